@@ -471,7 +471,28 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
 }
 
 std::u16string TZuvoBancoBradesco::InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) {
-  return bradesco::InstrucoesProtesto400(*this, ZuvoTitulo);
+  // "Cancelamento da Instrução Automática de Protesto/Negativação": code 31 with 9999.
+  if (ZuvoTitulo.OcorrenciaOriginal().Tipo() == toRemessaNaoProtestar) return u"9999";
+  std::u16string instrucoes = bradesco::InstrucoesProtesto400(*this, ZuvoTitulo);
+  if (instrucoes != u"9999") return instrucoes;
+  // The base's answer to every other code 31: the manual sends an "Alteração de outros dados"
+  // "com as mesmas informações enviadas no registro do título", so a change of the guarantor, say,
+  // never cancels the protest the registration asked for.
+  return TRegistro(4, 157)
+      .NCodigo(157, 158, ZuvoTitulo.Instrucao1(), u"Instrução 1")
+      .NCodigo(159, 160, ZuvoTitulo.Instrucao2(), u"Instrução 2")
+      .Texto();
+}
+
+std::u16string TZuvoBancoBradesco::DefineDataMoraJuros(TZuvoTitulo& ZuvoTitulo, const std::u16string& AFormat) {
+  const TDateTime data = PrimeiroDiaAposVencimento(DataJurosRemessa(ZuvoTitulo), ZuvoTitulo.Vencimento());
+  return data > 0 ? FormatarDataRegistro(data, AFormat) : TZuvoBancoClass::DefineDataMoraJuros(ZuvoTitulo, AFormat);
+}
+
+std::u16string TZuvoBancoBradesco::DefineDataMulta(TZuvoTitulo& ZuvoTitulo, const std::u16string& AFormat) {
+  // G074 "Na ausência, será considerada a data de vencimento": the day after it is written.
+  const TDateTime data = PrimeiroDiaAposVencimento(DataMultaRemessa(ZuvoTitulo), ZuvoTitulo.Vencimento());
+  return data > 0 ? FormatarDataRegistro(data, AFormat) : TZuvoBancoClass::DefineDataMulta(ZuvoTitulo, AFormat);
 }
 
 std::u16string TZuvoBancoBradesco::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro) {
@@ -707,7 +728,18 @@ TZuvoEspeciesDoc TZuvoBancoBradesco::EspeciesDoc(TZuvoLayoutRemessa familia) con
 }
 
 TZuvoInstrucoesRemessa TZuvoBancoBradesco::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
-  return ocorrenciasbradesco::InstrucoesRemessa(familia == TZuvoLayoutRemessa::c240);
+  return ocorrenciasbradesco::InstrucoesRemessa(familia == TZuvoLayoutRemessa::c240, true);
+}
+
+void TZuvoBancoBradesco::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const {
+  if (familia != TZuvoLayoutRemessa::c400 || ZuvoTitulo.OcorrenciaOriginal().Tipo() != toRemessaNaoProtestar) return;
+  const char16_t* dado = DiasProtestoRemessa(ZuvoTitulo) > 0 ? u"a data de protesto (pDataProtesto)"
+                         : DiasBaixaRemessa(ZuvoTitulo) > 0  ? u"a data de baixa (DataBaixa)"
+                                                             : nullptr;
+  if (dado == nullptr) return;
+  throw Exception(Format(u"A instrução toRemessaNaoProtestar cancela no %s a instrução automática de protesto (9999 "
+                         u"nas posições 157 a 160 do registro 1), e o título leva %s, que o registro não carrega",
+                         {fpNome, std::u16string(dado)}));
 }
 
 }  // namespace tavro

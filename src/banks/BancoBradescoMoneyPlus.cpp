@@ -21,6 +21,45 @@ bool C240(TZuvoBancoClass& banco) { return banco.ZuvoBoleto().LayoutRemessa() ==
 
 int64_t Dias(TDateTime de, TDateTime ate) { return static_cast<int64_t>(ate) - static_cast<int64_t>(de); }
 
+// No manual of Money Plus is kept: the movement codes are the layout's Part's, the kinds it gave
+// "01" (a discount, the waiver of interest or fine, the payer's data in CNAB 400; the changes of
+// number, value and wallet in CNAB 240) left out. The codes are Bradesco's, whose records these are.
+constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
+    {TZuvoTipoOcorrencia::toRemessaRegistrar, u"01"},
+    {TZuvoTipoOcorrencia::toRemessaBaixar, u"02"},
+    {TZuvoTipoOcorrencia::toRemessaProtestoFinsFalimentares, u"03"},
+    {TZuvoTipoOcorrencia::toRemessaConcederAbatimento, u"04"},
+    {TZuvoTipoOcorrencia::toRemessaCancelarAbatimento, u"05"},
+    {TZuvoTipoOcorrencia::toRemessaAlterarVencimento, u"06"},
+    {TZuvoTipoOcorrencia::toRemessaAlterarControleParticipante, u"07"},
+    {TZuvoTipoOcorrencia::toRemessaAlterarNumeroControle, u"08"},
+    {TZuvoTipoOcorrencia::toRemessaProtestar, u"09"},
+    {TZuvoTipoOcorrencia::toRemessaCancelarInstrucaoProtestoBaixa, u"18"},
+    {TZuvoTipoOcorrencia::toRemessaCancelarInstrucaoProtesto, u"19"},
+    {TZuvoTipoOcorrencia::toRemessaAlterarValorTitulo, u"20"},
+    {TZuvoTipoOcorrencia::toRemessaTransferenciaCarteira, u"23"},
+    {TZuvoTipoOcorrencia::toRemessaDevTransferenciaCarteira, u"24"},
+    {TZuvoTipoOcorrencia::toRemessaOutrasOcorrencias, u"31"},
+};
+
+constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
+    {TZuvoTipoOcorrencia::toRemessaRegistrar, u"01"},
+    {TZuvoTipoOcorrencia::toRemessaBaixar, u"02"},
+    {TZuvoTipoOcorrencia::toRemessaConcederAbatimento, u"04"},
+    {TZuvoTipoOcorrencia::toRemessaCancelarAbatimento, u"05"},
+    {TZuvoTipoOcorrencia::toRemessaAlterarVencimento, u"06"},
+    {TZuvoTipoOcorrencia::toRemessaConcederDesconto, u"07"},
+    {TZuvoTipoOcorrencia::toRemessaCancelarDesconto, u"08"},
+    {TZuvoTipoOcorrencia::toRemessaProtestar, u"09"},
+    {TZuvoTipoOcorrencia::toRemessaCancelarInstrucaoProtestoBaixa, u"10"},
+    {TZuvoTipoOcorrencia::toRemessaCancelarInstrucaoProtesto, u"11"},
+    {TZuvoTipoOcorrencia::toRemessaDispensarJuros, u"13"},
+    {TZuvoTipoOcorrencia::toRemessaDispensarMulta, u"15"},
+    {TZuvoTipoOcorrencia::toRemessaAlterarNomeEnderecoSacado, u"31"},
+    {TZuvoTipoOcorrencia::toRemessaNegativacaoSemProtesto, u"45"},
+    {TZuvoTipoOcorrencia::toRemessaBaixaTituloNegativadoSemProtesto, u"46"},
+};
+
 // Every field it fills is 40 wide.
 std::u16string Endereco(const TZuvoSacado& s) {
   return TZuvoBancoClass::LogradouroComNumero(s.Logradouro(), u" ", s.Numero(), 40) + u" " + s.Complemento();
@@ -157,6 +196,16 @@ std::u16string TZuvoBancoBradescoMoneyPlus::InstrucoesProtesto(TZuvoTitulo& Zuvo
   return bradesco::InstrucoesProtesto400(*this, ZuvoTitulo);
 }
 
+std::u16string TZuvoBancoBradescoMoneyPlus::DefineDataMoraJuros(TZuvoTitulo& ZuvoTitulo, const std::u16string& AFormat) {
+  const TDateTime data = PrimeiroDiaAposVencimento(DataJurosRemessa(ZuvoTitulo), ZuvoTitulo.Vencimento());
+  return data > 0 ? FormatarDataRegistro(data, AFormat) : TZuvoBancoClass::DefineDataMoraJuros(ZuvoTitulo, AFormat);
+}
+
+std::u16string TZuvoBancoBradescoMoneyPlus::DefineDataMulta(TZuvoTitulo& ZuvoTitulo, const std::u16string& AFormat) {
+  const TDateTime data = PrimeiroDiaAposVencimento(DataMultaRemessa(ZuvoTitulo), ZuvoTitulo.Vencimento());
+  return data > 0 ? FormatarDataRegistro(data, AFormat) : TZuvoBancoClass::DefineDataMulta(ZuvoTitulo, AFormat);
+}
+
 // --- CNAB 240 -----------------------------------------------------------------------------------
 
 std::u16string TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
@@ -290,12 +339,9 @@ std::u16string TZuvoBancoBradescoMoneyPlus::CodMotivoRejeicaoToDescricao(TZuvoTi
   return DescricaoMotivoMoneyPlus(TipoOcorrencia, CodMotivo);
 }
 
-TZuvoTipoOcorrencia TZuvoBancoBradescoMoneyPlus::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  return ocorrenciasbradesco::TipoOcorrenciaRemessa(CodOcorrencia);
-}
-
-std::u16string TZuvoBancoBradescoMoneyPlus::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
-  return ocorrenciasbradesco::CodigoRemessa(C240(*this), TipoOcorrencia);
+TZuvoInstrucoesRemessa TZuvoBancoBradescoMoneyPlus::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kInstrucoes240;
+  return kInstrucoes400;
 }
 
 }  // namespace tavro

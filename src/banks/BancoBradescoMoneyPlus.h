@@ -26,14 +26,16 @@ class TZuvoBancoBradescoMoneyPlus : public TZuvoBancoClass {
   // Bradesco's protest and write-off instructions ("06", "18").
   std::u16string InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
+  // The first day of the interest and of the fine, as Bradesco's segments P and R take it.
+  std::u16string DefineDataMoraJuros(TZuvoTitulo& ZuvoTitulo, const std::u16string& AFormat) override;
+  std::u16string DefineDataMulta(TZuvoTitulo& ZuvoTitulo, const std::u16string& AFormat) override;
 
   // --- Code tables ------------------------------------------------------------------------------
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-  TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
-  std::u16string TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
 };
 
 }  // namespace tavro

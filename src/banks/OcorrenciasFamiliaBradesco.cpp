@@ -1,5 +1,7 @@
 #include "banks/OcorrenciasFamiliaBradesco.h"
 
+#include <iterator>
+
 #include "core/tabelas.h"
 #include "util/numbers.h"
 #include "util/text.h"
@@ -182,34 +184,12 @@ constexpr CodigoTipo kCodigoRemessa[] = {
     {69, toRemessaCancelarRateioCredito},
 };
 
-// Remittance codes: kind, CNAB 240 code, CNAB 400 code (0: no code in that family).
-constexpr TipoRemessa kRemessa[] = {
-    {toRemessaBaixar, 2, 2},
-    {toRemessaConcederAbatimento, 4, 4},
-    {toRemessaCancelarAbatimento, 5, 5},
-    {toRemessaAlterarVencimento, 6, 6},
-    {toRemessaConcederDesconto, 7, 0},
-    {toRemessaCancelarDesconto, 8, 0},
-    {toRemessaAlterarControleParticipante, 0, 7},
-    {toRemessaAlterarNumeroControle, 0, 8},
-    {toRemessaProtestar, 9, 9},
-    {toRemessaCancelarInstrucaoProtestoBaixa, 10, 18},
-    {toRemessaCancelarInstrucaoProtesto, 11, 19},
-    {toRemessaDispensarJuros, 13, 0},
-    {toRemessaDispensarMulta, 15, 0},
-    {toRemessaProtestoFinsFalimentares, 0, 3},
-    {toRemessaAlterarValorTitulo, 0, 20},
-    {toRemessaTransferenciaCarteira, 0, 23},
-    {toRemessaDevTransferenciaCarteira, 0, 24},
-    {toRemessaAlterarNomeEnderecoSacado, 31, 0},
-    {toRemessaOutrasOcorrencias, 0, 31},
-    {toRemessaNegativacaoSemProtesto, 45, 0},
-    {toRemessaBaixaTituloNegativadoSemProtesto, 46, 0},
-};
 // "109 a 110 - Identificações de Ocorrência". 08 "Alteração de seu número", 18 and 19 "Sustar
 // protesto e baixar Título" / "e manter em carteira", 31 "Alteração de outros dados" by the
-// manual's words, each also under the kind earlier versions wrote it as. 21 (alteração de valor
-// com emissão de Boleto) has no kind of its own.
+// manual's words, each also under the kind earlier versions wrote it as; 31 with 9999 in 157-160
+// is the manual's "Cancelamento da Instrução Automática de Protesto/Negativação", the title's
+// protest not made: the last row, which only Bradesco's writer takes. 21 (alteração de valor com
+// emissão de Boleto) has no kind of its own.
 constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
     {toRemessaRegistrar, u"01"},
     {toRemessaBaixar, u"02"},
@@ -236,7 +216,10 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
     {toRemessaExcluirNegativacaoManterEmCarteira, u"47"},
     {toRemessaAcertarRateioCredito, u"68"},
     {toRemessaCancelarRateioCredito, u"69"},
+    {toRemessaNaoProtestar, u"31"},
 };
+static_assert(std::size(kInstrucoes400) > 1 &&
+              kInstrucoes400[std::size(kInstrucoes400) - 1].tipo == toRemessaNaoProtestar);
 
 // C004 as Bradesco's manual keeps it. 10 and 11 also under the kinds earlier versions wrote, and
 // 23 "Alterar dados do Pagador" under the change of the payer's name and address, which they wrote
@@ -274,9 +257,10 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
 
 }  // namespace
 
-TZuvoInstrucoesRemessa InstrucoesRemessa(bool c240) {
+TZuvoInstrucoesRemessa InstrucoesRemessa(bool c240, bool cancelaProtestoAutomatico) {
   if (c240) return kInstrucoes240;
-  return kInstrucoes400;
+  const TZuvoInstrucoesRemessa todas = kInstrucoes400;
+  return cancelaProtestoAutomatico ? todas : todas.first(todas.size() - 1);
 }
 
 TZuvoTipoOcorrencia Tipo(bool c240, int codigo) { return kOcorrencias.Tipo(c240, codigo); }
@@ -290,19 +274,6 @@ std::u16string Descricao(bool c240, TZuvoTipoOcorrencia tipo) {
 TZuvoTipoOcorrencia TipoOcorrenciaRemessa(int codigo) {
   const CodigoTipo* achado = PorCodigo(kCodigoRemessa, codigo);
   return achado ? achado->tipo : toRemessaRegistrar;
-}
-
-std::u16string CodigoRemessa(bool c240, TZuvoTipoOcorrencia tipo) {
-  // Nearly every title is one to register, which the table leaves to this default; every record
-  // asks it, so the code is made from its two units, not measured as a literal.
-  if (tipo == toRemessaRegistrar) return {u'0', u'1'};
-  for (const TipoRemessa& r : kRemessa) {
-    const int codigo = c240 ? r.codigo240 : r.codigo400;
-    // Every code of the table has two digits.
-    if (r.tipo == tipo && codigo > 0)
-      return {static_cast<char16_t>(u'0' + codigo / 10), static_cast<char16_t>(u'0' + codigo % 10)};
-  }
-  return u"01";
 }
 
 }  // namespace tavro::ocorrenciasbradesco

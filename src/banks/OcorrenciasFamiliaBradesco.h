@@ -20,12 +20,10 @@ std::u16string Descricao(bool c240, TZuvoTipoOcorrencia tipo);
 // A remittance instruction code read back; toRemessaRegistrar where no row has it.
 TZuvoTipoOcorrencia TipoOcorrenciaRemessa(int codigo);
 
-// The remittance instruction code of a kind in the family's records (Money Plus); "01", the
-// entry, where the family has none.
-std::u16string CodigoRemessa(bool c240, TZuvoTipoOcorrencia tipo);
-
 // Bradesco's movement tables: the CNAB 400 "Identificações de Ocorrência" (109-110) and the CNAB
-// 240 C004 less the codes its manual marks "NÃO TRATADO PELO BANCO".
-TZuvoInstrucoesRemessa InstrucoesRemessa(bool c240);
+// 240 C004 less the codes its manual marks "NÃO TRATADO PELO BANCO". The cancellation of the
+// automatic protest (31 with 9999 in 157-160) only where the writer puts the 9999 there
+// (`cancelaProtestoAutomatico`): another layout's 31 would carry its own 157-160.
+TZuvoInstrucoesRemessa InstrucoesRemessa(bool c240, bool cancelaProtestoAutomatico = false);
 
 }  // namespace tavro::ocorrenciasbradesco

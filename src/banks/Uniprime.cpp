@@ -220,23 +220,28 @@ constexpr CodigoTipo kRemessa[] = {
 };
 
 // The instruction codes the CNAB 400 writer puts in a detail: not the list above (no 22, 68 or
-// 69, and a change of value that does not read back).
-constexpr CodigoTipo kInstrucao400[] = {
-    {2, toRemessaBaixar},
-    {3, toRemessaProtestoFinsFalimentares},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {19, toRemessaCancelarInstrucaoProtesto},
-    {20, toRemessaAlterarValorTitulo},
-    {23, toRemessaTransferenciaCarteira},
-    {24, toRemessaDevTransferenciaCarteira},
-    {31, toRemessaOutrasOcorrencias},
+// 69, and a change of value that does not read back). No manual of Uniprime is kept: the layout's
+// Part's table, whose other kinds it wrote as "01" and now refuses.
+constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaProtestoFinsFalimentares, u"03"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaAlterarControleParticipante, u"07"},
+    {toRemessaAlterarNumeroControle, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"18"},
+    {toRemessaCancelarInstrucaoProtesto, u"19"},
+    {toRemessaAlterarValorTitulo, u"20"},
+    {toRemessaTransferenciaCarteira, u"23"},
+    {toRemessaDevTransferenciaCarteira, u"24"},
+    {toRemessaOutrasOcorrencias, u"31"},
 };
+
+// The layout writes no CNAB 240 file.
+constexpr TZuvoInstrucaoRemessa kSoRegistro[] = {{toRemessaRegistrar, u"01"}};
 
 constexpr TZuvoEspecieDoc kEspecies[] = {
     {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"}, {u"REC", u"05"},
@@ -344,8 +349,7 @@ void TZuvoUniprime::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   const TZuvoSacado& s = t.Sacado();
 
   const NossoNumeroRemessa nossoNumero = NossoNumeroArquivo(t);
-  const CodigoTipo* achado = PorTipo(kInstrucao400, t.OcorrenciaOriginal().Tipo());
-  const std::u16string instrucao = achado ? IntToStrZero(achado->codigo, 2) : u"01";
+  const std::u16string instrucao = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   // A fixed fine is sent as its percentage of the value, where that rate gives the same amount
   // back: the field holds only a percentage.
   const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
@@ -510,6 +514,11 @@ std::u16string TZuvoUniprime::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia Tipo
 
 std::u16string TZuvoUniprime::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
   return DescricaoMotivoUniprime(TipoOcorrencia, CodMotivo);
+}
+
+TZuvoInstrucoesRemessa TZuvoUniprime::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kSoRegistro;
+  return kInstrucoes400;
 }
 
 TZuvoTipoOcorrencia TZuvoUniprime::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {

@@ -40,7 +40,9 @@ class TZuvoUniprime : public TZuvoBancoClass {
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+  // A code read back: the Part's table, which holds codes the writer does not send (22, 68, 69).
   TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+  TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
 
  private:
   bool CNAB240() const;

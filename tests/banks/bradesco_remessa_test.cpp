@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,52 @@ TEST(BradescoRemessa400, ProtestoDescontoEResponsavel) {
   banco.SetVencimento(EncodeDate(2024, 1, 1));
   r = Detalhe400(c, banco);
   EXPECT_EQ(Col(r, 71, 82), u"000000000000");
+}
+
+// "31 - Alteração de outros dados" goes "com as mesmas informações enviadas no registro do título":
+// the protest it asked stays at 157-160; 9999 there, with 31, is the "Cancelamento da Instrução
+// Automática de Protesto", which the title asks with toRemessaNaoProtestar, and which carries no
+// protest nor write-off beside it. The whole remittance, so that the instructions are checked
+// before any record.
+TEST(BradescoRemessa400, AlteracaoDeOutrosDadosECancelamentoDoProtestoAutomatico) {
+  CenarioBradesco c;
+  c.boleto.SetLayoutRemessa(c400);
+  TZuvoTitulo& comProtesto = c.Titulo(u"1");
+  comProtesto.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaAlterarOutrosDados);
+  comProtesto.SetDataProtesto(EncodeDate(2024, 1, 11));
+  TZuvoTitulo& semProtesto = c.Titulo(u"2");
+  semProtesto.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaOutrasOcorrencias);
+  TZuvoTitulo& cancela = c.Titulo(u"3");
+  cancela.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaNaoProtestar);
+  std::ostringstream arquivo;
+  c.boleto.GerarRemessaStream(1, arquivo);
+  const std::vector<std::u16string> l = Linhas(AnsiToNativeString(arquivo.str()));
+  ASSERT_GE(l.size(), 5u);
+  EXPECT_EQ(Col(l[1], 109, 110) + Col(l[1], 157, 160), u"31" u"0610");
+  EXPECT_EQ(Col(l[2], 109, 110) + Col(l[2], 157, 160), u"31" u"0000");
+  EXPECT_EQ(Col(l[3], 109, 110) + Col(l[3], 157, 160), u"31" u"9999");
+
+  // A cancellation of the protest that still asks one, or a write-off, is refused: the record
+  // could carry neither.
+  cancela.SetDataProtesto(EncodeDate(2024, 1, 11));
+  std::ostringstream recusado;
+  try {
+    c.boleto.GerarRemessaStream(2, recusado);
+    ADD_FAILURE() << "escrita";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"A instrução toRemessaNaoProtestar cancela no BRADESCO a instrução automática de protesto "
+                           u"(9999 nas posições 157 a 160 do registro 1), e o título leva a data de protesto "
+                           u"(pDataProtesto), que o registro não carrega");
+  }
+  cancela.SetDataProtesto(0);
+  cancela.SetDataBaixa(EncodeDate(2024, 1, 21));
+  try {
+    c.boleto.GerarRemessaStream(2, recusado);
+    ADD_FAILURE() << "escrita";
+  } catch (const Exception& e) {
+    EXPECT_NE(e.Message().find(u"a data de baixa (DataBaixa)"), std::u16string::npos) << ToUtf8(e.Message());
+  }
+  EXPECT_TRUE(recusado.str().empty());
 }
 
 TEST(BradescoRemessa400, MensagensVaoParaORegistroTipo2) {
@@ -525,6 +572,29 @@ TEST(BradescoRemessa240, SegmentoRComMultaEDescontosExtras) {
   EXPECT_EQ(Col(r, 200, 215), std::u16string(16, u'0'));
   EXPECT_EQ(Col(r, 217, 228), std::u16string(12, u'0'));
   EXPECT_EQ(Col(r, 229, 240), u"  3         ");
+}
+
+// C019 "A data informada deverá ser maior que a Data de Vencimento": interest and fine dated on
+// the due date, or before it, run from the day after it, which is written; a later date as given.
+TEST(BradescoRemessa240, JurosEMultaDatadosNoVencimentoVaoNoDiaSeguinte) {
+  CenarioBradesco c;
+  c.boleto.SetLayoutRemessa(c240);
+  TZuvoTitulo& t = c.Titulo(u"1");
+  t.SetValorMoraJuros(Currency::FromCents(12));
+  t.SetPercentualMulta(2);
+  for (const TDateTime data : {EncodeDate(2024, 1, 1), EncodeDate(2023, 12, 20)}) {
+    t.SetDataMoraJuros(data);
+    t.SetDataMulta(data);
+    const std::vector<std::u16string> l = Linhas(c.Banco().GerarRegistroTransacao240(t));
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(Col(l[0], 118, 126), u"1" u"02012024");
+    EXPECT_EQ(Col(l[2], 66, 74), u"2" u"02012024");
+  }
+  t.SetDataMoraJuros(EncodeDate(2024, 1, 5));
+  t.SetDataMulta(EncodeDate(2024, 1, 6));
+  const std::vector<std::u16string> l = Linhas(c.Banco().GerarRegistroTransacao240(t));
+  EXPECT_EQ(Col(l[0], 119, 126), u"05012024");
+  EXPECT_EQ(Col(l[2], 67, 74), u"06012024");
 }
 
 // A fixed fine is an amount: code 1, never the same digits read as a rate.

@@ -382,6 +382,8 @@ const LinhaRemessa kRemessa[] = {
     {toRemessaDevTransferenciaCarteira, 0, 24},
     {toRemessaAlterarOutrosDados, 31, 31},
     {toRemessaOutrasOcorrencias, 0, 31},
+    // "Cancelamento da Instrução Automática de Protesto/Negativação": 31 with 9999.
+    {toRemessaNaoProtestar, 0, 31},
     {toRemessaAlterarDadosRateioCredito, 33, 0},
     {toRemessaPedidoCancelamentoDadosRateioCredito, 34, 0},
     {toRemessaPedidoDesagendamentoDebietoAutom, 35, 0},

@@ -177,21 +177,9 @@ TEST(TabelasFamiliaBradesco, EveryLayoutAnswersEveryRowInBothFamilies) {
       EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoLiquidadoPorConta), u"02");
       EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoLiquidadoPorConta), u"02-Entrada Confirmada");
     }
-    // The remittance code read back.
-    const std::pair<int, TZuvoTipoOcorrencia> remessa[] = {
-        {2, toRemessaBaixar}, {3, toRemessaProtestoFinsFalimentares}, {4, toRemessaConcederAbatimento},
-        {5, toRemessaCancelarAbatimento}, {6, toRemessaAlterarVencimento}, {7, toRemessaAlterarControleParticipante},
-        {8, toRemessaAlterarNumeroControle}, {9, toRemessaProtestar},
-        {18, toRemessaCancelarInstrucaoProtestoBaixa},
-        {19, toRemessaCancelarInstrucaoProtesto}, {22, toRemessaTransfCessaoCreditoIDProd10},
-        {23, toRemessaTransferenciaCarteira}, {24, toRemessaDevTransferenciaCarteira},
-        {31, toRemessaOutrasOcorrencias}, {68, toRemessaAcertarRateioCredito}, {69, toRemessaCancelarRateioCredito},
-        {20, toRemessaRegistrar}, {10, toRemessaRegistrar},
-    };
-    // Bradesco, Cresol and Uniprime Norte do Paraná answer from their own movement tables
-    // (bradesco_tabelas_test.cpp, MovementTablesRowByRow).
-    if (banco != TZuvoTipoCobranca::cobMoneyPlus) continue;
-    for (const auto& [codigo, tipo] : remessa) EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(codigo), tipo) << codigo;
+    // The remittance codes are each layout's own movement table: Bradesco's in
+    // bradesco_tabelas_test.cpp, Cresol's and Uniprime Norte do Paraná's in MovementTablesRowByRow,
+    // Money Plus's in the reading tables (leitura_bradesco.cpp).
   }
 }
 
@@ -853,7 +841,17 @@ TEST_F(MoneyPlus, DigitBarcodeDetailAndMotives) {
   EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(toRemessaNegativacaoSemProtesto), u"45");
   Boleto().SetLayoutRemessa(TZuvoLayoutRemessa::c400);
   EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(toRemessaCancelarInstrucaoProtestoBaixa), u"18");
-  EXPECT_EQ(b.TipoOcorrenciaToCodRemessa(toRemessaNegativacaoSemProtesto), u"01");
+  // A kind without a code in the family is refused, never sent as a registration.
+  try {
+    b.TipoOcorrenciaToCodRemessa(toRemessaNegativacaoSemProtesto);
+    ADD_FAILURE() << "toRemessaNegativacaoSemProtesto escrita no CNAB 400";
+  } catch (const Exception& e) {
+    EXPECT_EQ(ToUtf8(e.Message()).rfind("O MONEYPLUS não recebe a instrução toRemessaNegativacaoSemProtesto no "
+                                        "arquivo de remessa CNAB 400",
+                                        0),
+              0u)
+        << ToUtf8(e.Message());
+  }
 }
 
 }  // namespace

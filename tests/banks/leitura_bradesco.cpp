@@ -1,6 +1,6 @@
 // Bradesco's remittances as the bank reads them, and the layouts that write Bradesco's records as
 // they are: Uniprime and Money Plus both families (Uniprime writes no CNAB 240), Athena the CNAB 240
-// ones and Bradesco's CNAB 400 type 1 record, with no type 2 after it.
+// ones and Bradesco's CNAB 400 type 1 record, with no type 2 after it, and Bradesco's movement codes.
 
 #include "banks/leitura.h"
 
@@ -11,6 +11,7 @@ using enum Papel;
 using enum TZuvoTipoCobranca;
 
 constexpr Registro kDetalhe = Tipo('1'), kMensagens = Tipo('2');
+constexpr const char* kInstrucao400 = "00=Nenhum 06=ProtestoCorridos@159-160 18=Baixar@159-160";
 
 // Registro de Transação - Tipo 1.
 const std::vector<Campo> kTransacao400 = Junta({
@@ -22,10 +23,12 @@ const std::vector<Campo> kTransacao400 = Junta({
         {kDetalhe, 0, 0, MultaData, "DiaSeguinte"},
         {kDetalhe, 111, 120, NumeroDocumento},
         // 157 a 160: "06" (Protestar) or "18" (Decurso de prazo) and their days; the manual does
-        // not count the protest's days in business days.
-        {kDetalhe, 157, 158, Instrucao, "00=Nenhum 06=ProtestoCorridos@159-160 18=Baixar@159-160", "109-110!=31"},
-        // "Cancelamento da Instrução Automática de Protesto/Negativação": 31 with 9999.
-        {kDetalhe, 157, 158, Instrucao, "99=Nenhum", "109-110=31"},
+        // not count the protest's days in business days. An "Alteração de outros dados" (31)
+        // carries them as the registration did, and 9999 with it is the "Cancelamento da
+        // Instrução Automática de Protesto/Negativação": no protest.
+        {kDetalhe, 157, 158, Instrucao, kInstrucao400, "109-110!=31"},
+        {kDetalhe, 157, 158, Instrucao, kInstrucao400, "109-110=31 157-160!=9999"},
+        {kDetalhe, 157, 158, Instrucao, "99=Nenhum", "109-110=31 157-160=9999"},
         // 335 a 394 "Sacador/Avalista ou 2ª Mensagem": the guarantor's decomposition (its
         // document in digits first), or a message.
         {kDetalhe, 335, 349, AvalistaDocumento, "", "335-349=#"},
@@ -64,7 +67,7 @@ const std::vector<Campo> kProprios400 = {
      "09=Protestar 18=SustarProtestoBaixarTitulo|CancelarInstrucaoProtestoBaixa "
      "19=SustarProtestoManterCarteira|CancelarInstrucaoProtesto 20=AlterarValorTitulo "
      "22=TransfCessaoCreditoIDProd10 23=TransferenciaCarteira 24=DevTransferenciaCarteira "
-     "31=AlterarOutrosDados|OutrasOcorrencias 45=PedidoNegativacao 46=ExcluirNegativacaoBaixar "
+     "31=AlterarOutrosDados|OutrasOcorrencias|NaoProtestar 45=PedidoNegativacao 46=ExcluirNegativacaoBaixar "
      "47=ExcluirNegativacaoManterEmCarteira 68=AcertarRateioCredito 69=CancelarRateioCredito"},
     {kDetalhe, 121, 126, Vencimento, "ddmmyy"},
     {kDetalhe, 127, 139, ValorTitulo, "2"},
@@ -76,7 +79,7 @@ const std::vector<Campo> kProprios400 = {
 const std::vector<Campo> kSegmentos240 = {
     {P, 63, 77, NumeroDocumento},                                     // C011
     {P, 118, 118, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=Nenhum"},  // C018
-    {P, 119, 126, JurosData, "ddmmyyyy"},                             // C019
+    {P, 119, 126, JurosData, "ddmmyyyy >vencimento"},                 // C019
     {P, 127, 141, JurosValor, "2"},                                   // C020
     {P, 142, 142, DescontoCodigo, kDescontoC021},
     {P, 143, 150, DescontoData, "ddmmyyyy"},
@@ -124,12 +127,101 @@ const std::vector<Campo> kProprios240 = {
      "17=RC 18=FAT 19=ND 20=AP 21=ME 22=PC 23=NF 24=DD 25=CPR 26=WR 27=DAE 28=DAM 29=DAU 30=EC 99=OU"},
 };
 
+// Uniprime and Money Plus keep no manual here: what their records ask of the bank, the due date,
+// value and kind of document in the columns of Bradesco's records they write, with the codes of
+// their Parts.
+const std::vector<Campo> kUniprime400 = {
+    {kDetalhe, 109, 110, Movimento,
+     "01=Registrar 02=Baixar 03=ProtestoFinsFalimentares 04=ConcederAbatimento 05=CancelarAbatimento "
+     "06=AlterarVencimento 07=AlterarControleParticipante 08=AlterarNumeroControle 09=Protestar "
+     "18=CancelarInstrucaoProtestoBaixa 19=CancelarInstrucaoProtesto 20=AlterarValorTitulo "
+     "23=TransferenciaCarteira 24=DevTransferenciaCarteira 31=OutrasOcorrencias"},
+    {kDetalhe, 121, 126, Vencimento, "ddmmyy"},
+    {kDetalhe, 127, 139, ValorTitulo, "2"},
+    {kDetalhe, 148, 149, Especie, "01=DM 02=NP 03=NS 04=CS 05=REC 10=LC 11=ND 12=DS 99=Outros"},
+};
+
+const std::vector<Campo> kMoneyPlus400 = {
+    {kDetalhe, 109, 110, Movimento,
+     "01=Registrar 02=Baixar 03=ProtestoFinsFalimentares 04=ConcederAbatimento 05=CancelarAbatimento "
+     "06=AlterarVencimento 07=AlterarControleParticipante 08=AlterarNumeroControle 09=Protestar "
+     "18=CancelarInstrucaoProtestoBaixa 19=CancelarInstrucaoProtesto 20=AlterarValorTitulo "
+     "23=TransferenciaCarteira 24=DevTransferenciaCarteira 31=OutrasOcorrencias"},
+    {kDetalhe, 121, 126, Vencimento, "ddmmyy"},
+    {kDetalhe, 127, 139, ValorTitulo, "2"},
+    {kDetalhe, 148, 149, Especie, "01=DM 02=NP 03=NS 04=CS 05=REC 10=LC 11=ND 12=DS 32=BDP 99=OU"},
+};
+
+const std::vector<Campo> kMoneyPlus240 = {
+    {P, 16, 17, Movimento,
+     "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento "
+     "07=ConcederDesconto 08=CancelarDesconto 09=Protestar 10=CancelarInstrucaoProtestoBaixa "
+     "11=CancelarInstrucaoProtesto 13=DispensarJuros 15=DispensarMulta 31=AlterarNomeEnderecoSacado "
+     "45=NegativacaoSemProtesto 46=BaixaTituloNegativadoSemProtesto"},
+    {P, 78, 85, Vencimento, "ddmmyyyy"},
+    {P, 86, 100, ValorTitulo, "2"},
+    {P, 107, 108, Especie,
+     "01=CH 02=DM 03=DMI 04=DS 05=DSI 06=DR 07=LC 08=NCC 09=NCE 10=NCI 11=NCR 12=NP 13=NPR 14=TM 15=TS 16=NS "
+     "17=RC 18=FAT 19=ND 20=AP 21=ME 22=PC 23=NF 24=DD 25=CPR"},
+};
+
 const bool kRegistrado = RegistraLeituras({
-    {{cobUniprime, cobMoneyPlus}, TZuvoLayoutRemessa::c400, "bradesco-cnab400.txt", ComMensagens400()},
+    {{cobUniprime},
+     TZuvoLayoutRemessa::c400,
+     "the layout's Part (no manual kept), bradesco-cnab400.txt for the records it writes",
+     Junta({ComMensagens400(), kUniprime400})},
+    {{cobMoneyPlus},
+     TZuvoLayoutRemessa::c400,
+     "the layout's Part (no manual kept), bradesco-cnab400.txt for the records it writes",
+     Junta({ComMensagens400(), kMoneyPlus400})},
     {{cobBradesco}, TZuvoLayoutRemessa::c400, "bradesco-cnab400.txt", Junta({ComMensagens400(), kProprios400})},
-    {{cobBancoAthenaBradesco}, TZuvoLayoutRemessa::c400, "bradesco-cnab400.txt", kTransacao400},
-    {{cobBancoAthenaBradesco, cobMoneyPlus}, TZuvoLayoutRemessa::c240, "bradesco-cnab240.txt", kSegmentos240},
-    {{cobBradesco}, TZuvoLayoutRemessa::c240, "bradesco-cnab240.txt", Junta({kSegmentos240, kProprios240})},
+    {{cobBancoAthenaBradesco}, TZuvoLayoutRemessa::c400, "bradesco-cnab400.txt", Junta({kTransacao400, kProprios400})},
+    {{cobMoneyPlus},
+     TZuvoLayoutRemessa::c240,
+     "the layout's Part (no manual kept), bradesco-cnab240.txt for the records it writes",
+     Junta({kSegmentos240, kMoneyPlus240})},
+    {{cobBradesco, cobBancoAthenaBradesco}, TZuvoLayoutRemessa::c240, "bradesco-cnab240.txt",
+     Junta({kSegmentos240, kProprios240})},
+});
+
+// The bank's answers to each instruction: the return occurrences of Bradesco's manuals (CNAB 400
+// "109 a 110 - Identificações de Ocorrência" of the return, CNAB 240 C044 less what it does not
+// treat), and the Parts' tables of the family for Uniprime and Money Plus. An instruction confirmed
+// by no occurrence of its own (the change of seu número or of the value, the transfers) is left out.
+const bool kRespostas = RegistraRespostas({
+    {{cobBradesco, cobBancoAthenaBradesco},
+     TZuvoLayoutRemessa::c400,
+     "bradesco-cnab400.txt",
+     "Registrar=02 Baixar=09 ProtestoFinsFalimentares=25 ConcederAbatimento=12 CancelarAbatimento=13 "
+     "AlterarVencimento=14 AlterarControleParticipante=21 Protestar=19 SustarProtestoBaixarTitulo=20 "
+     "CancelarInstrucaoProtestoBaixa=20 SustarProtestoManterCarteira=20 CancelarInstrucaoProtesto=20 "
+     "AlterarOutrosDados=33 OutrasOcorrencias=33 NaoProtestar=33 PedidoNegativacao=73 ExcluirNegativacaoBaixar=74 "
+     "ExcluirNegativacaoManterEmCarteira=74 AcertarRateioCredito=68 CancelarRateioCredito=69",
+     "32:04"},
+    {{cobBradesco, cobBancoAthenaBradesco},
+     TZuvoLayoutRemessa::c240,
+     "bradesco-cnab240.txt",
+     "Registrar=02 Baixar=09 ProtestoFinsFalimentares=47 ConcederAbatimento=12 CancelarAbatimento=13 "
+     "AlterarVencimento=14 Protestar=19 SustarProtestoBaixarTitulo=20 CancelarInstrucaoProtestoBaixa=20 "
+     "SustarProtestoManterCarteira=20 CancelarInstrucaoProtesto=20 AlterarNumeroTituloBeneficiario=40 "
+     "AlterarControleParticipante=41 AlterarDadosPagador=42 AlterarNomeEnderecoSacado=42 "
+     "AlterarDadosSacadorAvalista=43 AlterarOutrosDados=27 AlterarDadosRateioCredito=33 "
+     "PedidoCancelamentoDadosRateioCredito=34 PedidoDesagendamentoDebietoAutom=35",
+     "26:04"},
+    {{cobUniprime, cobMoneyPlus},
+     TZuvoLayoutRemessa::c400,
+     "the layout's Part (no manual kept)",
+     "Registrar=02 Baixar=09 ProtestoFinsFalimentares=25 ConcederAbatimento=12 CancelarAbatimento=13 "
+     "AlterarVencimento=14 AlterarControleParticipante=21 Protestar=19 CancelarInstrucaoProtestoBaixa=20 "
+     "CancelarInstrucaoProtesto=20 OutrasOcorrencias=33",
+     "32:04"},
+    {{cobMoneyPlus},
+     TZuvoLayoutRemessa::c240,
+     "the layout's Part (no manual kept)",
+     "Registrar=02 Baixar=09 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 ConcederDesconto=07 "
+     "CancelarDesconto=08 Protestar=19 CancelarInstrucaoProtestoBaixa=20 CancelarInstrucaoProtesto=20 "
+     "AlterarNomeEnderecoSacado=42 BaixaTituloNegativadoSemProtesto=54",
+     "26:04"},
 });
 
 }  // namespace

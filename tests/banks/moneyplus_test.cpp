@@ -212,7 +212,9 @@ TEST_F(MoneyPlusArquivos, Cnab240FileWholeWithSegmentsAndCounters) {
   t2.SacadoNome = "Empresa Pagadora";
   t2.SacadoCNPJCPF = "11222333000181";
   ASSERT_EQ(NovoTitulo(t2), u"OK");
-  Titulo(1).OcorrenciaOriginal().SetTipo(toRemessaConcederDesconto);
+  // An instruction that carries nothing but its code (a concession of discount would need the
+  // discount).
+  Titulo(1).OcorrenciaOriginal().SetTipo(toRemessaCancelarDesconto);
 
   ASSERT_EQ(GerarRemessa(3), u"OK");
   const auto l = teste::LinhasCrLf(dir_ / "money240.rem");
@@ -262,17 +264,17 @@ TEST_F(MoneyPlusArquivos, Cnab240FileWholeWithSegmentsAndCounters) {
   EXPECT_EQ(l[4], r(u"00003", u"01", u"2", u"12042024", u"000000000000200"));
   // The second title: sequences from 3 x 1, the discount code of CNAB 240, no interest, discount,
   // fine, protest or write-off.
-  EXPECT_EQ(l[5], p(u"00004", u"07", u"00000000003" u"8", u"1").A(63, 77, u"DOC-2")(78, 85, u"10042024")(
+  EXPECT_EQ(l[5], p(u"00004", u"08", u"00000000003" u"8", u"1").A(63, 77, u"DOC-2")(78, 85, u"10042024")(
                       86, 100, u"000000000010000")(101, 105, u"00000")(106, 106, u"0")(107, 108, u"02")(109, 109, u"N")(
                       110, 117, u"01032024")(118, 118, u"3").Zeros(119, 126).Zeros(127, 141)(142, 142, u"0")
                       .Zeros(143, 150).Zeros(151, 165).Zeros(166, 180).Zeros(181, 195).A(196, 220, u"DOC-2")(
                       221, 221, u"3")(222, 223, u"00")(224, 224, u"2")(225, 227, u"000")(228, 229, u"09")
                       .Zeros(230, 239).Brancos(240, 240).Texto());
-  EXPECT_EQ(l[6], abre(u"00005", u"Q", u"07")(18, 18, u"2")(19, 33, u"011222333000181")
+  EXPECT_EQ(l[6], abre(u"00005", u"Q", u"08")(18, 18, u"2")(19, 33, u"011222333000181")
                       .A(34, 73, u"Empresa Pagadora").A(74, 113, u"Rua A 10 ").A(114, 128, u"Centro")(
                       129, 133, u"01310")(134, 136, u"100").A(137, 151, u"Sao Paulo")(152, 153, u"SP")(154, 154, u"0")
                       .Zeros(155, 169).Brancos(170, 209)(210, 212, u"000").Brancos(213, 240).Texto());
-  EXPECT_EQ(l[7], r(u"00006", u"07", u"0", u"00000000", u"000000000000000"));
+  EXPECT_EQ(l[7], r(u"00006", u"08", u"0", u"00000000", u"000000000000000"));
   // Six segments, the batch header and its trailer; the file counts its own two records too.
   EXPECT_EQ(l[8], Registro()(1, 3, u"274")(4, 7, u"0001")(8, 8, u"5").Brancos(9, 17)(18, 23, u"000008")(
                       24, 29, u"000002")(30, 46, u"00000000000133456").Zeros(47, 52).Zeros(53, 69).Zeros(70, 75).Zeros(76, 92)

@@ -236,7 +236,7 @@ TEST_F(ExportsUniprime, RemittanceFieldRulesAndRefusals) {
   EXPECT_TRUE(Erro(detalhe).starts_with(u"Espécie do documento (pEspecieDoc) \"OU\""));
   titulo.SetEspecieDoc(u"DM");
 
-  // Every instruction kind the writer knows, and one it does not.
+  // Every instruction kind the writer knows; one it does not is refused, never sent as a registration.
   const std::pair<TZuvoTipoOcorrencia, const char16_t*> instrucoes[] = {
       {toRemessaBaixar, u"02"}, {toRemessaProtestoFinsFalimentares, u"03"}, {toRemessaConcederAbatimento, u"04"},
       {toRemessaCancelarAbatimento, u"05"}, {toRemessaAlterarVencimento, u"06"},
@@ -244,11 +244,15 @@ TEST_F(ExportsUniprime, RemittanceFieldRulesAndRefusals) {
       {toRemessaProtestar, u"09"}, {toRemessaCancelarInstrucaoProtestoBaixa, u"18"},
       {toRemessaCancelarInstrucaoProtesto, u"19"}, {toRemessaAlterarValorTitulo, u"20"},
       {toRemessaTransferenciaCarteira, u"23"}, {toRemessaDevTransferenciaCarteira, u"24"},
-      {toRemessaOutrasOcorrencias, u"31"}, {toRemessaAcertarRateioCredito, u"01"}, {toRemessaRegistrar, u"01"}};
+      {toRemessaOutrasOcorrencias, u"31"}, {toRemessaRegistrar, u"01"}};
   for (const auto& [tipo, codigo] : instrucoes) {
     titulo.OcorrenciaOriginal().SetTipo(tipo);
     EXPECT_EQ(Cortado(detalhe(), 109, 110), codigo) << static_cast<int>(tipo);
   }
+  titulo.OcorrenciaOriginal().SetTipo(toRemessaAcertarRateioCredito);
+  EXPECT_TRUE(Erro(detalhe).starts_with(u"O Uniprime não recebe a instrução toRemessaAcertarRateioCredito no arquivo "
+                                        u"de remessa CNAB 400"))
+      << ToUtf8(Erro(detalhe));
   // Instruction 31 without protest date asks for no protest.
   titulo.OcorrenciaOriginal().SetTipo(toRemessaOutrasOcorrencias);
   EXPECT_EQ(Cortado(detalhe(), 157, 160), u"9999");
