@@ -89,21 +89,34 @@ int VersaoLote240(int versaoArquivo) {
   }
 }
 
-std::u16string CodigoMovimento240(TZuvoTipoOcorrencia tipo) {
-  switch (tipo) {
-    case toRemessaBaixar: return u"02";
-    case toRemessaConcederAbatimento: return u"04";
-    case toRemessaCancelarAbatimento: return u"05";
-    case toRemessaConcederDesconto: return u"07";
-    case toRemessaCancelarDesconto: return u"08";
-    case toRemessaAlterarVencimento: return u"06";
-    case toRemessaProtestar: return u"09";
-    case toRemessaCancelarInstrucaoProtesto: return u"10";
-    case toRemessaDispensarJuros: return u"31";
-    case toRemessaAlterarNomeEnderecoSacado: return u"12";
-    default: return u"01";
-  }
-}
+// The "Códigos de Movimento para Remessa tratados pelo Banco do Brasil" (07.3P), each also under
+// the kind earlier versions wrote it as where the meaning is the same. The waiver of interest,
+// which they wrote as 31, and the change of the payer's name and address, written as 12 (C004's
+// "Alteração de Juros de Mora"), have their own codes in C004 (13, 23), which the bank does not
+// treat: left out.
+constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaConcederDesconto, u"07"},
+    {toRemessaCancelarDesconto, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaSustarProtesto, u"10"},
+    {toRemessaCancelarInstrucaoProtesto, u"10"},
+    {toRemessaRecusaAlegacaoPagador, u"30"},
+    {toRemessaRecusaAlegacaoSacado, u"30"},
+    {toRemessaAlterarOutrosDados, u"31"},
+    {toRemessaAlterarModalidade, u"40"},
+};
+
+// The kinds of document of Espécie do Título (24.3P), the kinds the manual lists for every wallet,
+// with FEBRABAN's abbreviations (C015).
+constexpr TZuvoEspecieDoc kEspecies240[] = {
+    {u"CH", u"01"}, {u"DM", u"02"}, {u"DS", u"04"}, {u"DR", u"06"},  {u"LC", u"07"},  {u"NP", u"12"},  {u"NS", u"16"},
+    {u"RC", u"17"}, {u"ND", u"19"}, {u"AP", u"20"}, {u"WR", u"26"},  {u"DAE", u"27"}, {u"DAM", u"28"}, {u"DAU", u"29"},
+};
 
 // Issuing and distribution of the boleto.
 std::u16string CodigoEmissao240(TZuvoResponEmissao respon, bool email) {
@@ -165,32 +178,51 @@ void ExigeMensagemSemAvalista(const TZuvoTitulo& t, std::u16string_view banco, s
 
 // --- CNAB 400 rules --------------------------------------------------------------------------
 
-std::u16string CodigoMovimento400(TZuvoTipoOcorrencia tipo) {
-  switch (tipo) {
-    case toRemessaBaixar: return u"02";
-    case toRemessaConcederAbatimento: return u"04";
-    case toRemessaCancelarAbatimento: return u"05";
-    case toRemessaConcederDesconto: return u"31";
-    case toRemessaCancelarDesconto: return u"32";
-    case toRemessaAlterarVencimento: return u"06";
-    case toRemessaProtestar: return u"09";
-    case toRemessaCancelarInstrucaoProtestoBaixa:
-    case toRemessaCancelarInstrucaoProtesto: return u"10";
-    case toRemessaDispensarJuros: return u"11";
-    case toRemessaAlterarNomeEnderecoSacado: return u"12";
-    case toRemessaAlterarNumeroControle: return u"08";
-    case toRemessaAlterarControleParticipante: return u"07";
-    case toRemessaAlterarModalidade: return u"40";
-    case toRemessaDispensarMulta: return u"36";
-    case toRemessaAlterarPrazoLimiteRecebimento: return u"39";
-    case toRemessaDispensarPrazoLimiteRecebimento: return u"38";
-    default: return u"01";
-  }
-}
+// Note 20, "Comando", each code under the kinds that name it, and under the kind earlier versions
+// wrote it as where the meaning is the same (08, 10, 32). 34 (alterar data para concessão de
+// desconto) and 37 (dispensar indexador) have no kind of their own.
+constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
+    {toRemessaRegistrar, u"01"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaDebitarEmConta, u"03"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaAlterarControleParticipante, u"07"},
+    {toRemessaAlterarSeuNumero, u"08"},
+    {toRemessaAlterarNumeroTituloBeneficiario, u"08"},
+    {toRemessaAlterarNumeroControle, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaSustarProtesto, u"10"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"10"},
+    {toRemessaCancelarInstrucaoProtesto, u"10"},
+    {toRemessaDispensarJuros, u"11"},
+    {toRemessaAlterarNomeEnderecoSacado, u"12"},
+    {toRemessaAlterarJurosMora, u"16"},
+    {toRemessaConcederDesconto, u"31"},
+    {toRemessaNaoConcederDesconto, u"32"},
+    {toRemessaCancelarDesconto, u"32"},
+    {toRemessaAlterarDesconto, u"33"},
+    {toRemessaAlterarMulta, u"35"},
+    {toRemessaDispensarMulta, u"36"},
+    {toRemessaDispensarPrazoLimiteRecebimento, u"38"},
+    {toRemessaAlterarPrazoLimiteRecebimento, u"39"},
+    {toRemessaAlterarModalidade, u"40"},
+};
 
+// Note 07, "Espécie de Titulo", whole; FEBRABAN's abbreviations (C015) where the manual names the
+// kind only.
 constexpr TZuvoEspecieDoc kEspecies400[] = {
-    {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"RC", u"05"},
-    {u"LC", u"08"}, {u"DS", u"12"}, {u"ND", u"13"}};
+    {u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"},  {u"RC", u"05"},  {u"LC", u"08"},  {u"WR", u"09"},  {u"CH", u"10"},
+    {u"DS", u"12"}, {u"ND", u"13"}, {u"AP", u"15"},  {u"DAU", u"25"}, {u"DAE", u"26"}, {u"DAM", u"27"},
+};
+
+// The instructions whose term the command of protest (09) takes in 157-158 (note 09 c): the 3rd to
+// 5th business day, or the calendar days 6 to 30, 35, 40 and 45.
+bool ProtestoAceito09(bool uteis, int64_t dias) {
+  if (uteis) return dias >= 3 && dias <= 5;
+  return (dias >= 6 && dias <= 30) || dias == 35 || dias == 40 || dias == 45;
+}
 
 std::u16string TipoCobranca400(const TZuvoTitulo& t, const TZuvoCedente& c) {
   using enum TZuvoCaracTitulo;
@@ -301,6 +333,28 @@ Instrucoes400 InstrucoesProtesto400(const TZuvoTitulo& t, const std::u16string& 
   return r;
 }
 
+// How a write-off ends (note 09 b): 42 "Devolver", 44 "Baixar" or 46 "Entregar ao sacado franco
+// de pagamento", the host's first instruction where it gives one, "Baixar" otherwise.
+std::u16string CodigoBaixa400(const TZuvoTitulo& t) {
+  const std::u16string codigo = Trim(t.Instrucao1());
+  return codigo.empty() || codigo == u"00" ? u"44" : codigo;
+}
+
+// The instruction field and the protest days of a command other than the registration's: the
+// write-off's end (02), the protest's term (09, note 09 c: the command has no days at 392-393), none
+// for the change of the receiving term (39); any other command, the registration's.
+Instrucoes400 InstrucoesDoComando400(const TZuvoTitulo& t, const std::u16string& movimento, std::u16string_view banco) {
+  if (movimento == u"02") return {CodigoBaixa400(t) + u"00", u""};
+  if (movimento == u"39") return {u"0000", u"  "};
+  if (movimento != u"09") return InstrucoesProtesto400(t, movimento, banco);
+  const bool uteis = t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diUteis;
+  const int64_t dias =
+      uteis ? WorkingDaysBetween(t.Vencimento(), t.DataProtesto()) : DiasEntre(t.Vencimento(), t.DataProtesto());
+  ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), static_cast<int>(dias), ProtestoAceito09(uteis, dias), banco,
+                   u"protesto de 6 a 30, 35, 40 ou 45 dias corridos, ou no 3º, 4º ou 5º dia útil");
+  return {IntToStrZero(dias, 2) + u"00", u"  "};
+}
+
 // --- Code tables -------------------------------------------------------------------------------
 
 constexpr CodigoTipo kRetorno240[] = {
@@ -313,7 +367,8 @@ constexpr CodigoTipo kRetorno240[] = {
     {24, toRetornoRetiradoDeCartorio},
     {25, toRetornoBaixaPorProtesto},
     {26, toRetornoInstrucaoRejeitada},
-    {27, toRetornoAlteracaoUsoCedente},
+    // "27 – Confirmação do Pedido de Alteração de Outros Dados": the answer to a command 31.
+    {27, toRetornoRecebimentoInstrucaoAlterarDados},
     {28, toRetornoDebitoTarifas},
     {29, toRetornoOcorrenciasDoSacado},
     {30, toRetornoAlteracaoDadosRejeitados},
@@ -337,13 +392,15 @@ constexpr CodigoTipo kRetorno400[] = {
     {23, toRetornoEncaminhadoACartorio},
     {24, toRetornoProtestoSustado},
     {25, toRetornoJurosDispensados},
+    {26, toRetornoAlteracaoSeuNumero},
     {28, toRetornoManutencaoTituloVencido},
     {31, toRetornoDescontoConcedido},
     {32, toRetornoDescontoCancelado},
     {33, toRetornoDescontoRetificado},
     {34, toRetornoAlterarDataDesconto},
-    {35, toRetornoRecebimentoInstrucaoAlterarJuros},
-    {36, toRetornoRecebimentoInstrucaoDispensarJuros},
+    // "35 - Cobrar Multa", "36 - Dispensar Multa": the answers to the commands of the fine.
+    {35, toRetornoConfirmacaoPedidoCobrancaMulta},
+    {36, toRetornoConfirmacaoPedidoDispensaMulta},
     {37, toRetornoDispensarIndexador},
     {38, toRetornoDispensarPrazoLimiteRecebimento},
     {39, toRetornoAlterarPrazoLimiteRecebimento},
@@ -812,8 +869,13 @@ class Restaura {
 }  // namespace
 
 TZuvoEspeciesDoc TZuvoBancoBrasil::EspeciesDoc(TZuvoLayoutRemessa familia) const {
-  if (familia == TZuvoLayoutRemessa::c240) return EspeciesFebraban240(22);
+  if (familia == TZuvoLayoutRemessa::c240) return kEspecies240;
   return kEspecies400;
+}
+
+TZuvoInstrucoesRemessa TZuvoBancoBrasil::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
+  if (familia == TZuvoLayoutRemessa::c240) return kInstrucoes240;
+  return kInstrucoes400;
 }
 
 TZuvoBancoBrasil::TZuvoBancoBrasil(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
@@ -1084,7 +1146,7 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   TZuvoTitulo& t = ZuvoTitulo;
   RecusaSemCampos(t, fpNome, {.negativacao = true, .instrucao3 = true});
   const TZuvoCedente& c = Cedente();
-  const std::u16string movimento = CodigoMovimento240(t.OcorrenciaOriginal().Tipo());
+  const std::u16string movimento = CodigoInstrucaoRemessa(t.OcorrenciaOriginal().Tipo(), TZuvoLayoutRemessa::c240);
   const bool email = t.CarteiraEnvio() == TZuvoCarteiraEnvio::tceBancoEmail;
 
   // Wallets where the bank numbers the title send zeros until it has done so.
@@ -1117,8 +1179,10 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   ExigeDescontosQueCabem(t, fpNome, 1);
   const DescontoRegistro desconto = DescontoRemessa(
       t, 1, {tdValorFixoAteDataInformada, tdPercentualAteDataInformada, tdValorAntecipacaoDiaCorrido}, 2, fpNome);
-  // G074: "Sistema aceita a mesma data do vencimento, ou dia seguinte".
+  // G074: "Sistema aceita a mesma data do vencimento, ou dia seguinte"; C019: "Não há carência de
+  // juros". Both are written as the first day they are charged, the day after the due date.
   ExigeMultaDoDiaSeguinte(t, fpNome);
+  ExigeJurosDoDiaSeguinte(t, fpNome);
   ExigeMensagemSemAvalista(t, fpNome, u"a mensagem do segmento R (posições 100 a 139) toma o lugar do avalista no boleto");
   // Segment P has no write-off the bank reads (224-227): a write-off date of a registration
   // would be lost.
@@ -1160,7 +1224,7 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .L(109, 109, t.Aceite() == TZuvoAceiteTitulo::atSim ? u"A" : u"N")
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .A(118, 118, Trim(codigoMora))
-      .Data(119, 126, DataJurosRemessa(t), u"ddmmyyyy")
+      .Data(119, 126, PrimeiroDiaAposVencimento(DataJurosRemessa(t), t.Vencimento()), u"ddmmyyyy")
       .N(127, 141, !comJuros ? 0 : t.CodigoMora().empty() ? juros.digitos : t.ValorMoraJuros().CentsHalfEven(),
          u"Valor de juros de mora")
       .L(142, 142, CodigoDescontoFebraban(desconto))
@@ -1199,7 +1263,7 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   inicio(r, u"R")
       .Zeros(18, 65)
       .L(66, 66, CodigoMulta(t, u"0"))
-      .Data(67, 74, DataMultaRemessa(t), u"ddmmyyyy")
+      .Data(67, 74, PrimeiroDiaAposVencimento(DataMultaRemessa(t), t.Vencimento()), u"ddmmyyyy")
       .N(75, 89, MultaCentesimos(t, fpNome), u"Multa")
       .Brancos(90, 99)
       .A(100, 139, t.Mensagem().Count() > 0 ? t.Mensagem()[0] : std::u16string())
@@ -1226,17 +1290,16 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTrailler240(TStringList& ARemessa)
   fQtMsg = 0;
   fSequencia240 = 0;
 
+  // The manual's batch trailer carries the records of the batch alone: "Informar Zeros e
+  // 'brancos'" where FEBRABAN's has the collection's totals.
   TRegistro lote(240);
   lote.N(1, 3, fpNumero)
       .L(4, 7, u"0001")
       .L(8, 8, u"5")
       .Brancos(9, 17)
       .N(18, 23, 3 * linhas + qtMsg - 1)
-      .N(24, 29, fpQtdRegsCobranca, u"Títulos do lote")
-      .Valor(30, 46, fpVlrRegsCobranca, u"Valor dos títulos do lote")
-      .Zeros(47, 115)
-      .Brancos(116, 123)
-      .Brancos(124, 240);
+      .Zeros(24, 115)
+      .Brancos(116, 240);
 
   TRegistro arquivo(240);
   arquivo.N(1, 3, fpNumero)
@@ -1285,7 +1348,7 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
   const TZuvoCedente& c = Cedente();
   const std::u16string convenio = Convenio();
   const bool convenio7 = convenio.size() > 6;
-  const std::u16string movimento = CodigoMovimento400(t.OcorrenciaOriginal().Tipo());
+  const std::u16string movimento = CodigoInstrucaoRemessa(t.OcorrenciaOriginal().Tipo(), TZuvoLayoutRemessa::c400);
   ExigeJurosDoDiaSeguinte(t, fpNome);
   // The manual's registration has no negative listing, and no write-off: the type 5 fine record
   // ends in blanks, and the bank writes titles off as the wallet is registered.
@@ -1313,9 +1376,8 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
   }
   InteiroEstrito(t.Carteira());
 
-  Instrucoes400 instrucoes = InstrucoesProtesto400(t, movimento, fpNome);
+  const Instrucoes400 instrucoes = InstrucoesDoComando400(t, movimento, fpNome);
   const int64_t diasBaixa = (movimento == u"01" || movimento == u"39") ? DiasParaBaixa(t) : -1;
-  if (movimento == u"39") instrucoes.campo = u"0000";
   const std::u16string dias = instrucoes.dias;
   const std::u16string avalista = Trim(dadosAvalista.CNPJCPF()).empty() ? u"" : u"A";
 
@@ -1377,20 +1439,32 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .A(157, 160, instrucoes.campo)
       .N(161, 173, juros.digitos, u"Valor de juros de mora");
+  // 174 to 192 hold what the command reads (note 11): the receiving term's days (39), the interest
+  // (16) or the fine (35, 36) with its code, nothing for the commands that take nothing away
+  // (32, 38), the discount otherwise.
   if (movimento == u"39") {
     if (diasBaixa >= 0)
       r.N(174, 176, diasBaixa);
     else
       r.Brancos(174, 176);
-    r.L(177, 179, u"000");
-  } else if (desconto.digitos > 0) {
-    // A discount without its date runs to the due date.
-    r.Data(174, 179, desconto.data, u"ddmmyy");
+    r.Zeros(177, 192);
+  } else if (movimento == u"32" || movimento == u"38") {
+    r.Zeros(174, 192);
+  } else if (movimento == u"16") {
+    r.L(174, 174, u"1").Zeros(175, 180).N(181, 192, juros.digitos, u"Valor de juros de mora");
+  } else if (movimento == u"35" || movimento == u"36") {
+    r.L(174, 174, CodigoMulta(t, u"9"))
+        .Data(175, 180, PrimeiroDiaAposVencimento(DataMultaRemessa(t), t.Vencimento()), u"ddmmyy")
+        .N(181, 192, MultaCentesimos(t, fpNome), u"Multa");
   } else {
-    r.Zeros(174, 179);
+    // A discount without its date runs to the due date.
+    if (desconto.digitos > 0)
+      r.Data(174, 179, desconto.data, u"ddmmyy");
+    else
+      r.Zeros(174, 179);
+    r.N(180, 192, desconto.digitos, u"Valor do desconto");
   }
-  r.N(180, 192, desconto.digitos, u"Valor do desconto")
-      .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
+  r.Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
       .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento")
       .L(219, 220, PessoaSacado400(s.Pessoa()))
       .Documento(221, 234, s.CNPJCPF(), u"CNPJ/CPF do sacado")
@@ -1416,7 +1490,8 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
   multa.L(1, 1, u"5")
       .L(2, 3, u"99")
       .L(4, 4, CodigoMulta(t, u"9"))
-      .Data(5, 10, DataMultaRemessa(t), u"ddmmyy")
+      // "Data de Inicio da Cobrança da Multa": the first day it is charged.
+      .Data(5, 10, PrimeiroDiaAposVencimento(DataMultaRemessa(t), t.Vencimento()), u"ddmmyy")
       .N(11, 22, MultaCentesimos(t, fpNome), u"Multa");
   if (diasBaixa >= 0)
     multa.N(23, 25, diasBaixa);
@@ -1699,6 +1774,39 @@ TZuvoTipoOcorrencia TZuvoBancoBrasil::CodOcorrenciaToTipoRemessa(int CodOcorrenc
     case 32: return toRemessaCancelarDesconto;
     case 40: return toRemessaAlterarModalidade;
     default: return toRemessaRegistrar;
+  }
+}
+
+void TZuvoBancoBrasil::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const {
+  if (familia != TZuvoLayoutRemessa::c400) return;
+  const TZuvoTitulo& t = ZuvoTitulo;
+  const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+  const std::u16string codigo = CodigoInstrucaoRemessa(tipo, familia);
+  const auto recusa = [&](const std::u16string& porque) {
+    throw Exception(Format(u"A instrução %s (comando %s) do %s: %s", {EnumName(tipo), codigo, fpNome, porque}));
+  };
+  const auto semCodigo = [](const std::u16string& s) {
+    const std::u16string v = Trim(s);
+    return v.empty() || v == u"00";
+  };
+  if (codigo == u"02") {
+    const std::u16string fim = CodigoBaixa400(t);
+    if (fim != u"42" && fim != u"44" && fim != u"46")
+      recusa(u"a instrução 1 (pInstrucao1) \"" + Trim(t.Instrucao1()) +
+             u"\" não é 42 (devolver), 44 (baixar) nem 46 (entregar ao sacado franco de pagamento), os códigos "
+             u"que o banco lê no pedido de baixa (posições 157 a 158)");
+    if (!semCodigo(t.Instrucao2()))
+      recusa(u"o banco lê no pedido de baixa um código só (posições 157 a 158), e o título tem a instrução 2 "
+             u"(pInstrucao2) \"" + Trim(t.Instrucao2()) + u"\"");
+  } else if (codigo == u"09") {
+    if (!semCodigo(t.Instrucao1()) || !semCodigo(t.Instrucao2()))
+      recusa(u"o banco lê no pedido de protesto o prazo da data de protesto (pDataProtesto) nas posições 157 a 158, "
+             u"e o título tem as instruções (pInstrucao1, pInstrucao2) \"" + Trim(t.Instrucao1()) + u"\" e \"" +
+             Trim(t.Instrucao2()) + u"\"");
+  } else if (codigo == u"32" && t.ValorDesconto() > Currency()) {
+    recusa(u"o registro não leva desconto (posições 174 a 192 em zeros), e o título tem o desconto (pValorDesconto)");
+  } else if (codigo == u"36" && t.PercentualMulta() > 0) {
+    recusa(u"o registro dispensa a multa (código 9 na posição 174), e o título tem a multa (pPercentualMulta)");
   }
 }
 

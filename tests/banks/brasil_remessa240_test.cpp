@@ -250,6 +250,21 @@ TEST_F(Remessa240, InterestDiscountsFineAndWriteOff) {
   // for every day paid early.
   t.SetDataDesconto(0);
   EXPECT_EQ(LerCampo(Gerar({&t})[2], 142, 150), u"2" u"10042024");
+  // Interest and fine dated on the due date run from the day after it, the day written (G074 takes
+  // no other, C019 "Não há carência de juros"); interest from a later day is refused, not moved.
+  t.SetDataMoraJuros(t.Vencimento());
+  t.SetDataMulta(t.Vencimento());
+  const auto noVencimento = Gerar({&t});
+  EXPECT_EQ(LerCampo(noVencimento[2], 118, 126), u"1" u"11042024");
+  EXPECT_EQ(LerCampo(noVencimento[4], 66, 74), u"2" u"11042024");
+  t.SetDataMoraJuros(t.Vencimento() + 5);
+  try {
+    Gerar({&t});
+    ADD_FAILURE() << "interest date accepted";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"O Banco do Brasil não recebe a data dos juros de mora no arquivo de remessa (juros a "
+                           u"partir de 15/04/2024): o banco cobra os juros a partir do dia seguinte ao vencimento");
+  }
 }
 
 TEST_F(Remessa240, WalletCodeAndMovement) {
@@ -270,7 +285,7 @@ TEST_F(Remessa240, WalletCodeAndMovement) {
     EXPECT_EQ(LerCampo(Gerar({&t})[2], 58, 58), c.codigo) << ToUtf8(c.carteira);
   }
   TZuvoTitulo& t = Titulo(u"17", u"1");
-  t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaDispensarJuros);
+  t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaAlterarOutrosDados);
   t.SetDataBaixa(t.Vencimento() + 10);
   const auto r = Gerar({&t});
   for (size_t i = 2; i <= 4; ++i) EXPECT_EQ(LerCampo(r[i], 16, 17), u"31");

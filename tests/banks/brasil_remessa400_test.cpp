@@ -1,6 +1,9 @@
 // Banco do Brasil CNAB 400 remittance: the header, the detail of type "1" (agreements of up to
 // 6 digits) or "7" (7 digits), the fine record, the trailer, and the protest instructions.
 
+#include <sstream>
+#include <utility>
+
 #include "banks/brasil_ambiente.h"
 #include "core/registro.h"
 
@@ -277,6 +280,89 @@ TEST_F(Remessa400, MovementCodesAndGuarantorObservation) {
   const TStringList r = Gerar(t);
   EXPECT_EQ(LerCampo(r[1], 88, 88), u"A");
   EXPECT_EQ(LerCampo(r[1], 352, 391), u"AVALISTA COMERCIAL DE CNPJ11222333000181");
+}
+
+// Each command writes beside its code what note 11 and note 09 say it reads: how a write-off ends
+// (02), the protest's own term (09, no days at 392-393), the interest with its code (16), the fine
+// from its first day (35, 36), nothing in 174-192 where the command takes something away (32, 38).
+TEST_F(Remessa400, EachCommandWritesWhatItReads) {
+  using enum TZuvoTipoOcorrencia;
+  TZuvoTitulo& t = Titulo(u"17", u"1");
+  auto detalhe = [&](TZuvoTipoOcorrencia tipo) {
+    t.OcorrenciaOriginal().SetTipo(tipo);
+    return Gerar(t)[1];
+  };
+  EXPECT_EQ(LerCampo(detalhe(toRemessaBaixar), 157, 160), u"4400");
+  t.SetInstrucao1(u"46");
+  EXPECT_EQ(LerCampo(detalhe(toRemessaBaixar), 157, 160), u"4600");
+  t.SetInstrucao1(u"");
+
+  for (const auto& [dias, campo] : {std::pair{10, u"1000"}, {30, u"3000"}, {45, u"4500"}}) {
+    t.SetDataProtesto(t.Vencimento() + dias);
+    const std::u16string p = detalhe(toRemessaProtestar);
+    EXPECT_EQ(LerCampo(p, 157, 160) + LerCampo(p, 392, 393), std::u16string(campo) + u"  ") << dias;
+  }
+  t.SetDataProtesto(t.Vencimento() + 31);
+  EXPECT_EQ(Instrucoes(t).first, u"Protesto (31 dias corridos): o registro do Banco do Brasil só recebe protesto de 6 "
+                                 u"a 30, 35, 40 ou 45 dias corridos, ou no 3º, 4º ou 5º dia útil");
+  t.SetDataProtesto(0);
+
+  t.SetValorMoraJuros(Currency::FromCents(137));
+  EXPECT_EQ(LerCampo(detalhe(toRemessaAlterarJurosMora), 174, 192), u"1" u"000000" u"000000000137");
+  t.SetValorMoraJuros(Currency());
+  t.SetPercentualMulta(2);
+  // A fine dated on the due date runs from the day after it.
+  t.SetDataMulta(t.Vencimento());
+  EXPECT_EQ(LerCampo(detalhe(toRemessaAlterarMulta), 174, 192), u"2" u"110424" u"000000000200");
+  t.SetPercentualMulta(0);
+  EXPECT_EQ(LerCampo(detalhe(toRemessaDispensarMulta), 174, 192), u"9" u"000000" u"000000000000");
+  EXPECT_EQ(LerCampo(detalhe(toRemessaNaoConcederDesconto), 174, 192), std::u16string(19, u'0'));
+  EXPECT_EQ(LerCampo(detalhe(toRemessaDispensarPrazoLimiteRecebimento), 174, 192), std::u16string(19, u'0'));
+  // The registration's fine record: "Data de Inicio da Cobrança da Multa", the day after the due date.
+  t.SetPercentualMulta(2);
+  t.OcorrenciaOriginal().SetTipo(toRemessaRegistrar);
+  EXPECT_EQ(LerCampo(Gerar(t)[2], 4, 10), u"2" u"110424");
+}
+
+// What a command reads beside its code, asked before any record: a write-off ends as 42, 44 or 46;
+// the protest's term is the command's only instruction; the commands that take the discount or the
+// fine away do not go with one.
+TEST_F(Remessa400, ACommandWithoutWhatItReadsIsRefusedBeforeAnyRecord) {
+  using enum TZuvoTipoOcorrencia;
+  boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c400);
+  TZuvoTitulo& t = Titulo(u"17", u"1");
+  auto recusa = [&](TZuvoTipoOcorrencia tipo) {
+    t.OcorrenciaOriginal().SetTipo(tipo);
+    std::ostringstream arquivo;
+    try {
+      boleto.GerarRemessaStream(1, arquivo);
+    } catch (const Exception& e) {
+      EXPECT_TRUE(arquivo.str().empty());
+      return e.Message();
+    }
+    return std::u16string(u"escrita");
+  };
+  t.SetInstrucao1(u"06");
+  EXPECT_EQ(recusa(toRemessaBaixar),
+            u"A instrução toRemessaBaixar (comando 02) do Banco do Brasil: a instrução 1 (pInstrucao1) \"06\" não é 42 "
+            u"(devolver), 44 (baixar) nem 46 (entregar ao sacado franco de pagamento), os códigos que o banco lê no "
+            u"pedido de baixa (posições 157 a 158)");
+  t.SetDataProtesto(t.Vencimento() + 10);
+  EXPECT_EQ(recusa(toRemessaProtestar),
+            u"A instrução toRemessaProtestar (comando 09) do Banco do Brasil: o banco lê no pedido de protesto o prazo "
+            u"da data de protesto (pDataProtesto) nas posições 157 a 158, e o título tem as instruções (pInstrucao1, "
+            u"pInstrucao2) \"06\" e \"\"");
+  t.SetInstrucao1(u"");
+  t.SetDataProtesto(0);
+  t.SetValorDesconto(Currency::FromCents(100));
+  EXPECT_EQ(recusa(toRemessaNaoConcederDesconto),
+            u"A instrução toRemessaNaoConcederDesconto (comando 32) do Banco do Brasil: o registro não leva desconto "
+            u"(posições 174 a 192 em zeros), e o título tem o desconto (pValorDesconto)");
+  t.SetValorDesconto(Currency());
+  t.SetPercentualMulta(2);
+  EXPECT_EQ(recusa(toRemessaDispensarMulta),
+            u"A instrução toRemessaDispensarMulta (comando 36) do Banco do Brasil: o registro dispensa a multa (código 9 "
+            u"na posição 174), e o título tem a multa (pPercentualMulta)");
 }
 
 }  // namespace

@@ -456,7 +456,7 @@ TEST_F(AmbienteBrasil, RemittanceCodes) {
       {40, toRemessaAlterarModalidade}, {1, toRemessaRegistrar}, {99, toRemessaRegistrar},
   };
   for (const auto& [codigo, tipo] : casos) EXPECT_EQ(BB().CodOcorrenciaToTipoRemessa(codigo), tipo) << codigo;
-  EXPECT_EQ(BB().TipoOcorrenciaToCodRemessa(toRemessaBaixar), u"01");
+  EXPECT_EQ(BB().TipoOcorrenciaToCodRemessa(toRemessaBaixar), u"02");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -31,7 +32,7 @@ const CodigoTipo kRetorno240[] = {
     {24, toRetornoRetiradoDeCartorio},
     {25, toRetornoBaixaPorProtesto},
     {26, toRetornoInstrucaoRejeitada},
-    {27, toRetornoAlteracaoUsoCedente},
+    {27, toRetornoRecebimentoInstrucaoAlterarDados},
     {28, toRetornoDebitoTarifas},
     {29, toRetornoOcorrenciasDoSacado},
     {30, toRetornoAlteracaoDadosRejeitados},
@@ -55,13 +56,14 @@ const CodigoTipo kRetorno400[] = {
     {23, toRetornoEncaminhadoACartorio},
     {24, toRetornoProtestoSustado},
     {25, toRetornoJurosDispensados},
+    {26, toRetornoAlteracaoSeuNumero},
     {28, toRetornoManutencaoTituloVencido},
     {31, toRetornoDescontoConcedido},
     {32, toRetornoDescontoCancelado},
     {33, toRetornoDescontoRetificado},
     {34, toRetornoAlterarDataDesconto},
-    {35, toRetornoRecebimentoInstrucaoAlterarJuros},
-    {36, toRetornoRecebimentoInstrucaoDispensarJuros},
+    {35, toRetornoConfirmacaoPedidoCobrancaMulta},
+    {36, toRetornoConfirmacaoPedidoDispensaMulta},
     {37, toRetornoDispensarIndexador},
     {38, toRetornoDispensarPrazoLimiteRecebimento},
     {39, toRetornoAlterarPrazoLimiteRecebimento},
@@ -301,6 +303,73 @@ TEST_F(AmbienteBrasil, CodigosDeRemessaLinhaALinha) {
       for (const auto& [c, tipo] : linhas)
         if (c == codigo) esperado = tipo;
       EXPECT_EQ(BB().CodOcorrenciaToTipoRemessa(codigo), esperado) << codigo;
+    }
+  }
+}
+
+// The movement tables of the manuals, kind by kind: CNAB 240 07.3P's "Códigos de Movimento para
+// Remessa tratados pelo Banco do Brasil", CNAB 400 note 20 "Comando". Every other kind is refused
+// naming it and the bank.
+struct LinhaMovimento {
+  TZuvoTipoOcorrencia tipo;
+  int cnab240, cnab400;  // 0: the family has no code for the kind
+};
+
+const LinhaMovimento kMovimentos[] = {
+    {toRemessaRegistrar, 1, 1},
+    {toRemessaBaixar, 2, 2},
+    {toRemessaDebitarEmConta, 0, 3},
+    {toRemessaConcederAbatimento, 4, 4},
+    {toRemessaCancelarAbatimento, 5, 5},
+    {toRemessaAlterarVencimento, 6, 6},
+    {toRemessaConcederDesconto, 7, 31},
+    {toRemessaCancelarDesconto, 8, 32},
+    {toRemessaNaoConcederDesconto, 0, 32},
+    {toRemessaAlterarControleParticipante, 0, 7},
+    {toRemessaAlterarSeuNumero, 0, 8},
+    {toRemessaAlterarNumeroTituloBeneficiario, 0, 8},
+    {toRemessaAlterarNumeroControle, 0, 8},
+    {toRemessaProtestar, 9, 9},
+    {toRemessaSustarProtesto, 10, 10},
+    {toRemessaCancelarInstrucaoProtesto, 10, 10},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 0, 10},
+    {toRemessaDispensarJuros, 0, 11},
+    {toRemessaAlterarNomeEnderecoSacado, 0, 12},
+    {toRemessaAlterarJurosMora, 0, 16},
+    {toRemessaAlterarDesconto, 0, 33},
+    {toRemessaAlterarMulta, 0, 35},
+    {toRemessaDispensarMulta, 0, 36},
+    {toRemessaDispensarPrazoLimiteRecebimento, 0, 38},
+    {toRemessaAlterarPrazoLimiteRecebimento, 0, 39},
+    {toRemessaRecusaAlegacaoPagador, 30, 0},
+    {toRemessaRecusaAlegacaoSacado, 30, 0},
+    {toRemessaAlterarOutrosDados, 31, 0},
+    {toRemessaAlterarModalidade, 40, 40},
+};
+
+TEST_F(AmbienteBrasil, MovimentosDosManuaisLinhaALinha) {
+  for (TZuvoLayoutRemessa familia : {c240, c400}) {
+    boleto.SetLayoutRemessa(familia);
+    const std::string nomeFamilia = familia == c240 ? " CNAB 240" : " CNAB 400";
+    for (size_t i = 0; i <= static_cast<size_t>(toRemessaHibrido); ++i) {
+      const auto tipo = static_cast<TZuvoTipoOcorrencia>(i);
+      int codigo = 0;
+      for (const LinhaMovimento& l : kMovimentos)
+        if (l.tipo == tipo) codigo = familia == c240 ? l.cnab240 : l.cnab400;
+      if (codigo > 0) {
+        EXPECT_EQ(BB().TipoOcorrenciaToCodRemessa(tipo), IntToStrZero(codigo, 2)) << ToUtf8(EnumName(tipo)) << nomeFamilia;
+        continue;
+      }
+      try {
+        BB().TipoOcorrenciaToCodRemessa(tipo);
+        ADD_FAILURE() << ToUtf8(EnumName(tipo)) << nomeFamilia << ": um código para uma instrução que o manual não tem";
+      } catch (const Exception& e) {
+        EXPECT_EQ(ToUtf8(e.Message()).rfind("O Banco do Brasil não recebe a instrução " + ToUtf8(EnumName(tipo)) +
+                                                " no arquivo de remessa" + nomeFamilia,
+                                            0),
+                  0u)
+            << ToUtf8(e.Message());
+      }
     }
   }
 }

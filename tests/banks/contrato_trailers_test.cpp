@@ -77,6 +77,12 @@ int64_t Num(const std::string& linha, int ini, int fim) {
 // Santander's batch trailer has no title count nor total: blanks follow its record count.
 bool SemTotaisNoLote(TZuvoTipoCobranca banco) { return banco == cobSantander; }
 
+// Nor has Banco do Brasil's, whose manual asks zeros there ("Informar Zeros e 'brancos'").
+bool ZerosNoLote(TZuvoTipoCobranca banco) {
+  return banco == cobBancoDoBrasil || banco == cobBancoDoBrasilAPI || banco == cobBancoDoBrasilWS ||
+         banco == cobPenseBankAPI;
+}
+
 std::string Nome(TZuvoTipoCobranca banco) { return ToUtf8(EnumName(banco)); }
 
 TEST(ContratoTrailers, Cnab240LoteEArquivo) {
@@ -112,6 +118,8 @@ TEST(ContratoTrailers, Cnab240LoteEArquivo) {
             // Counted by kind of collection (simple, pledged, discounted), each with its total.
             EXPECT_EQ(Num(l, 24, 29) + Num(l, 76, 81) + Num(l, 102, 107), 2) << onde << "títulos do lote";
             EXPECT_EQ(Num(l, 30, 46) + Num(l, 82, 98) + Num(l, 108, 124), kTotal) << onde << "valor do lote";
+          } else if (ZerosNoLote(banco)) {
+            EXPECT_EQ(l.substr(23, 92), std::string(92, '0')) << onde << "zeros no lugar dos totais";
           } else if (!SemTotaisNoLote(banco)) {
             EXPECT_EQ(Num(l, 24, 29), 2) << onde << "títulos do lote";
             EXPECT_EQ(Num(l, 30, 46), kTotal) << onde << "valor dos títulos do lote";

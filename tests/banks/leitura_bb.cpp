@@ -12,31 +12,70 @@ using enum TZuvoTipoCobranca;
 const std::vector<TZuvoTipoCobranca> kBancos = {cobBancoDoBrasil, cobBancoDoBrasilAPI, cobBancoDoBrasilWS,
                                                 cobPenseBankAPI};
 
-// The 7-digit agreement's detail record. The protest instructions of 157-160: "06" with the days
-// at 392-393 (6 to 29, 35 or 40 calendar days), or an instruction with a term of its own.
+// The 7-digit agreement's detail record. The protest instructions of the registration (note 09 a)
+// in 157-160: "06" with the days at 392-393 (6 to 29, 35 or 40 calendar days), or an instruction
+// with a term of its own.
 constexpr const char* kInstrucao400 =
     "00=Nenhum 07=Nenhum 06=ProtestoCorridos@392-393 03=ProtestoUteis:3 04=ProtestoUteis:4 05=ProtestoUteis:5 "
     "10=ProtestoCorridos:10 15=ProtestoCorridos:15 20=ProtestoCorridos:20 25=ProtestoCorridos:25 "
     "30=ProtestoCorridos:30 45=ProtestoCorridos:45";
+// The protest's term of the command 09 (note 09 c): "00" the bank's five business days, the 3rd to
+// 5th business day, or the calendar days 6 to 30, 35, 40 and 45.
+constexpr const char* kProtesto09 =
+    "00=ProtestoUteis:5 03=ProtestoUteis:3 04=ProtestoUteis:4 05=ProtestoUteis:5 06=ProtestoCorridos:6 "
+    "07=ProtestoCorridos:7 08=ProtestoCorridos:8 09=ProtestoCorridos:9 10=ProtestoCorridos:10 "
+    "11=ProtestoCorridos:11 12=ProtestoCorridos:12 13=ProtestoCorridos:13 14=ProtestoCorridos:14 "
+    "15=ProtestoCorridos:15 16=ProtestoCorridos:16 17=ProtestoCorridos:17 18=ProtestoCorridos:18 "
+    "19=ProtestoCorridos:19 20=ProtestoCorridos:20 21=ProtestoCorridos:21 22=ProtestoCorridos:22 "
+    "23=ProtestoCorridos:23 24=ProtestoCorridos:24 25=ProtestoCorridos:25 26=ProtestoCorridos:26 "
+    "27=ProtestoCorridos:27 28=ProtestoCorridos:28 29=ProtestoCorridos:29 30=ProtestoCorridos:30 "
+    "35=ProtestoCorridos:35 40=ProtestoCorridos:40 45=ProtestoCorridos:45";
 constexpr Registro kDetalhe = Tipo('7'), kMulta = Tipo('5');
+// The commands whose 174-192 hold another datum than the discount (note 11).
+constexpr const char* kComDesconto = "109-110!=16|32|35|36|38|39";
 
 const bool kRegistrado = RegistraLeituras({
     {kBancos,
      TZuvoLayoutRemessa::c400,
      "bb-cnab400-cbr641.txt",
      {
+         // 21.7 Comando, note 20, each code under the kinds of the component that name it (34 and
+         // 37 have none).
+         {kDetalhe, 109, 110, Movimento,
+          "01=Registrar 02=Baixar 03=DebitarEmConta 04=ConcederAbatimento 05=CancelarAbatimento "
+          "06=AlterarVencimento 07=AlterarControleParticipante "
+          "08=AlterarSeuNumero|AlterarNumeroTituloBeneficiario|AlterarNumeroControle 09=Protestar "
+          "10=SustarProtesto|CancelarInstrucaoProtestoBaixa|CancelarInstrucaoProtesto 11=DispensarJuros "
+          "12=AlterarNomeEnderecoSacado 16=AlterarJurosMora 31=ConcederDesconto 32=NaoConcederDesconto|CancelarDesconto "
+          "33=AlterarDesconto 35=AlterarMulta 36=DispensarMulta 38=DispensarPrazoLimiteRecebimento "
+          "39=AlterarPrazoLimiteRecebimento 40=AlterarModalidade"},
          {kDetalhe, 111, 120, NumeroDocumento},  // 22.7 Seu Número/Número do Título
-         {kDetalhe, 157, 158, Instrucao, kInstrucao400},  // 31.7 Instrução Codificada
-         {kDetalhe, 159, 160, Instrucao, kInstrucao400},  // 32.7 Instrução Codificada
-         // 33.7 Juros de Mora por Dia de Atraso: an amount a day, from the day after the due date.
-         {kDetalhe, 0, 0, JurosCodigo, "ValorDia"},
+         {kDetalhe, 121, 126, Vencimento, "ddmmyy"},  // 23.7
+         {kDetalhe, 127, 139, ValorTitulo, "2"},  // 24.7
+         // 28.7, note 07 whole, with FEBRABAN's abbreviations where the manual gives none.
+         {kDetalhe, 148, 149, Especie,
+          "01=DM 02=NP 03=NS 05=RC 08=LC 09=WR 10=CH 12=DS 13=ND 15=AP 25=DAU 26=DAE 27=DAM"},
+         // 31.7 and 32.7 Instrução Codificada, by command (note 09): the registration's; the end of
+         // a write-off (42 devolver, 44 baixar, 46 entregar franco de pagamento); the term of a
+         // protest.
+         {kDetalhe, 157, 158, Instrucao, kInstrucao400, "109-110!=02|09"},
+         {kDetalhe, 159, 160, Instrucao, kInstrucao400, "109-110!=02|09"},
+         {kDetalhe, 157, 158, Instrucao, "42=Nenhum 44=Nenhum 46=Nenhum", "109-110=02"},
+         {kDetalhe, 159, 160, Instrucao, "00=Nenhum", "109-110=02"},
+         {kDetalhe, 157, 158, Instrucao, kProtesto09, "109-110=09"},
+         {kDetalhe, 159, 160, Instrucao, "00=Nenhum", "109-110=09"},
+         // 33.7 Juros de Mora por Dia de Atraso: an amount a day, from the day after the due date;
+         // the command 16 (Alterar Juros de Mora) has it with its code in 174-192 (note 11 e).
+         {kDetalhe, 0, 0, JurosCodigo, "ValorDia", "109-110!=16"},
          {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
-         {kDetalhe, 161, 173, JurosValor, "2"},
+         {kDetalhe, 161, 173, JurosValor, "2", "109-110!=16"},
+         {kDetalhe, 174, 174, JurosCodigo, "1=ValorDia", "109-110=16"},
+         {kDetalhe, 181, 192, JurosValor, "2", "109-110=16"},
          // 34.7 and 35.7: an amount up to a date ("777777", a discount a day paid early, is not
          // read: the manual does not say whether its days are calendar or business days).
-         {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData"},
-         {kDetalhe, 174, 179, DescontoData, "ddmmyy"},
-         {kDetalhe, 180, 192, DescontoValor, "2"},
+         {kDetalhe, 0, 0, DescontoCodigo, "ValorAteData", kComDesconto},
+         {kDetalhe, 174, 179, DescontoData, "ddmmyy", kComDesconto},
+         {kDetalhe, 180, 192, DescontoValor, "2", kComDesconto},
          {kDetalhe, 206, 218, AbatimentoValor, "2"},  // 37.7 Valor do Abatimento
          // 47.7 and note 13: the guarantor, where 88 says so, in fixed places for a CNPJ or a CPF;
          // otherwise a message.
@@ -45,16 +84,30 @@ const bool kRegistrado = RegistraLeituras({
          {kDetalhe, 352, 376, AvalistaNome, "", "088=A 378-380=CPF"},
          {kDetalhe, 381, 391, AvalistaDocumento, "", "088=A 378-380=CPF"},
          {kDetalhe, 352, 391, Mensagem, "", "088=branco"},
-         // Registro Detalhe Tipo 5 - Multa, notes 15 to 17.
+         // Registro Detalhe Tipo 5 - Multa, notes 15 to 17, with the registration; the commands 35
+         // (Cobrar multa) and 36 (Dispensar multa) have it in 174-192 (note 11 c).
          {kMulta, 4, 4, MultaCodigo, "1=Valor 2=Percentual 9=Nenhuma", "002-003=99"},
          {kMulta, 5, 10, MultaData, "ddmmyy", "002-003=99"},
          {kMulta, 11, 22, MultaValor, "2", "002-003=99"},
+         {kDetalhe, 174, 174, MultaCodigo, "1=Valor 2=Percentual 9=Nenhuma", "109-110=35|36"},
+         {kDetalhe, 175, 180, MultaData, "ddmmyy", "109-110=35|36"},
+         {kDetalhe, 181, 192, MultaValor, "2", "109-110=35|36"},
      }},
     {kBancos,
      TZuvoLayoutRemessa::c240,
      "bb-cnab240-2017.txt",
      {
+         // 07.3P: "Códigos de Movimento para Remessa tratados pelo Banco do Brasil".
+         {P, 16, 17, Movimento,
+          "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento "
+          "07=ConcederDesconto 08=CancelarDesconto 09=Protestar 10=SustarProtesto|CancelarInstrucaoProtesto "
+          "30=RecusaAlegacaoPagador|RecusaAlegacaoSacado 31=AlterarOutrosDados 40=AlterarModalidade"},
          {P, 63, 77, NumeroDocumento},                                 // C011
+         {P, 78, 85, Vencimento, "ddmmyyyy"},                           // C012
+         {P, 86, 100, ValorTitulo, "2"},                                // G070
+         // 24.3P: the kinds the manual lists, with FEBRABAN's abbreviations (C015).
+         {P, 107, 108, Especie,
+          "01=CH 02=DM 04=DS 06=DR 07=LC 12=NP 16=NS 17=RC 19=ND 20=AP 26=WR 27=DAE 28=DAM 29=DAU"},
          {P, 118, 118, JurosCodigo, "1=ValorDia 2=TaxaMensal 3=Nenhum"},  // C018
          {P, 119, 126, JurosData, "ddmmyyyy"},                         // C019
          {P, 127, 141, JurosValor, "2"},                               // C020
@@ -77,6 +130,28 @@ const bool kRegistrado = RegistraLeituras({
          // C037 Mensagem 3; the second and third discounts (R 18-65) are "Campo não tratado".
          {R, 100, 139, Mensagem},
      }},
+});
+
+// The bank's answers: the CNAB 400 return's Comando (bb-cnab400-cbr643.txt note 07) and the CNAB
+// 240 C044 codes "tratados pelo Banco do Brasil". An instruction with no answer of its own (a
+// debit, the change of modality in CNAB 240, the refusal of the payer's allegation) is left out.
+const bool kRespostas = RegistraRespostas({
+    {kBancos,
+     TZuvoLayoutRemessa::c400,
+     "bb-cnab400-cbr643.txt",
+     "Registrar=02 Baixar=10 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 "
+     "AlterarControleParticipante=41 AlterarSeuNumero=26 AlterarNumeroTituloBeneficiario=26 AlterarNumeroControle=26 "
+     "Protestar=19 SustarProtesto=24 CancelarInstrucaoProtestoBaixa=24 CancelarInstrucaoProtesto=24 "
+     "DispensarJuros=25 AlterarNomeEnderecoSacado=21 AlterarJurosMora=16 ConcederDesconto=31 "
+     "NaoConcederDesconto=32 CancelarDesconto=32 AlterarDesconto=33 AlterarMulta=35 DispensarMulta=36 "
+     "DispensarPrazoLimiteRecebimento=38 AlterarPrazoLimiteRecebimento=39 AlterarModalidade=72",
+     "03:39"},
+    {kBancos,
+     TZuvoLayoutRemessa::c240,
+     "bb-cnab240-2017.txt",
+     "Registrar=02 Baixar=09 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 Protestar=19 "
+     "SustarProtesto=20 CancelarInstrucaoProtesto=20 AlterarOutrosDados=27",
+     "26"},
 });
 
 }  // namespace
