@@ -134,7 +134,8 @@ const bool kRegistrado = RegistraLeituras({
 
 // The bank's answers: the CNAB 400 return's Comando (bb-cnab400-cbr643.txt note 07) and the CNAB
 // 240 C044 codes "tratados pelo Banco do Brasil". An instruction with no answer of its own (a
-// debit, the change of modality in CNAB 240, the refusal of the payer's allegation) is left out.
+// debit, the change of modality in CNAB 240, the refusal of the payer's allegation) is left out, and
+// so is one whose datum no export gives (the receiving term of 39).
 const bool kRespostas = RegistraRespostas({
     {kBancos,
      TZuvoLayoutRemessa::c400,
@@ -144,7 +145,7 @@ const bool kRespostas = RegistraRespostas({
      "Protestar=19 SustarProtesto=24 CancelarInstrucaoProtestoBaixa=24 CancelarInstrucaoProtesto=24 "
      "DispensarJuros=25 AlterarNomeEnderecoSacado=21 AlterarJurosMora=16 ConcederDesconto=31 "
      "NaoConcederDesconto=32 CancelarDesconto=32 AlterarDesconto=33 AlterarMulta=35 DispensarMulta=36 "
-     "DispensarPrazoLimiteRecebimento=38 AlterarPrazoLimiteRecebimento=39 AlterarModalidade=72",
+     "DispensarPrazoLimiteRecebimento=38 AlterarModalidade=72",
      "03:39"},
     {kBancos,
      TZuvoLayoutRemessa::c240,

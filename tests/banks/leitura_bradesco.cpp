@@ -187,7 +187,9 @@ const bool kRegistrado = RegistraLeituras({
 // The bank's answers to each instruction: the return occurrences of Bradesco's manuals (CNAB 400
 // "109 a 110 - Identificações de Ocorrência" of the return, CNAB 240 C044 less what it does not
 // treat), and the Parts' tables of the family for Uniprime and Money Plus. An instruction confirmed
-// by no occurrence of its own (the change of seu número or of the value, the transfers) is left out.
+// by no occurrence of its own (the change of seu número or of the value, the transfers, the
+// cancellation of the automatic protest, confirmed as any change of other data) is left out, and so
+// is one whose datum no export gives (the guarantor's data).
 const bool kRespostas = RegistraRespostas({
     {{cobBradesco, cobBancoAthenaBradesco},
      TZuvoLayoutRemessa::c400,
@@ -195,7 +197,7 @@ const bool kRespostas = RegistraRespostas({
      "Registrar=02 Baixar=09 ProtestoFinsFalimentares=25 ConcederAbatimento=12 CancelarAbatimento=13 "
      "AlterarVencimento=14 AlterarControleParticipante=21 Protestar=19 SustarProtestoBaixarTitulo=20 "
      "CancelarInstrucaoProtestoBaixa=20 SustarProtestoManterCarteira=20 CancelarInstrucaoProtesto=20 "
-     "AlterarOutrosDados=33 OutrasOcorrencias=33 NaoProtestar=33 PedidoNegativacao=73 ExcluirNegativacaoBaixar=74 "
+     "AlterarOutrosDados=33 OutrasOcorrencias=33 PedidoNegativacao=73 ExcluirNegativacaoBaixar=74 "
      "ExcluirNegativacaoManterEmCarteira=74 AcertarRateioCredito=68 CancelarRateioCredito=69",
      "32:04"},
     {{cobBradesco, cobBancoAthenaBradesco},
@@ -205,7 +207,7 @@ const bool kRespostas = RegistraRespostas({
      "AlterarVencimento=14 Protestar=19 SustarProtestoBaixarTitulo=20 CancelarInstrucaoProtestoBaixa=20 "
      "SustarProtestoManterCarteira=20 CancelarInstrucaoProtesto=20 AlterarNumeroTituloBeneficiario=40 "
      "AlterarControleParticipante=41 AlterarDadosPagador=42 AlterarNomeEnderecoSacado=42 "
-     "AlterarDadosSacadorAvalista=43 AlterarOutrosDados=27 AlterarDadosRateioCredito=33 "
+     "AlterarOutrosDados=27 AlterarDadosRateioCredito=33 "
      "PedidoCancelamentoDadosRateioCredito=34 PedidoDesagendamentoDebietoAutom=35",
      "26:04"},
     {{cobUniprime, cobMoneyPlus},
