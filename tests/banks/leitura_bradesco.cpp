@@ -129,28 +129,21 @@ const std::vector<Campo> kProprios240 = {
 
 // Uniprime and Money Plus keep no manual here: what their records ask of the bank, the due date,
 // value and kind of document in the columns of Bradesco's records they write, with the codes of
-// their Parts.
-const std::vector<Campo> kUniprime400 = {
-    {kDetalhe, 109, 110, Movimento,
-     "01=Registrar 02=Baixar 03=ProtestoFinsFalimentares 04=ConcederAbatimento 05=CancelarAbatimento "
-     "06=AlterarVencimento 07=AlterarControleParticipante 08=AlterarNumeroControle 09=Protestar "
-     "18=CancelarInstrucaoProtestoBaixa 19=CancelarInstrucaoProtesto 20=AlterarValorTitulo "
-     "23=TransferenciaCarteira 24=DevTransferenciaCarteira 31=OutrasOcorrencias"},
-    {kDetalhe, 121, 126, Vencimento, "ddmmyy"},
-    {kDetalhe, 127, 139, ValorTitulo, "2"},
-    {kDetalhe, 148, 149, Especie, "01=DM 02=NP 03=NS 04=CS 05=REC 10=LC 11=ND 12=DS 99=Outros"},
-};
-
-const std::vector<Campo> kMoneyPlus400 = {
-    {kDetalhe, 109, 110, Movimento,
-     "01=Registrar 02=Baixar 03=ProtestoFinsFalimentares 04=ConcederAbatimento 05=CancelarAbatimento "
-     "06=AlterarVencimento 07=AlterarControleParticipante 08=AlterarNumeroControle 09=Protestar "
-     "18=CancelarInstrucaoProtestoBaixa 19=CancelarInstrucaoProtesto 20=AlterarValorTitulo "
-     "23=TransferenciaCarteira 24=DevTransferenciaCarteira 31=OutrasOcorrencias"},
-    {kDetalhe, 121, 126, Vencimento, "ddmmyy"},
-    {kDetalhe, 127, 139, ValorTitulo, "2"},
-    {kDetalhe, 148, 149, Especie, "01=DM 02=NP 03=NS 04=CS 05=REC 10=LC 11=ND 12=DS 32=BDP 99=OU"},
-};
+// their Parts; the two CNAB 400 tables of instructions are the same.
+std::vector<Campo> DaFamilia400(const char* especies) {
+  return {
+      {kDetalhe, 109, 110, Movimento,
+       "01=Registrar 02=Baixar 03=ProtestoFinsFalimentares 04=ConcederAbatimento 05=CancelarAbatimento "
+       "06=AlterarVencimento 07=AlterarControleParticipante 08=AlterarNumeroControle 09=Protestar "
+       "18=CancelarInstrucaoProtestoBaixa 19=CancelarInstrucaoProtesto 20=AlterarValorTitulo "
+       "23=TransferenciaCarteira 24=DevTransferenciaCarteira 31=OutrasOcorrencias"},
+      {kDetalhe, 121, 126, Vencimento, "ddmmyy"},
+      {kDetalhe, 127, 139, ValorTitulo, "2"},
+      {kDetalhe, 148, 149, Especie, especies},
+  };
+}
+const std::vector<Campo> kUniprime400 = DaFamilia400("01=DM 02=NP 03=NS 04=CS 05=REC 10=LC 11=ND 12=DS 99=Outros");
+const std::vector<Campo> kMoneyPlus400 = DaFamilia400("01=DM 02=NP 03=NS 04=CS 05=REC 10=LC 11=ND 12=DS 32=BDP 99=OU");
 
 const std::vector<Campo> kMoneyPlus240 = {
     {P, 16, 17, Movimento,
