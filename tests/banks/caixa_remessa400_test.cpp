@@ -227,6 +227,18 @@ TEST_F(CaixaRemessa400, MultaPercentualEmCentavos) {
   TZuvoTitulo& t = Titulo(u"RG", u"1");
   t.SetPercentualMulta(2);
   EXPECT_EQ(Detalhe(t).substr(357, 10), u"0000002469");
+  // "Valor nominal da multa": the cents of the host's percentage, worked by hand (2,5 % of
+  // 2.345,67 is 58,64175; 2 % of 123,45 is 2,469), never a refusal of the figure.
+  const struct {
+    int64_t valor;
+    double percentual;
+    const char16_t* campo;
+  } casos[] = {{234567, 2.5, u"0000005864"}, {12345, 2, u"0000000247"}};
+  for (const auto& c : casos) {
+    t.SetValorDocumento(Currency::FromCents(c.valor));
+    t.SetPercentualMulta(c.percentual);
+    EXPECT_EQ(Detalhe(t).substr(357, 10), c.campo) << c.valor;
+  }
 }
 
 TEST_F(CaixaRemessa400, CodeTablesOfTheDetail) {

@@ -3,6 +3,7 @@
 // the exports test.
 
 #include <functional>
+#include <tuple>
 
 #include "banks/caixasicob_ambiente.h"
 #include "banks/tabela_instrucoes.h"
@@ -289,6 +290,14 @@ TEST_F(SicobRemessa, Cnab400ProtestDiscountInterestAndFine) {
   // 2 % of 1000.00.
   EXPECT_EQ(Col(l[1], 358, 367), u"0000002000");
   EXPECT_EQ(Col(l[2], 358, 367), u"0000000000");
+  // The fine's cents, worked by hand, where the percentage gives fractions of a cent: 2,5 % of
+  // 2.345,67 is 58,64175, 2 % of 123,45 is 2,469.
+  for (const auto& [valor, percentual, campo] :
+       {std::tuple{234567, 2.5, u"0000005864"}, std::tuple{12345, 2.0, u"0000000247"}}) {
+    semProtesto.SetValorDocumento(Currency::FromCents(valor));
+    semProtesto.SetPercentualMulta(percentual);
+    EXPECT_EQ(Col(Remessa(c400)[1], 358, 367), campo) << valor;
+  }
   // Sequence numbers are line numbers.
   EXPECT_EQ(Col(l[1], 395, 400), u"000002");
   EXPECT_EQ(Col(l[3], 395, 400), u"000004");
