@@ -66,12 +66,13 @@ void ChecarEncargosNoRegistro(const TZuvoTitulo& ZuvoTitulo);
 [[noreturn]] void RecusaSemCampo(std::u16string_view banco, std::u16string_view valor);
 
 // For records with room for fewer discounts than the title's three: a second or third discount
-// beyond the `descontos` the record carries is refused naming it.
+// beyond the `descontos` the record carries is refused naming it, as a charge (EEncargoRecusado).
 void ExigeDescontosQueCabem(const TZuvoTitulo& ZuvoTitulo, std::u16string_view banco, int descontos);
 
 // For records without a field for the date interest or the fine starts: the bank charges them
 // from the day after the due date. A title with that date, an earlier one, or none, is written; a
-// later date is refused naming it, since the bank would charge from another day than the host's.
+// later date is refused naming it, as a charge (EEncargoRecusado): the bank would charge from
+// another day than the host's, and the boleto would say that other day.
 void ExigeJurosDoDiaSeguinte(const TZuvoTitulo& ZuvoTitulo, std::u16string_view banco);
 void ExigeMultaDoDiaSeguinte(const TZuvoTitulo& ZuvoTitulo, std::u16string_view banco);
 

@@ -320,6 +320,7 @@ TEST_F(RecusaExport, UmaCobrancaQueORegistroRecusaEhRecusadaPorTodos) {
     int64_t multa;  // pPercentualMulta, the rate times 10000
     int64_t juros;  // pValorMoraJuros
     const char16_t* mensagem;
+    const char* dataJuros = "11/03/2024";  // pDataMoraJuros: the day after the due date
   } casos[] = {
       {25550, 0, u"Percentual de multa 2,555 inválido para o BRADESCO: o banco recebe a multa com 2 casas decimais"},
       {2, 0,
@@ -328,12 +329,18 @@ TEST_F(RecusaExport, UmaCobrancaQueORegistroRecusaEhRecusadaPorTodos) {
       {0, 41150,
        u"Juros (valor por dia): o registro do BRADESCO só recebe valor por dia com 2 casas decimais, e R$ 4,115 por dia "
        u"não cabe nelas sem arredondar"},
+      // The record has no date of interest: the bank charges from the day after the due date.
+      {0, 10000,
+       u"O BRADESCO não recebe a data dos juros de mora no arquivo de remessa (juros a partir de 14/03/2024): o banco "
+       u"cobra os juros a partir do dia seguinte ao vencimento",
+       "14/03/2024"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(ToUtf8(c.mensagem));
     Host::Titulo t;
     t.PercentualMulta = c.multa;
     t.ValorMoraJuros = c.juros;
+    t.DataMoraJuros = c.dataJuros;
     EXPECT_EQ(NovoTituloDireto(t), c.mensagem);
     EXPECT_EQ(Initialize().Boleto->ListadeBoletos().Count(), 0);
     // The same title set through the facade: the print and the remittance refuse it alike.
@@ -342,6 +349,7 @@ TEST_F(RecusaExport, UmaCobrancaQueORegistroRecusaEhRecusadaPorTodos) {
     TZuvoTitulo& fachada = boleto.ListadeBoletos()[0];
     fachada.SetPercentualMulta(static_cast<double>(c.multa) / 10000);
     fachada.SetValorMoraJuros(Currency::FromRaw(c.juros));
+    fachada.SetDataMoraJuros(StrToDate(FromUtf8(c.dataJuros)));
     EXPECT_EQ(Resposta(api::BOL_Imprimir(0)), c.mensagem);
     EXPECT_EQ(Remessa(), c.mensagem);
     EXPECT_TRUE(dir_.Entradas().empty());

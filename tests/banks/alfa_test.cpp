@@ -158,10 +158,15 @@ TEST_F(ExportsAlfa, FineAndInterestDateTheRecordCannotCarryAreRefused) {
   juros.DataMulta = "11/04/2024";
   juros.ValorMoraJuros = 1500;
   juros.DataMoraJuros = "20/04/2024";
-  ASSERT_EQ(NovoTitulo(juros), u"OK");
   const std::u16string semData =
       u"O BANCO ALFA S.A. não recebe a data dos juros de mora no arquivo de remessa (juros a partir de %s): o "
       u"banco cobra os juros a partir do dia seguinte ao vencimento";
+  EXPECT_EQ(NovoTitulo(juros), Format(semData, {u"20/04/2024"}));
+  EXPECT_EQ(Boleto().ListadeBoletos().Count(), 0);
+  // The same date set through the facade: the remittance refuses it in the same words.
+  juros.DataMoraJuros = "11/04/2024";
+  ASSERT_EQ(NovoTitulo(juros), u"OK");
+  Titulo(0).SetDataMoraJuros(EncodeDate(2024, 4, 20));
   EXPECT_EQ(GerarRemessa(2), Format(semData, {u"20/04/2024"}));
   EXPECT_FALSE(fs::exists(dir_ / "multa.rem"));
   // A date on the due date asks for what the bank applies: interest runs once the title is overdue.

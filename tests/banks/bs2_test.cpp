@@ -215,14 +215,19 @@ TEST_F(ExportsBS2, DetailVariants) {
 
 TEST_F(ExportsBS2, AFineDateTheRecordCannotCarryIsRefused) {
   // The record has no fine date: one other than the day after the due date (from which the bank
-  // charges it) is refused, and no file is left behind.
+  // charges it) is refused where the title enters, and by the remittance for a C++ host's title,
+  // leaving no file behind.
+  const std::u16string recusa = u"O Banco Bs2 não recebe a data da multa no arquivo de remessa (multa a partir de "
+                                u"15/03/2024): o banco cobra a multa a partir do dia seguinte ao vencimento";
   Host::Titulo t;
   t.NossoNumero = "7";
   t.PercentualMulta = 20000;
   t.DataMulta = "15/03/2024";
+  EXPECT_EQ(NovoTitulo(t), recusa);
+  t.DataMulta = "11/03/2024";
   ASSERT_EQ(NovoTitulo(t), u"OK");
-  EXPECT_EQ(GerarRemessa(1), u"O Banco Bs2 não recebe a data da multa no arquivo de remessa (multa a partir de "
-                             u"15/03/2024): o banco cobra a multa a partir do dia seguinte ao vencimento");
+  Ultimo().SetDataMulta(EncodeDate(2024, 3, 15));
+  EXPECT_EQ(GerarRemessa(1), recusa);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "remessa.txt"));
   // Without a date of its own the fine goes as well.
   Ultimo().SetDataMulta(0);
