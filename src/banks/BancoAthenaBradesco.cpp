@@ -13,8 +13,8 @@ void TZuvoBancoAthenaBradesco::GerarRegistroHeader400(int NumeroRemessa, TString
 
 void TZuvoBancoAthenaBradesco::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
-  // No message record follows the detail: the guarantor leaves the first line no place.
-  bradesco::ExigeMensagemComAvalista400(ZuvoTitulo, fpNome, 0);
+  // No message record follows the detail: with a guarantor in the first line's field, the message
+  // is printed only, as every line a record cannot carry.
   const std::u16string bradesco = GerarLinhaRegistroTransacao400(ZuvoTitulo, aRemessa);
   const TZuvoListadeNFes& notas = ZuvoTitulo.ListaDadosNFe();
   TRegistro r(444);

@@ -288,15 +288,6 @@ std::u16string InstrucoesProtesto400(TZuvoBancoClass& Banco, TZuvoTitulo& ZuvoTi
   return Banco.TZuvoBancoClass::InstrucoesProtesto(t);
 }
 
-void ExigeMensagemComAvalista400(const TZuvoTitulo& ZuvoTitulo, std::u16string_view Banco, int Perdida) {
-  static constexpr const char16_t* kOrdinais[] = {u"primeira", u"segunda", u"terceira", u"quarta", u"quinta"};
-  const TStringList& m = ZuvoTitulo.Mensagem();
-  if (!TemAvalista(ZuvoTitulo) || m.Count() <= Perdida || Trim(m[Perdida]).empty()) return;
-  throw Exception(Format(u"O %s não recebe a %s linha de mensagem junto do sacador avalista: o avalista ocupa o "
-                         u"campo da primeira linha (posições 335 a 394 do registro 1)",
-                         {std::u16string(Banco), std::u16string(kOrdinais[Perdida])}));
-}
-
 std::u16string RegistroMensagens400(const TZuvoTitulo& ZuvoTitulo, int Sequencia,
                                     const std::function<void(TRegistro&)>& final, int Primeira, bool Sempre) {
   const TStringList& m = ZuvoTitulo.Mensagem();
@@ -504,11 +495,9 @@ std::u16string TZuvoBancoBradesco::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitul
   // or not.
   const bool descontos = desconto2.digitos > 0 || desconto3.digitos > 0;
   // The detail carries the first line unless the guarantor takes its field; the record has room
-  // for four more, so with a guarantor a fifth would be lost.
+  // for four more, so with a guarantor a fifth is printed only, as every line a record cannot carry.
   const bool avalista = bradesco::TemAvalista(t);
   const int primeira = avalista ? 0 : 1;
-  // Only a guarantor takes a message line's place.
-  if (avalista) bradesco::ExigeMensagemComAvalista400(t, fpNome, 4);
   if (std::as_const(t).Mensagem().Count() <= primeira && !descontos) return {};
   std::u16string nossoNumero, digito;
   ValidaNossoNumeroResponsavel(nossoNumero, digito, t);

@@ -66,9 +66,6 @@ std::u16string DiasProtesto(TZuvoTitulo& ZuvoTitulo);
 // them: "06" and the protest's calendar days (5 to 99), or "18", "Decurso de prazo", and the
 // write-off's days; a title with both is refused. Without either, `Banco`'s base instructions.
 std::u16string InstrucoesProtesto400(TZuvoBancoClass& Banco, TZuvoTitulo& ZuvoTitulo);
-// The guarantor takes 335-394, the first message line's field: with one, line `Perdida` (counting
-// from 0), the first the layout's records have no place left for, is refused naming it.
-void ExigeMensagemComAvalista400(const TZuvoTitulo& ZuvoTitulo, std::u16string_view Banco, int Perdida);
 // The type 2 message record of a CNAB 400 detail: four lines of the title's message from line
 // `Primeira` on (counting from 0), then what `final` writes from column 322 up to 394, and the
 // sequence number. Empty when the message has no line from there. The first line travels in the

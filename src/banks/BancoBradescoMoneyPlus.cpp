@@ -122,10 +122,9 @@ void TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTit
   const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
   const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
   // 335-394 carries the guarantor or the first message line, as in Bradesco's detail; with the
-  // guarantor the message record takes four lines from the first.
+  // guarantor the message record takes four lines from the first, and a fifth is printed only.
   const bool avalista = bradesco::TemAvalista(t);
   const bool semPrimeira = versao2 || avalista;
-  bradesco::ExigeMensagemComAvalista400(t, fpNome, 4);
   const std::u16string mensagem = !semPrimeira && t.Mensagem().Count() > 0 ? t.Mensagem()[0] : std::u16string();
 
   TRegistro r(400);

@@ -165,15 +165,13 @@ constexpr const char16_t* kProtestosAceitos240 = u"protesto de 6 a 29, 35 ou 40 
 constexpr const char16_t* kProtestosAceitos400 =
     u"protesto de 6 a 30, 35, 40 ou 45 dias corridos, ou no 3º, 4º ou 5º dia útil";
 
-// The guarantor takes the field of the first message line, in both families ("se informado
-// sacador/avalista não será possível a utilização da Mensagem 1 ou 3"): a title with both is
-// refused, naming the line, rather than written without one of them.
-void ExigeMensagemSemAvalista(const TZuvoTitulo& t, std::u16string_view banco, std::u16string_view onde) {
+// The first message line, which the bank takes only from a title without a guarantor, in both
+// families ("se informado sacador/avalista não será possível a utilização da Mensagem 1 ou 3"):
+// beside one it is printed only, as every line a record cannot carry.
+std::u16string PrimeiraMensagemSemAvalista(const TZuvoTitulo& t) {
   const TZuvoSacadoAvalista& a = t.Sacado().SacadoAvalista();
-  if (Trim(a.CNPJCPF() + a.NomeAvalista()).empty() || t.Mensagem().Count() == 0 || Trim(t.Mensagem()[0]).empty())
-    return;
-  throw Exception(Format(u"O %s não recebe a primeira linha de mensagem junto do sacador avalista: %s",
-                         {std::u16string(banco), std::u16string(onde)}));
+  if (!Trim(a.CNPJCPF() + a.NomeAvalista()).empty() || t.Mensagem().Count() == 0) return {};
+  return t.Mensagem()[0];
 }
 
 // --- CNAB 400 rules --------------------------------------------------------------------------
@@ -247,7 +245,7 @@ std::u16string PessoaSacado400(TZuvoPessoa p) {
 // another.
 std::u16string Observacao400(TZuvoTitulo& t) {
   const TZuvoSacadoAvalista& a = t.Sacado().SacadoAvalista();
-  if (Trim(a.CNPJCPF()).empty()) return t.Mensagem().Count() > 0 ? t.Mensagem()[0] : std::u16string();
+  if (Trim(a.CNPJCPF()).empty()) return PrimeiraMensagemSemAvalista(t);
   const std::u16string documento = DocumentoLimpo(a.CNPJCPF());
   // The bank reads the name, the literal and the number in fixed places (note 13).
   if (a.Pessoa() == TZuvoPessoa::pJuridica) return PadRight(Copy(a.NomeAvalista(), 1, 21), 21, u' ') + u" CNPJ" + documento;
@@ -1183,7 +1181,6 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
   // juros". Both are written as the first day they are charged, the day after the due date.
   ExigeMultaDoDiaSeguinte(t, fpNome);
   ExigeJurosDoDiaSeguinte(t, fpNome);
-  ExigeMensagemSemAvalista(t, fpNome, u"a mensagem do segmento R (posições 100 a 139) toma o lugar do avalista no boleto");
   // Segment P has no write-off the bank reads (224-227): a write-off date of a registration
   // would be lost.
   if (movimento == u"01" && DiasBaixaRemessa(t) > 0)
@@ -1266,7 +1263,7 @@ std::u16string TZuvoBancoBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       .Data(67, 74, PrimeiroDiaAposVencimento(DataMultaRemessa(t), t.Vencimento()), u"ddmmyyyy")
       .N(75, 89, MultaCentesimos(t, fpNome), u"Multa")
       .Brancos(90, 99)
-      .A(100, 139, t.Mensagem().Count() > 0 ? t.Mensagem()[0] : std::u16string())
+      .A(100, 139, PrimeiraMensagemSemAvalista(t))
       .Brancos(140, 199)
       .Zeros(200, 207)
       .Zeros(208, 231)
@@ -1357,7 +1354,6 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
   const TZuvoSacadoAvalista& dadosAvalista = t.Sacado().SacadoAvalista();
   if (!Trim(dadosAvalista.NomeAvalista()).empty() && Trim(dadosAvalista.CNPJCPF()).empty())
     RecusaSemCampo(fpNome, u"o sacador avalista sem o seu CNPJ/CPF");
-  ExigeMensagemSemAvalista(t, fpNome, u"os dois ocupam as posições 352 a 391 do registro");
   // Interest an amount a day and the discount an amount up to a date (notes 10 and 11): a rate or
   // a percentage goes as the amount it comes to, or is refused naming it.
   const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);

@@ -115,9 +115,9 @@ class CnpjAlfanumerico : public ::testing::Test {
     t.NossoNumero = b == "cobItau" ? "12345678" : "42";
     t.TipoPessoa = "pJuridica";
     t.SacadoCNPJCPF = documento;
-    // Banco do Brasil's guarantor takes the field of the first message line: a title with both is
-    // refused.
-    t.Mensagem = b == "cobBancoDoBrasil" ? "" : "Mensagem do titulo";
+    // Banco do Brasil's guarantor takes the field of the first message line, which is then printed
+    // only.
+    t.Mensagem = "Mensagem do titulo";
     ASSERT_EQ(teste::NovoTituloDireto(t), u"OK");
     TZuvoSacadoAvalista& a = Boleto().ListadeBoletos()[0].Sacado().SacadoAvalista();
     a.SetPessoa(TZuvoPessoa::pJuridica);

@@ -249,6 +249,19 @@ TEST(BradescoRemessa400, MensagensVaoParaORegistroTipo2) {
   EXPECT_EQ(Col(tipo2, 367, 382), u"009" u"01234" u"0012345" u"6");
   EXPECT_EQ(Col(tipo2, 383, 394), u"00000000002P");
   EXPECT_EQ(Col(tipo2, 395, 400), u"000004");
+
+  // A guarantor takes 335-394: the type 2 record carries the first four lines, and the fifth is
+  // printed only, as every line a record cannot carry, instead of the title being refused.
+  TZuvoTitulo& avalista = c.Titulo(u"3");
+  avalista.Sacado().SacadoAvalista().SetCNPJCPF(u"11.222.333/0001-81");
+  avalista.Sacado().SacadoAvalista().SetNomeAvalista(u"Avalista Ltda");
+  avalista.Mensagem().SetText(u"linha 1\r\nlinha 2\r\nlinha 3\r\nlinha 4\r\nlinha 5");
+  c.Banco().GerarRegistroTransacao400(avalista, lista);
+  ASSERT_EQ(lista.Count(), 6);
+  EXPECT_EQ(Col(lista[4], 335, 349), u"011222333000181");
+  EXPECT_EQ(Col(lista[5], 2, 81), PadRight(u"LINHA 1", 80));
+  EXPECT_EQ(Col(lista[5], 242, 321), PadRight(u"LINHA 4", 80));
+  EXPECT_EQ((lista[4] + lista[5]).find(u"LINHA 5"), std::u16string::npos);
 }
 
 // Every text the host types reaches the bank upper-cased (only a-z change), the guarantor's too; a

@@ -246,6 +246,12 @@ TEST_F(Remessa240, InterestDiscountsFineAndWriteOff) {
   // A fine without its own date starts the day after the due date.
   EXPECT_EQ(LerCampo(r[4], 66, 89), u"2" u"11042024" u"000000000000200");
   EXPECT_EQ(LerCampo(r[4], 100, 139), u"Não receber após o vencimento" + Brancos(11));
+  // Beside a guarantor the bank takes no Mensagem 3 (note 13): the line is printed only.
+  t.Sacado().SacadoAvalista().SetNomeAvalista(u"Avalista Ltda");
+  t.Sacado().SacadoAvalista().SetCNPJCPF(u"11222333000181");
+  EXPECT_EQ(LerCampo(Gerar({&t})[4], 100, 139), Brancos(40));
+  t.Sacado().SacadoAvalista().SetNomeAvalista(u"");
+  t.Sacado().SacadoAvalista().SetCNPJCPF(u"");
   // A discount without a date runs to the due date, in its own kind: code 3 would grant it again
   // for every day paid early.
   t.SetDataDesconto(0);

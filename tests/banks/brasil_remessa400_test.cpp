@@ -277,9 +277,12 @@ TEST_F(Remessa400, MovementCodesAndGuarantorObservation) {
   a.SetPessoa(TZuvoPessoa::pJuridica);
   a.SetNomeAvalista(u"Avalista Comercial de Bens Ltda");
   a.SetCNPJCPF(u"11222333000181");
+  // The guarantor takes the first message line's field: the line is printed only.
+  t.Mensagem().Add(u"Não receber após o vencimento");
   const TStringList r = Gerar(t);
   EXPECT_EQ(LerCampo(r[1], 88, 88), u"A");
   EXPECT_EQ(LerCampo(r[1], 352, 391), u"AVALISTA COMERCIAL DE CNPJ11222333000181");
+  EXPECT_EQ(r.Text().find(u"RECEBER"), std::u16string::npos);
 }
 
 // Each command writes beside its code what note 11 and note 09 say it reads: how a write-off ends

@@ -454,7 +454,9 @@ class ContratoCobranca : public HostEmTodosOsLeiautes, public ::testing::WithPar
     if (!leitura) return true;
     const Lida lida = LeCobranca(*leitura, r.linhas, r.base);
     std::vector<std::string> erros = lida.erros;
-    for (const std::string& d : Diferencas(r.antes, lida.cobranca, r.base, {aRegistro, MensagensQueCabem(*leitura), false}))
+    const bool avalista = !r.antes.avalistaNome.texto.empty() || !r.antes.avalistaDocumento.empty();
+    for (const std::string& d :
+         Diferencas(r.antes, lida.cobranca, r.base, {aRegistro, MensagensQueCabem(*leitura, lida, avalista), false}))
       erros.push_back(d);
     if (!erros.empty()) {
       std::string texto;

@@ -264,7 +264,9 @@ class ContratoInstrucoes : public HostEmTodosOsLeiautes, public ::testing::WithP
       erros.push_back("o registro não diz a instrução");
     else if (!MovimentoE(leitura, *lida.movimento, tipo))
       erros.push_back("o registro leva o código de movimento " + *lida.movimento);
-    for (const std::string& d : Diferencas(e.antes, lida.cobranca, e.base, {aRegistro, MensagensQueCabem(leitura), false}))
+    const bool avalista = !e.antes.avalistaNome.texto.empty() || !e.antes.avalistaDocumento.empty();
+    for (const std::string& d :
+         Diferencas(e.antes, lida.cobranca, e.base, {aRegistro, MensagensQueCabem(leitura, lida, avalista), false}))
       erros.push_back(d);
     if (lida.vencimento && *lida.vencimento != e.vencimento)
       erros.push_back("vencimento " + ToUtf8(FormatDateTime(u"dd/mm/yyyy", *lida.vencimento)));

@@ -420,6 +420,7 @@ class Leitor {
     const std::string* linha = Linha(c.registro, Condicoes(c.quando).value_or(std::vector<Condicao>{}), existe);
     if (!linha) {
       if (sobre.parte == Parte::Codigo && !existe) p.temCodigo = true;
+      if (c.papel == Papel::Mensagem && *c.quando && existe) ++lida_.mensagensSemLugar;
       return;
     }
     const std::string texto = linha->substr(c.ini - 1, c.fim - c.ini + 1);
@@ -709,6 +710,10 @@ std::vector<std::string> MovimentosDoArquivo(const Leitura& leitura, const std::
 int MensagensQueCabem(const Leitura& leitura) {
   return static_cast<int>(std::count_if(leitura.campos.begin(), leitura.campos.end(),
                                         [](const Campo& c) { return c.papel == Papel::Mensagem; }));
+}
+
+int MensagensQueCabem(const Leitura& leitura, const Lida& lida, bool avalista) {
+  return MensagensQueCabem(leitura) - (avalista ? lida.mensagensSemLugar : 0);
 }
 
 bool LeProtesto(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia) {

@@ -168,6 +168,9 @@ struct Lida {
   std::optional<TDateTime> vencimento;
   std::optional<Currency> valor;
   std::optional<std::string> especie;
+  // The message rows whose condition does not hold in the records written: the field the title's
+  // guarantor takes, where the manual shares it with a line.
+  int mensagensSemLugar = 0;
 };
 Lida LeCobranca(const Leitura& leitura, const std::vector<std::string>& linhas, const BaseDoTitulo& base);
 
@@ -184,6 +187,9 @@ std::vector<std::string> MovimentosDoArquivo(const Leitura& leitura, const std::
 
 // How many message lines the table reads.
 int MensagensQueCabem(const Leitura& leitura);
+// How many lines of a title's message the records read back should carry: with a guarantor, not
+// those whose field the guarantor took, which are printed only.
+int MensagensQueCabem(const Leitura& leitura, const Lida& lida, bool avalista);
 
 // Whether the layout's records carry a protest's days (a column of them, or an instruction field
 // that asks a protest with its days): where they do not, a protest instruction is the instruction

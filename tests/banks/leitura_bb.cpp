@@ -127,8 +127,9 @@ const bool kRegistrado = RegistraLeituras({
          {R, 66, 66, MultaCodigo, "0=Nenhuma 1=Valor 2=Percentual"},
          {R, 67, 74, MultaData, "ddmmyyyy"},
          {R, 75, 89, MultaValor, "2"},
-         // C037 Mensagem 3; the second and third discounts (R 18-65) are "Campo não tratado".
-         {R, 100, 139, Mensagem},
+         // C037 Mensagem 3, which a title with a guarantor cannot use (note 13); the second and
+         // third discounts (R 18-65) are "Campo não tratado".
+         {R, 100, 139, Mensagem, "", "100-139!=branco"},
      }},
 });
 
