@@ -60,7 +60,9 @@ constexpr TZuvoInstrucaoRemessa kFebraban240[] = {
     {toRemessaAlterarValorMaximo, u"49"},
 };
 
-[[maybe_unused]] constexpr TZuvoInstrucaoRemessa kSoRegistro[] = {{toRemessaRegistrar, u"01"}};
+// A layout that states no table of its own: the registration alone, every instruction refused
+// naming it rather than written with another's code.
+constexpr TZuvoInstrucaoRemessa kSoRegistro[] = {{toRemessaRegistrar, u"01"}};
 
 std::u16string NomeDaFamilia(TZuvoLayoutRemessa familia) {
   return familia == TZuvoLayoutRemessa::c240 ? u"CNAB 240" : u"CNAB 400";
@@ -141,15 +143,12 @@ const DadoDaInstrucao kDados[] = {
 
 }  // namespace
 
-// TRANSITIONAL: an empty table is a layout whose bank's movement table is not typed yet, which
-// keeps the writers' old codes until it is.
-TZuvoInstrucoesRemessa TZuvoBancoClass::InstrucoesRemessa(TZuvoLayoutRemessa) const { return {}; }
+TZuvoInstrucoesRemessa TZuvoBancoClass::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kSoRegistro; }
 
 TZuvoInstrucoesRemessa TZuvoBancoClass::InstrucoesFebraban240() { return kFebraban240; }
 
 std::u16string TZuvoBancoClass::CodigoInstrucaoRemessa(TZuvoTipoOcorrencia tipo, TZuvoLayoutRemessa familia) const {
   const TZuvoInstrucoesRemessa tabela = InstrucoesRemessa(familia);
-  if (tabela.empty()) return u"01";  // TRANSITIONAL
   if (const TZuvoInstrucaoRemessa* i = DoTipo(tabela, tipo)) return std::u16string(i->codigo);
   throw Exception(Format(u"O %s não recebe a instrução %s no arquivo de remessa %s: as instruções do banco são %s",
                          {fpNome, EnumName(tipo), NomeDaFamilia(familia), ListaDeInstrucoes(tabela)}));
@@ -159,7 +158,6 @@ void TZuvoBancoClass::ValidarInstrucaoRemessa(const TZuvoTitulo& ZuvoTitulo, TZu
   const TZuvoTipoOcorrencia tipo = ZuvoTitulo.OcorrenciaOriginal().Tipo();
   // Nearly every title is a registration, which every table holds and which carries the title whole.
   if (tipo == toRemessaRegistrar) return;
-  if (InstrucoesRemessa(familia).empty()) return;  // TRANSITIONAL
   CodigoInstrucaoRemessa(tipo, familia);
   for (const DadoDaInstrucao& d : kDados)
     for (const TZuvoTipoOcorrencia t : d.tipos)
@@ -175,7 +173,6 @@ TZuvoTipoOcorrencia TZuvoBancoClass::InstrucaoDoHost(std::u16string_view texto, 
   const std::u16string_view nome = TrimView(texto);
   if (nome.empty()) return toRemessaRegistrar;
   const TZuvoInstrucoesRemessa tabela = InstrucoesRemessa(familia);
-  if (tabela.empty()) return toRemessaRegistrar;  // TRANSITIONAL
   const auto mesmoNome = [&](std::u16string_view outro) {
     if (outro.size() != nome.size()) return false;
     for (size_t i = 0; i < outro.size(); ++i)

@@ -397,5 +397,14 @@ INSTANTIATE_TEST_SUITE_P(TodosOsLeiautes, ContratoInstrucoes, ::testing::ValuesI
                          });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ContratoInstrucoes);
 
+// No layout escapes the contract: every table of a layout that writes (ContratoCobrancaTabelas
+// holds that each has one) reads the movement code, the registration among its codes.
+TEST(ContratoInstrucoesTabelas, CadaLeiauteQueEscreveLeOMovimento) {
+  for (const Leitura& leitura : Leituras())
+    for (TZuvoTipoCobranca b : leitura.bancos)
+      EXPECT_TRUE(DaTabela(leitura).count(toRemessaRegistrar))
+          << NomeDe({b, leitura.familia}) << " (" << leitura.manual << "): a tabela não lê o código de movimento";
+}
+
 }  // namespace
 }  // namespace tavro

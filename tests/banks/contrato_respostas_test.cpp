@@ -138,6 +138,45 @@ std::vector<Leiaute> LeiautesComRespostas() {
   return r;
 }
 
+// The layouts that send instructions and whose answers cannot be told apart by the return, each
+// with the reason.
+struct SemRespostas {
+  TZuvoTipoCobranca banco;
+  TZuvoLayoutRemessa familia;
+  const char* porque;
+};
+constexpr TZuvoLayoutRemessa c240 = TZuvoLayoutRemessa::c240;
+using enum TZuvoTipoCobranca;
+constexpr SemRespostas kSemRespostas[] = {
+    {cobBancoABCBrasil, c400, "the library reads no CNAB 400 return of ABC Brasil"},
+    {cobCitiBank, c240, "no table of return occurrences: no collection manual kept, the layout reads only 06"},
+    {cobBancoMercantil, c400, "no manual kept: the layout's return knows only 06, the settlement"},
+    {cobUnicredES, c400, "02/03 answer every instruction, which only a complement names"},
+    {cobUnicredES, c240, "02/03 answer every instruction, which only a complement names"},
+    {cobUnicredRS, c240, "02/03 answer every instruction, which only a complement names"},
+    {cobUnicredSC, c240, "02/03 answer every instruction, which only a complement names"},
+};
+
+// Every layout that sends an instruction has the bank's answers, or a reason above why not.
+TEST(ContratoRespostasTabelas, CadaLeiauteQueEnviaInstrucoesTemAsRespostas) {
+  for (const Leitura& leitura : Leituras())
+    for (TZuvoTipoCobranca b : leitura.bancos) {
+      const auto movimentos = Movimentos(leitura);
+      const bool instrucoes = std::any_of(movimentos.begin(), movimentos.end(),
+                                          [](const auto& m) { return m.second != toRemessaRegistrar; });
+      const bool semMotivo = std::none_of(std::begin(kSemRespostas), std::end(kSemRespostas), [&](const SemRespostas& s) {
+        return s.banco == b && s.familia == leitura.familia;
+      });
+      if (instrucoes && semMotivo) {
+        EXPECT_NE(RespostasDe(b, leitura.familia), nullptr)
+            << NomeDe({b, leitura.familia}) << ": envia instruções e não tem as respostas do banco";
+      }
+      if (!semMotivo) {
+        EXPECT_EQ(RespostasDe(b, leitura.familia), nullptr) << NomeDe({b, leitura.familia}) << ": tem respostas";
+      }
+    }
+}
+
 class ContratoRespostas : public RetornoIdaEVolta, public ::testing::WithParamInterface<Leiaute> {};
 
 TEST_P(ContratoRespostas, ConfirmacaoERejeicaoDeCadaInstrucao) {
