@@ -987,6 +987,13 @@ TZuvoDadosNFe& TZuvoTitulo::CriarNFeNaLista() {
   return notas[i];
 }
 
+std::u16string TZuvoTitulo::EmvImpressao() const {
+  if (fAnexo == nullptr) return {};
+  const TZuvoTituloAnexo::Raros& r = fAnexo->raros.Ler();
+  std::u16string emv = r.qrCode.Ler().emv();
+  return emv.empty() ? r.retornoWeb.Ler().DadosRet.emv() : emv;
+}
+
 TZuvoBoletoPIXQRCode& TZuvoTitulo::QrCode() {
   TZuvoTituloAnexo::Raros& r = Anexo().raros.Escrever();
   if (r.qrCode.Ler().emv().empty()) r.qrCode.Escrever() = r.retornoWeb.Ler().DadosRet;

@@ -599,6 +599,9 @@ class TZuvoTitulo {
   TZuvoDadosNFe& CriarNFeNaLista();
   // Falls back to the web-service return data while no PIX payload is set.
   TZuvoBoletoPIXQRCode& QrCode();
+  // The payload QrCode() answers, read without creating the title's PIX data where it has none:
+  // printing a hundred thousand titles adds nothing to them.
+  std::u16string EmvImpressao() const;
   void SetQrCode(const TZuvoBoletoPIXQRCode& value);
   TZuvoBoletoRetornoWS& RetornoWeb();
 

@@ -199,7 +199,7 @@ void TZuvoBoletoFCReportFr::RLBand3BeforePrint() {
   e->imgBarrasCarne->Width = 432 * fEscala;
   e->imgBarrasCarne->Caption = codigoBarras;
   e->txtOrientacoesBancoCarne->SetText(banco.OrientacoesBanco().Text());
-  printEMVPix(t.QrCode().emv(), e->imgQRCodePixCarne, e->RLBand3);
+  printEMVPix(t.EmvImpressao(), e->imgQRCodePixCarne, e->RLBand3);
   const std::u16string avalista = LinhaAvalista(t), enderecoAvalista = EnderecoAvalista(t);
   e->txtNomeSacadorAval4->SetText(avalista.empty() ? std::u16string() : avalista + u" " + enderecoAvalista);
   e->txtNomeSacadorAval4->Dados = {{dado::Avalista, avalista}, {dado::EnderecoAvalista, enderecoAvalista}};

@@ -1,6 +1,10 @@
 #include "print/boletofcreport.h"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <ostream>
+#include <vector>
 
 #include "core/boleto.h"
 #include "print/boletofcreportfr.h"
@@ -55,6 +59,51 @@ TRLReport& RelatorioDoLayout(TZuvoBoletoFCReportFr& form, TZuvoBolLayOut l) {
   }
 }
 
+namespace {
+
+// The print asked the report not to go on: nothing is written.
+struct SemImpressao {};
+
+// The report's pages through an output, and the most pages it held at once; false when the report
+// was not printed.
+bool Preparar(TRLReport& relatorio, TRLSaida& saida, int& retidas) {
+  const auto doc = relatorio.Preparar(&saida);
+  if (!doc) return false;
+  retidas = doc->PaginasRetidas();
+  return true;
+}
+
+// The page images of a JPEG print, each written beside its name as it is made and given its name
+// only when every page is written: a print that fails half way leaves none of them, and the files
+// of an earlier print under those names as they were.
+class ImagensDaImpressao {
+ public:
+  ~ImagensDaImpressao() {
+    for (const auto& [temporario, nome] : fArquivos) std::filesystem::remove(temporario);
+  }
+  void Gravar(const std::u16string& nome, const std::string& jpeg) {
+    const std::u16string temporario = ExtractFilePath(nome) + u".tavro-" + IntToStr(::getpid()) + u"-" +
+                                      IntToStr(static_cast<int>(fArquivos.size())) + u"-" + ExtractFileName(nome) + u".tmp";
+    SaveBytesToFile(temporario, jpeg);
+    fArquivos.emplace_back(ToUtf8(temporario), nome);
+  }
+  void Concluir() {
+    for (size_t i = 0; i < fArquivos.size(); ++i) {
+      std::error_code erro;
+      std::filesystem::rename(fArquivos[i].first, ToUtf8(fArquivos[i].second), erro);
+      if (erro)
+        throw Exception(Format(u"Cannot create file \"%s\". %s", {fArquivos[i].second, FromUtf8(erro.message())}));
+      fArquivos[i].first.clear();
+    }
+    fArquivos.clear();
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::u16string>> fArquivos;  // written, and the name it takes
+};
+
+}  // namespace
+
 void TZuvoBoletoFCReport::ImprimirInternal(std::ostream* AStream) {
   // The form lives for this request only; leaving the scope frees it on every path.
   TZuvoBoletoFCReportFr form(this);
@@ -66,54 +115,81 @@ void TZuvoBoletoFCReport::ImprimirInternal(std::ostream* AStream) {
   const std::u16string trabalho = u"boleto " + ZuvoBoleto()->Banco().Nome();
   const std::u16string legenda = TituloPreview().empty() ? relatorio.Title : TituloPreview();
   if (!PrinterName().empty()) fPrinter.PrinterName = PrinterName();
+  fPaginasRetidas = 0;
 
+  // Every output takes the pages as they are made: the file grows page by page under a name of its
+  // own beside the one asked for, and takes that name once complete.
   using enum TZuvoBoletoFCFiltro;
   if (Filtro() == fiNenhum) {
     if (MostrarPreview()) relatorio.Title.clear();
-    const auto doc = relatorio.Preparar();
-    if (!doc) return;
-    const std::string pdf = RLExportarPDF(*doc, relatorio.Title);
-    if (MostrarPreview()) {
-      fVisualizador->Visualizar(pdf, legenda);
-    } else {
-      fImpressora->Imprimir(pdf, fPrinter.PrinterName, fPrinter.Copies, trabalho);
+    bool impresso = false;
+    const std::string arquivo = RLArquivoTemporarioPDF([&](std::ostream& out) {
+      const auto pdf = RLSaidaPDF(out, relatorio.Title);
+      impresso = Preparar(relatorio, *pdf, fPaginasRetidas);
+    });
+    if (!impresso) {
+      ::unlink(arquivo.c_str());
+      return;
     }
+    if (MostrarPreview()) {
+      fVisualizador->VisualizarArquivo(arquivo, legenda);
+      return;
+    }
+    try {
+      fImpressora->ImprimirArquivo(arquivo, fPrinter.PrinterName, fPrinter.Copies, trabalho);
+    } catch (...) {
+      ::unlink(arquivo.c_str());
+      throw;
+    }
+    ::unlink(arquivo.c_str());
     return;
   }
 
-  const auto doc = relatorio.Preparar();
-  if (!doc) return;
   switch (Filtro()) {
     case fiJPG: {
       // The extension is taken off once: a name with dots ("a.b.jpg") keeps its base name on
       // every page instead of losing one more part at each page.
       SetNomeArquivo(SemExtensao(NomeArquivo()));
       const std::u16string base = NomeArquivo();
-      for (int i = 0; i < doc->PageCount(); ++i) {
-        const TRLBitmap pagina = RLPintarPagina(*doc, i, fResolucaoJPG);
-        SaveBytesToFile(base + FormatCurr(u"000", Currency::FromUnits(i + 1)) + u".jpeg",
-                        RLCodificarJPEG(pagina, fQualidadeJPG));
-      }
+      ImagensDaImpressao imagens;
+      const auto saida = RLSaidaImagens(fResolucaoJPG, [&](int pagina, const TRLBitmap& bmp) {
+        imagens.Gravar(base + FormatCurr(u"000", Currency::FromUnits(pagina)) + u".jpeg", RLCodificarJPEG(bmp, fQualidadeJPG));
+      });
+      if (Preparar(relatorio, *saida, fPaginasRetidas)) imagens.Concluir();
       break;
     }
     case fiHTML:
-      SaveBytesToFile(NomeArquivo(), RLExportarHTML(*doc, relatorio.Title));
+      GravarArquivo([&](std::ostream& out) {
+        const auto html = RLSaidaHTML(out, relatorio.Title);
+        return Preparar(relatorio, *html, fPaginasRetidas);
+      });
       break;
     default:
-      if (!PdfSenha().empty()) {
-        const std::string pdf = RLProtegerPDF(RLExportarPDF(*doc, relatorio.Title), PdfSenha());
-        if (AStream) {
-          AStream->write(pdf.data(), static_cast<std::streamsize>(pdf.size()));
-          if (!AStream->good()) throw Exception(ZuvoStr(u"Falha ao gravar o PDF"));
-        } else {
-          SaveBytesToFile(NomeArquivo(), pdf);
-        }
-      } else if (AStream) {
-        RLExportarPDF(*doc, *AStream, relatorio.Title);
+      if (AStream) {
+        const auto pdf = RLSaidaPDF(*AStream, relatorio.Title, PdfSenha());
+        Preparar(relatorio, *pdf, fPaginasRetidas);
       } else {
-        SaveBytesToFile(NomeArquivo(), RLExportarPDF(*doc, relatorio.Title));
+        GravarArquivo([&](std::ostream& out) {
+          const auto pdf = RLSaidaPDF(out, relatorio.Title, PdfSenha());
+          return Preparar(relatorio, *pdf, fPaginasRetidas);
+        });
       }
       break;
+  }
+}
+
+void TZuvoBoletoFCReport::GravarArquivo(const std::function<bool(std::ostream&)>& escrever) {
+  try {
+    SavePartsToFile(NomeArquivo(), [&](const FilePartWriter& gravar) {
+      TRLPartes partes([&gravar](std::string_view parte) {
+        gravar(parte);
+        return true;
+      });
+      std::ostream out(&partes);
+      if (!escrever(out)) throw SemImpressao{};
+      out.flush();
+    });
+  } catch (const SemImpressao&) {
   }
 }
 

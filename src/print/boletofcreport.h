@@ -3,6 +3,7 @@
 // component through the report layer in the chosen layout, and sends the prepared pages to the
 // preview, the printer, a PDF, HTML or JPEG file, or a PDF stream.
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -40,8 +41,15 @@ class TZuvoBoletoFCReport : public TZuvoBoletoFCClass {
   double ResolucaoJPG() const { return fResolucaoJPG; }
   void SetResolucaoJPG(double dpi) { fResolucaoJPG = dpi; }
 
+  // The most pages the last print held at once: each page goes to its output as soon as it is
+  // complete and is given back once written, so this stays the same for a print of any length.
+  int PaginasRetidas() const { return fPaginasRetidas; }
+
  private:
   void ImprimirInternal(std::ostream* AStream);
+  // The output file, written as `escrever` makes it (false: nothing to write) under a name of its
+  // own, which takes NomeArquivo's only once the file is complete.
+  void GravarArquivo(const std::function<bool(std::ostream&)>& escrever);
   TRLReport& Relatorio(TZuvoBoletoFCReportFr& form);
 
   std::unique_ptr<TRLVisualizador> fVisualizador;
@@ -49,6 +57,7 @@ class TZuvoBoletoFCReport : public TZuvoBoletoFCClass {
   TRLPrinter fPrinter;
   int fQualidadeJPG = 100;
   double fResolucaoJPG = 200;
+  int fPaginasRetidas = 0;
 };
 
 }  // namespace tavro

@@ -1,5 +1,7 @@
 #include "print/boletofcreportfr.h"
 
+#include <utility>
+
 #include "core/boleto.h"
 #include "print/boletofcreport.h"
 #include "print/boletofcreportfr_elementos.h"
@@ -389,7 +391,7 @@ std::u16string TZuvoBoletoFCReportFr::LinhaCedente() const {
 }
 
 std::u16string TZuvoBoletoFCReportFr::LinhaAvalista(TZuvoTitulo& t) const {
-  const TZuvoSacadoAvalista& a = t.Sacado().SacadoAvalista();
+  const TZuvoSacadoAvalista& a = std::as_const(t.Sacado()).SacadoAvalista();
   if (a.NomeAvalista().empty()) return {};
   return a.NomeAvalista() + u" - " + RotuloDocumento(a.Pessoa()) + u" " + FormatarCNPJouCPF(a.CNPJCPF());
 }
@@ -401,7 +403,7 @@ std::u16string TZuvoBoletoFCReportFr::EnderecoSacado(TZuvoTitulo& t) const {
 }
 
 std::u16string TZuvoBoletoFCReportFr::EnderecoAvalista(TZuvoTitulo& t) const {
-  const TZuvoSacadoAvalista& a = t.Sacado().SacadoAvalista();
+  const TZuvoSacadoAvalista& a = std::as_const(t.Sacado()).SacadoAvalista();
   if (a.NomeAvalista().empty()) return {};
   return a.Logradouro() + u" " + a.Numero() + u" " + a.Complemento() + u" - " + a.Bairro() + u", " + a.Cidade() +
          u" / " + a.UF() + u" - " + a.CEP();
@@ -495,7 +497,7 @@ void TZuvoBoletoFCReportFr::PorDado(TRLMemo* m, std::vector<TRLDado> linhas) {
 
 void TZuvoBoletoFCReportFr::PrepararInstrucoes(TZuvoTitulo& t) {
   MensagemPadrao.Clear();
-  MensagemPadrao.AddStrings(t.Mensagem());
+  MensagemPadrao.AddStrings(std::as_const(t).Mensagem());
   Boleto().AdicionarMensagensPadroes(t, MensagemPadrao);
 }
 

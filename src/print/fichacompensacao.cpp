@@ -158,7 +158,7 @@ void TZuvoBoletoFCReportFr::PreencherFicha(Ficha& f, TZuvoTitulo& t) {
   }
   texto(f.Pagador, t.Sacado().NomeSacado());
   texto(f.DocumentoPagador, DocumentoSacado(t));
-  if (f.QrCode) printEMVPix(t.QrCode().emv(), f.QrCode, f.Banda);
+  if (f.QrCode) printEMVPix(t.EmvImpressao(), f.QrCode, f.Banda);
 }
 
 }  // namespace tavro

@@ -435,7 +435,7 @@ void TZuvoBoletoFCReportFr::RLBand2BeforePrint() {
   e->imgCodigoBarra->MarginLeftMM = 5 * fEscala;
   e->txtLinhaDigitavel->Caption = linhaDigitavel;
   e->txtInstrucoes3->Lines = e->txtInstrucoes2->Lines;
-  if (!e->RLBandPix->Visible) printEMVPix(t.QrCode().emv(), e->imgQrCodePixLayoutBoleto, e->RLBand2);
+  if (!e->RLBandPix->Visible) printEMVPix(t.EmvImpressao(), e->imgQrCodePixLayoutBoleto, e->RLBand2);
 }
 
 void TZuvoBoletoFCReportFr::RLBand4BeforePrint() {
@@ -499,7 +499,7 @@ void TZuvoBoletoFCReportFr::RLBandPixBeforePrint() {
   e->txtEnderecoPIX->Caption = c.Logradouro() + u" " + c.NumeroRes() + u" " + c.Complemento() + u"  " + u"CEP: " +
                                c.CEP() + u",  " + c.Bairro() + u", " + c.Cidade() + u" " + c.UF();
   e->txtValorPix->Caption = FormatFloatBr(t.ValorDocumento(), u",R$ 0.00");
-  printEMVPix(t.QrCode().emv(), e->imgQRCodePix, e->RLBandPix);
+  printEMVPix(t.EmvImpressao(), e->imgQRCodePix, e->RLBandPix);
 }
 
 }  // namespace tavro

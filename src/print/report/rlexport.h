@@ -1,9 +1,13 @@
 #pragma once
 // Prepared pages and what becomes of them: a PDF document, page images (JPEG or PNG) and an
 // HTML document. Every output draws the same prepared positions: text is measured once, when the
-// report is prepared, so a text that fits its box fits it in every output.
+// report is prepared, so a text that fits its box fits it in every output. The outputs take the
+// pages as they are made and give each back once written: a print of any number of boletos holds
+// a few pages at a time, and of the file's end only what it needs (a PDF's cross-reference, a few
+// bytes an object, and the glyphs each font's subset takes).
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -13,25 +17,52 @@ namespace tavro {
 
 class TRLPagina;
 class TRLFontes;
+class TRLDocumento;
+struct TRLContagem;
+
+// Where a report's pages go as they are made: each page as soon as it is complete, then the end.
+// A page handed over is the output's to keep for as long as it still needs it, and no longer.
+class TRLSaida {
+ public:
+  virtual ~TRLSaida() = default;
+  virtual void Pagina(const TRLDocumento& doc, std::shared_ptr<const TRLPagina> pagina) = 0;
+  // What the output still holds is written, then the file's end.
+  virtual void Fim(const TRLDocumento& doc) = 0;
+};
 
 class TRLDocumento {
  public:
-  explicit TRLDocumento(std::shared_ptr<TRLFontes> fontes);
+  // With an output, each page goes to it when the next one starts, the last one at Concluir; the
+  // document itself keeps none. Without one it keeps them all (for checks of a whole document).
+  explicit TRLDocumento(std::shared_ptr<TRLFontes> fontes, TRLSaida* saida = nullptr);
   ~TRLDocumento();
   TRLDocumento(const TRLDocumento&) = delete;
   TRLDocumento& operator=(const TRLDocumento&) = delete;
 
-  int PageCount() const { return static_cast<int>(fPaginas.size()); }
+  // Pages made.
+  int PageCount() const { return fFeitas; }
+  // The pages a document without an output kept.
   double PageWidthMM(int i) const;
   double PageHeightMM(int i) const;
-
   const TRLPagina& Pagina(int i) const { return *fPaginas.at(static_cast<size_t>(i)); }
+
   TRLPagina& NovaPagina(double larguraMM, double alturaMM);
+  // The last page goes to the output, then the end.
+  void Concluir();
   TRLFontes& Fontes() const { return *fFontes; }
+  // The most pages that were held at once, by the document and by its output together, from the
+  // first page made to the last one given back.
+  int PaginasRetidas() const;
+  // The pages kept, then the end, to an output: how a whole document is written.
+  void Enviar(TRLSaida& saida) const;
 
  private:
   std::shared_ptr<TRLFontes> fFontes;
-  std::vector<std::unique_ptr<TRLPagina>> fPaginas;
+  TRLSaida* fSaida;
+  std::shared_ptr<TRLContagem> fContagem;
+  std::vector<std::shared_ptr<TRLPagina>> fPaginas;  // with an output, the one being made
+  int fFeitas = 0;
+  size_t fItensDaAnterior = 0;
 };
 
 // RGB raster of a page, 3 bytes per pixel, rows top to bottom without padding.
@@ -63,22 +94,26 @@ struct TRLElementoPagina {
 };
 std::vector<TRLElementoPagina> RLElementos(const TRLDocumento& doc, int pagina);
 
-// PDF of every page, fonts embedded (subset, once per document), with Title as the document
-// title. Written to the stream, or answered as bytes.
+// A PDF of the pages written to the stream as they come, fonts embedded (each face once, with the
+// glyphs the pages drew), with Title as the document title. With a password the document is
+// encrypted (AES-256) so that it opens only with it, which is also the owner's. A stream that
+// fails raises "Falha ao gravar o PDF".
+std::unique_ptr<TRLSaida> RLSaidaPDF(std::ostream& out, const std::u16string& Title, const std::u16string& Senha = {});
+// One HTML document with every page as a positioned box: texts, rules and boxes as elements,
+// pictures, barcodes and QR codes embedded as PNG data.
+std::unique_ptr<TRLSaida> RLSaidaHTML(std::ostream& out, const std::u16string& Title);
+// Each page painted on white at the given resolution, handed to `gravar` with its number from 1.
+std::unique_ptr<TRLSaida> RLSaidaImagens(double dpi, std::function<void(int pagina, const TRLBitmap&)> gravar);
+
+// A whole document through those outputs: the PDF to the stream or as bytes, one page painted
+// (96 dpi gives the layout's own pixel size), the HTML as text.
 void RLExportarPDF(const TRLDocumento& doc, std::ostream& out, const std::u16string& Title);
 std::string RLExportarPDF(const TRLDocumento& doc, const std::u16string& Title);
-
-// The PDF encrypted so that it opens only with Senha (also the owner's password).
-std::string RLProtegerPDF(const std::string& pdf, const std::u16string& Senha);
-
-// One page painted on white at the given resolution (96 gives the layout's own pixel size).
 TRLBitmap RLPintarPagina(const TRLDocumento& doc, int pagina, double dpi);
 // JPEG (baseline, the given quality 1-100) and PNG encodings of a raster.
 std::string RLCodificarJPEG(const TRLBitmap& bmp, int qualidade);
 std::string RLCodificarPNG(const TRLBitmap& bmp);
 
-// One HTML document with every page as a positioned box: texts, rules and boxes as elements,
-// pictures, barcodes and QR codes embedded as PNG data.
 std::string RLExportarHTML(const TRLDocumento& doc, const std::u16string& Title);
 
 // Releases the caches that the drawing libraries keep for the life of the process (fonts and

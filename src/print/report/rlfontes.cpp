@@ -1,6 +1,7 @@
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -51,7 +52,7 @@ char32_t Simbolo(char32_t c) {
   }
 }
 
-void ParaCodigos(const std::u16string& s, bool simbolo, std::pmr::u32string& r) {
+void ParaCodigos(const std::u16string& s, bool simbolo, std::u32string& r) {
   r.reserve(s.size());
   for (size_t i = 0; i < s.size(); ++i) {
     char32_t c = s[i];
@@ -61,7 +62,8 @@ void ParaCodigos(const std::u16string& s, bool simbolo, std::pmr::u32string& r) 
     } else if (c >= 0xD800 && c <= 0xDFFF) {
       c = 0xFFFD;
     }
-    if (c < 0x20 || c == 0x7F) c = u' ';
+    // Control characters (C0, DEL and C1) print nothing: a blank.
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) c = u' ';
     r.push_back(simbolo ? Simbolo(c) : c);
   }
 }
@@ -217,13 +219,33 @@ int TRLFontes::Indice(const TRLFont& f) {
   return static_cast<int>(fFontes.size() - 1);
 }
 
+namespace {
+// How many new runs a sweep waits for: the texts of some forty pages of boletos.
+constexpr size_t kCorridasGuardadas = 1024;
+}  // namespace
+
+void TRLFontes::Varrer() {
+  fGuardadas = 0;
+  for (auto& corridas : fCorridas) {
+    std::erase_if(corridas, [this](const auto& par) { return par.second.Varredura < fVarredura; });
+    fGuardadas += corridas.size();
+  }
+  ++fVarredura;
+  // What stays was used since the last sweep; the next sweep comes after as many new runs again,
+  // and lets go of those of this sweep's that were not used again meanwhile.
+  fLimite = fGuardadas + kCorridasGuardadas;
+}
+
 std::shared_ptr<const TRLCorrida> TRLFontes::Moldar(int fonte, const std::u16string& texto) {
-  while (fCorridas.size() <= static_cast<size_t>(fonte)) fCorridas.emplace_back(&fMemoria);
+  while (fCorridas.size() <= static_cast<size_t>(fonte)) fCorridas.emplace_back();
   auto& corridas = fCorridas[static_cast<size_t>(fonte)];
-  if (const auto it = corridas.find(std::u16string_view(texto)); it != corridas.end()) return it->second;
+  if (const auto it = corridas.find(std::u16string_view(texto)); it != corridas.end()) {
+    it->second.Varredura = fVarredura;
+    return it->second.Corrida;
+  }
 
   const Fonte& f = Get(fonte);
-  auto corrida = std::allocate_shared<TRLCorrida>(std::pmr::polymorphic_allocator<TRLCorrida>(&fMemoria), &fMemoria);
+  auto corrida = std::make_shared<TRLCorrida>();
   ParaCodigos(texto, f.Simbolo, corrida->Texto);
   const std::string utf8 = Utf8(corrida->Texto);
   cairo_glyph_t* glifos = nullptr;
@@ -240,8 +262,13 @@ std::shared_ptr<const TRLCorrida> TRLFontes::Moldar(int fonte, const std::u16str
     cairo_glyph_free(glifos);
   }
   // One glyph per code point is what the cmap lookup gives; anything else keeps no per-glyph text.
-  if (corrida->Glifos.size() != corrida->Texto.size()) corrida->Texto.clear();
-  corridas.emplace(std::u16string_view(texto), corrida);
+  // Glyph 0 is the font's empty box for a character it lacks.
+  const bool umPorCodigo = corrida->Glifos.size() == corrida->Texto.size();
+  for (size_t i = 0; i < corrida->Glifos.size() && corrida->SemGlifo == 0; ++i)
+    if (corrida->Glifos[i].Indice == 0) corrida->SemGlifo = umPorCodigo ? corrida->Texto[i] : 0xFFFD;
+  if (!umPorCodigo) corrida->Texto.clear();
+  corridas.emplace(texto, Guardada{corrida, fVarredura});
+  if (++fGuardadas > std::max(fLimite, kCorridasGuardadas)) Varrer();
   return corrida;
 }
 

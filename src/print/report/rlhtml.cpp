@@ -1,8 +1,11 @@
-// Prepared pages as one HTML document: every page a positioned box of the page's size, texts as
-// positioned spans at the prepared positions, pictures as PNG data defined once per document.
+// Prepared pages as one HTML document, written as they come: every page a positioned box of the
+// page's size, texts as positioned spans at the prepared positions, pictures as PNG data, those of
+// the first page defined once for the document.
 
 #include <cstdio>
 #include <map>
+#include <ostream>
+#include <sstream>
 #include <string>
 
 #include "print/report/rlinterno.h"
@@ -71,15 +74,40 @@ std::string CorCss(uint32_t c) {
   return buf;
 }
 
-class Escritor {
+class Escritor final : public TRLSaida {
  public:
-  explicit Escritor(const TRLDocumento& doc) : fDoc(doc) {}
+  Escritor(std::ostream& out, const std::u16string& titulo) : fOut(out), fTitulo(titulo) {}
 
-  std::string Documento(const std::u16string& titulo) {
-    std::string corpo;
-    for (int i = 0; i < fDoc.PageCount(); ++i) Pagina(fDoc.Pagina(i), corpo);
+  // The head, with the styles of the first page's fonts and pictures, goes out with the first
+  // page; a font or picture first drawn on a later page has its style on the elements that draw it.
+  void Pagina(const TRLDocumento& doc, std::shared_ptr<const TRLPagina> pagina) override {
+    fDoc = &doc;
+    if (!fCabecalho) Cabecalho(pagina.get());
+    std::string out;
+    Escrever(*pagina, out);
+    fOut << out;
+  }
+
+  void Fim(const TRLDocumento& doc) override {
+    fDoc = &doc;
+    if (!fCabecalho) Cabecalho(nullptr);
+    fOut << "</body></html>\n";
+  }
+
+ private:
+  void Cabecalho(const TRLPagina* primeira) {
+    fCabecalho = true;
+    std::string estiloImagens;
+    if (primeira)
+      for (const TRLItem& item : primeira->Itens)
+        if (const auto* im = std::get_if<TRLItemImagem>(&item); im && !fImagens.contains(im->Imagem.get())) {
+          const std::string classe = "i" + std::to_string(fImagens.size());
+          estiloImagens += "." + classe + "{" + FundoDe(*im->Imagem) + "}\n";
+          fImagens.emplace(im->Imagem.get(), Classe{im->Imagem, classe});
+        }
+    fFontesDefinidas = fDoc->Fontes().Count();
     std::string r;
-    r += "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + Escapar(titulo) + "</title>\n<style>\n";
+    r += "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + Escapar(fTitulo) + "</title>\n<style>\n";
     r += "body{margin:0;background:#808080}\n";
     r += ".p{position:relative;overflow:hidden;background:#fff;margin:8px auto;page-break-after:always}\n";
     r += ".p *{position:absolute;margin:0;padding:0}\n";
@@ -87,15 +115,14 @@ class Escritor {
     r += ".i{background-size:100% 100%;background-repeat:no-repeat}\n";
     r += ".n{image-rendering:pixelated;image-rendering:crisp-edges}\n";
     r += "@media print{body{background:none}.p{margin:0}}\n";
-    r += fEstiloImagens;
-    for (int f = 0; f < fDoc.Fontes().Count(); ++f) r += ".f" + std::to_string(f) + "{" + Fonte(f) + "}\n";
-    r += "</style></head><body>\n" + corpo + "</body></html>\n";
-    return r;
+    r += estiloImagens;
+    for (int f = 0; f < fFontesDefinidas; ++f) r += ".f" + std::to_string(f) + "{" + Fonte(f) + "}\n";
+    r += "</style></head><body>\n";
+    fOut << r;
   }
 
- private:
   std::string Fonte(int i) const {
-    const TRLFontes::Fonte& f = fDoc.Fontes().Get(i);
+    const TRLFontes::Fonte& f = fDoc->Fontes().Get(i);
     const char* familia = f.Mono      ? "'Liberation Mono','Courier New',monospace"
                           : f.Simbolo ? "'DejaVu Sans',sans-serif"
                                       : "'Liberation Sans',Arial,sans-serif";
@@ -103,22 +130,11 @@ class Escritor {
            familia;
   }
 
-  // The class of a picture, its PNG data defined once per document.
-  std::string ClasseImagem(const TRLPicture* p) {
-    auto it = fImagens.find(p);
-    if (it != fImagens.end()) return it->second;
-    std::string classe = "i";
-    classe += std::to_string(fImagens.size());
-    fEstiloImagens += '.';
-    fEstiloImagens += classe;
-    fEstiloImagens += "{background-image:url(data:image/png;base64,";
-    fEstiloImagens += Base64(PngDeSuperficie(p->Interno().Superficie));
-    fEstiloImagens += ")}\n";
-    fImagens.emplace(p, classe);
-    return classe;
+  static std::string FundoDe(const TRLPicture& p) {
+    return "background-image:url(data:image/png;base64," + Base64(PngDeSuperficie(p.Interno().Superficie)) + ")";
   }
 
-  void Pagina(const TRLPagina& p, std::string& out) {
+  void Escrever(const TRLPagina& p, std::string& out) {
     out += "<div class=\"p\" style=\"width:" + N(p.LarguraMM * RLPixelsPorMM) + "px;height:" + N(p.AlturaMM * RLPixelsPorMM) +
            "px\">\n";
     for (const TRLItem& item : p.Itens) std::visit([this, &out](const auto& i) { Item(i, out); }, item);
@@ -126,19 +142,22 @@ class Escritor {
   }
 
   void Item(const TRLItemTexto& t, std::string& out) {
-    const TRLFontes::Fonte& f = fDoc.Fontes().Get(t.Fonte);
+    const TRLFontes::Fonte& f = fDoc->Fontes().Get(t.Fonte);
     // Where the first glyph drawn starts: a line may be a part of its run.
     const double x = t.X + t.Corrida->Glifos[static_cast<size_t>(t.G0)].X * t.Escala;
+    const bool definida = t.Fonte < fFontesDefinidas;
     std::string cor = t.Cor ? ";color:" + CorCss(t.Cor) : std::string();
+    if (!definida) cor += ";" + Fonte(t.Fonte);
+    const std::string classe = definida ? " f" + std::to_string(t.Fonte) : std::string();
     std::string span;
     if (t.Girado) {
-      span = "<span class=\"t g f" + std::to_string(t.Fonte) + "\" style=\"left:" + N(t.X - f.Ascendente) +
-             "px;top:" + N(t.Y - x + t.X) + "px" + cor + "\">";
+      span = "<span class=\"t g" + classe + "\" style=\"left:" + N(t.X - f.Ascendente) + "px;top:" + N(t.Y - x + t.X) +
+             "px" + cor + "\">";
     } else {
       const std::string condensa =
           t.Escala != 1 ? ";transform-origin:0 0;transform:scaleX(" + N4(t.Escala) + ")" : std::string();
-      span = "<span class=\"t f" + std::to_string(t.Fonte) + "\" style=\"left:" + N(x) + "px;top:" +
-             N(t.Y - f.Ascendente) + "px" + cor + condensa + "\">";
+      span = "<span class=\"t" + classe + "\" style=\"left:" + N(x) + "px;top:" + N(t.Y - f.Ascendente) + "px" + cor +
+             condensa + "\">";
     }
     out += span + Escapar(RLTextoDosGlifos(*t.Corrida, t.G0, t.G1)) + "</span>\n";
   }
@@ -165,9 +184,12 @@ class Escritor {
   }
 
   void Item(const TRLItemImagem& im, std::string& out) {
-    out += "<div class=\"i " + ClasseImagem(im.Imagem.get()) + (im.Imagem->Monocromatica() ? " n" : "") +
-           "\" style=\"left:" + N(im.R.X) + "px;top:" + N(im.R.Y) + "px;width:" + N(im.R.W) + "px;height:" + N(im.R.H) +
-           "px\"></div>\n";
+    const auto it = fImagens.find(im.Imagem.get());
+    const bool definida = it != fImagens.end() && it->second.Figura.lock() == im.Imagem;
+    out += "<div class=\"i" + (definida ? " " + it->second.Nome : std::string()) +
+           (im.Imagem->Monocromatica() ? " n" : "") + "\" style=\"left:" + N(im.R.X) + "px;top:" + N(im.R.Y) +
+           "px;width:" + N(im.R.W) + "px;height:" + N(im.R.H) + "px" + (definida ? "" : ";" + FundoDe(*im.Imagem)) +
+           "\"></div>\n";
   }
 
   void Item(const TRLItemBarras& b, std::string& out) {
@@ -182,13 +204,30 @@ class Escritor {
            "px\">\n";
   }
 
-  const TRLDocumento& fDoc;
-  std::map<const TRLPicture*, std::string> fImagens;
-  std::string fEstiloImagens;
+  // A picture of the first page, with its class.
+  struct Classe {
+    std::weak_ptr<TRLPicture> Figura;
+    std::string Nome;
+  };
+
+  std::ostream& fOut;
+  std::u16string fTitulo;
+  const TRLDocumento* fDoc = nullptr;
+  bool fCabecalho = false;
+  int fFontesDefinidas = 0;
+  std::map<const TRLPicture*, Classe> fImagens;
 };
 
 }  // namespace
 
-std::string RLExportarHTML(const TRLDocumento& doc, const std::u16string& Title) { return Escritor(doc).Documento(Title); }
+std::unique_ptr<TRLSaida> RLSaidaHTML(std::ostream& out, const std::u16string& Title) {
+  return std::make_unique<Escritor>(out, Title);
+}
+
+std::string RLExportarHTML(const TRLDocumento& doc, const std::u16string& Title) {
+  std::ostringstream out;
+  doc.Enviar(*RLSaidaHTML(out, Title));
+  return std::move(out).str();
+}
 
 }  // namespace tavro

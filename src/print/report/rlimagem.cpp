@@ -312,6 +312,30 @@ Superficie DecodificarIco(std::string_view bytes, const std::u16string& nome) {
 
 }  // namespace
 
+bool RLJpegCmykAdobe(const std::string& j) {
+  if (j.size() < 4 || static_cast<unsigned char>(j[0]) != 0xFF || static_cast<unsigned char>(j[1]) != 0xD8) return false;
+  bool adobe = false;
+  int componentes = 0;
+  size_t p = 2;
+  while (p + 4 <= j.size()) {
+    if (static_cast<unsigned char>(j[p]) != 0xFF) return false;
+    const unsigned char m = static_cast<unsigned char>(j[p + 1]);
+    if (m == 0xFF) {
+      ++p;
+      continue;
+    }
+    if (m == 0xD9 || m == 0xDA) break;
+    const size_t tamanho = static_cast<size_t>(static_cast<unsigned char>(j[p + 2])) << 8 |
+                           static_cast<unsigned char>(j[p + 3]);
+    if (tamanho < 2 || p + 2 + tamanho > j.size()) return false;
+    if (m == 0xEE && tamanho >= 7 && j.compare(p + 4, 5, "Adobe") == 0) adobe = true;
+    if (m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC && tamanho >= 8)
+      componentes = static_cast<unsigned char>(j[p + 9]);
+    p += 2 + tamanho;
+  }
+  return adobe && componentes == 4;
+}
+
 std::shared_ptr<TRLPicture> TRLPicture::LoadFromFile(const std::u16string& FileName) {
   const std::u16string ext = FromUtf8(Extensao(FileName));
   if (!Conhecida(ext)) throw Exception(Format(u"Unknown picture file extension (.%s)", {ext}));
@@ -338,11 +362,14 @@ std::shared_ptr<TRLPicture> TRLPicture::FromBytes(const std::string& bytes, cons
     RGBA rgba = DecodificarStb(bytes, FileName, formato, w, h);
     p->fImpl->Superficie = SuperficieDeRGBA(rgba.get(), w, h).release();
     if (formato != u"bmp") {
-      // A PDF can carry the JPEG file itself, smaller and without a second loss.
+      // A PDF can carry the JPEG file itself, smaller and without a second loss. The drawing
+      // library would embed an Adobe CMYK file as it is, without the inversion its components need
+      // (every viewer then shows the logo as a dark negative): it is given the decoded pixels.
       p->fImpl->Jpeg = bytes;
-      cairo_surface_set_mime_data(p->fImpl->Superficie, CAIRO_MIME_TYPE_JPEG,
-                                  reinterpret_cast<const unsigned char*>(p->fImpl->Jpeg.data()), p->fImpl->Jpeg.size(),
-                                  nullptr, nullptr);
+      if (!RLJpegCmykAdobe(bytes))
+        cairo_surface_set_mime_data(p->fImpl->Superficie, CAIRO_MIME_TYPE_JPEG,
+                                    reinterpret_cast<const unsigned char*>(p->fImpl->Jpeg.data()),
+                                    p->fImpl->Jpeg.size(), nullptr, nullptr);
     }
   }
   return p;
@@ -354,6 +381,8 @@ std::shared_ptr<TRLPicture> TRLPictureCache::FromBytes(const std::string& Bytes,
   auto it = fImagens.find(chave);
   if (it != fImagens.end()) return it->second;
   auto p = TRLPicture::FromBytes(Bytes, Formato, Nome);
+  // A print of many titles, each with a logo of its own, keeps the last few, not every one.
+  if (fImagens.size() >= kGuardadas) fImagens.clear();
   fImagens.emplace(std::move(chave), p);
   return p;
 }

@@ -48,13 +48,14 @@ class TRLPicture {
 };
 
 // Pictures decoded once per print request: a logo printed on every boleto is decoded once and
-// embedded once in a PDF.
+// embedded once in a PDF. Of a request with many different ones, the few used last are kept.
 class TRLPictureCache {
  public:
   std::shared_ptr<TRLPicture> FromBytes(const std::string& Bytes, const std::u16string& Formato,
                                         const std::u16string& Nome = {});
 
  private:
+  static constexpr size_t kGuardadas = 16;
   std::map<std::pair<std::u16string, std::string>, std::shared_ptr<TRLPicture>> fImagens;
 };
 

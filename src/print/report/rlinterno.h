@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -32,32 +31,12 @@ struct TRLGlifo {
   double X;
 };
 struct TRLCorrida {
-  explicit TRLCorrida(std::pmr::memory_resource* memoria) : Glifos(memoria), Texto(memoria) {}
-  std::pmr::vector<TRLGlifo> Glifos;
-  std::pmr::u32string Texto;  // one code point per glyph
+  std::vector<TRLGlifo> Glifos;
+  std::u32string Texto;  // one code point per glyph
   double Avanco = 0;
-};
-
-// The memory of a prepared document: its runs and its pages' items, kept until the document goes
-// and given back with it whole. They lie side by side in blocks from the system instead of a heap
-// block each: a fresh process's print of 200 boletos first touched some 1,400 heap pages, at about
-// 12 us each on a virtual machine, for what now takes a few large pages (or blocks a print before
-// it gave back). Nothing is given back before the end but what is too large for a block.
-class TRLMemoria final : public std::pmr::memory_resource {
- public:
-  TRLMemoria() = default;
-  ~TRLMemoria() override;
-  TRLMemoria(const TRLMemoria&) = delete;
-  TRLMemoria& operator=(const TRLMemoria&) = delete;
-
- private:
-  void* do_allocate(size_t n, size_t alinhamento) override;
-  void do_deallocate(void* p, size_t n, size_t alinhamento) override;
-  bool do_is_equal(const std::pmr::memory_resource& outra) const noexcept override { return this == &outra; }
-
-  std::vector<void*> fBlocos;
-  unsigned char* fLivre = nullptr;
-  unsigned char* fFim = nullptr;
+  // The first character of the text the font has no glyph for (0: none): it would print as an
+  // empty box and read back as some other character.
+  char32_t SemGlifo = 0;
 };
 
 // The fonts of one document: faces chosen explicitly by name, sizes, and the runs already shaped.
@@ -92,26 +71,33 @@ class TRLFontes {
   }
   const Fonte& Get(int i) const { return fFontes[static_cast<size_t>(i)]; }
   int Count() const { return static_cast<int>(fFontes.size()); }
-  // The run of a text in a font, shaped once per document.
+  // The run of a text in a font. A text shaped again while its run is still kept is not shaped
+  // anew: the captions every page repeats are shaped once per document.
   std::shared_ptr<const TRLCorrida> Moldar(int fonte, const std::u16string& texto);
   double AlturaLinha(int i) const { return Get(i).Ascendente + Get(i).Descendente; }
-  // The document's memory, which its pages' items take too: it outlives them and every run.
-  std::pmr::memory_resource* Memoria() { return &fMemoria; }
 
  private:
-  TRLMemoria fMemoria;
   cairo_font_face_t* Face(const std::string& familia, bool negrito);
   std::vector<Fonte> fFontes;
   std::map<std::string, cairo_font_face_t*> fFaces;
   std::map<cairo_font_face_t*, Origem> fOrigens;
   std::map<std::tuple<const void*, bool, double>, int> fIndices;  // font asked for -> index
-  // The runs of each font by their text, looked up without copying the text.
+  // The runs of each font by their text, looked up without copying the text. Each remembers the
+  // sweep it was last used in: a sweep, once the runs kept pass a bound, lets go of those not used
+  // since the one before, so that a print of any length keeps the runs of its last pages only (a
+  // payer's name shaped for one boleto is not kept for the next hundred thousand).
   struct Hash {
     using is_transparent = void;
     size_t operator()(std::u16string_view s) const { return std::hash<std::u16string_view>{}(s); }
   };
-  std::vector<std::pmr::unordered_map<std::pmr::u16string, std::shared_ptr<const TRLCorrida>, Hash, std::equal_to<>>>
-      fCorridas;
+  struct Guardada {
+    std::shared_ptr<const TRLCorrida> Corrida;
+    uint64_t Varredura;
+  };
+  std::vector<std::unordered_map<std::u16string, Guardada, Hash, std::equal_to<>>> fCorridas;
+  size_t fGuardadas = 0, fLimite = 0;
+  uint64_t fVarredura = 0;
+  void Varrer();
   cairo_font_options_t* fOpcoes;
 };
 
@@ -170,22 +156,41 @@ void RLEsquecerEscolhasDeFontes();
 // Whether JPEG bytes hold CMYK written the Adobe way, every component inverted; such a JPEG
 // embedded as it is needs the inversion written into the PDF image.
 bool RLJpegCmykAdobe(const std::string& jpeg);
-// The PDF with that inversion written into each such image it holds.
-std::string RLInverterCmykAdobe(const std::string& pdf);
 
-// The document written as a PDF by this layer itself (rlpdf.cpp), `data` the moment of writing as
-// a PDF date's digits; false, with nothing written, when a face is no TrueType font it embeds.
-bool RLEscreverPDFDireto(const TRLDocumento& doc, std::ostream& out, const std::u16string& Title,
-                         const std::string& data);
+// The PDF the drawing library writes, for a document whose faces are not all TrueType fonts this
+// layer embeds itself: its pages drawn as they come, to the stream (encrypted afterwards, whole,
+// when there is a password). `data` is the moment of writing, ISO 8601.
+std::unique_ptr<TRLSaida> RLSaidaPDFCairo(std::ostream& out, const std::u16string& Title, const std::u16string& Senha,
+                                          const std::string& data);
+// A whole PDF encrypted so that it opens only with Senha (also the owner's password).
+std::string RLProtegerPDF(const std::string& pdf, const std::u16string& Senha);
+// The moment of writing a document, ISO 8601 or as a PDF date's digits.
+std::string RLDataPDF(bool iso);
+// Raises "Falha ao gravar o PDF" when the stream has failed.
+void RLExigirGravado(const std::ostream& out);
 
 // PNG bytes of an image surface.
 std::string PngDeSuperficie(cairo_surface_t* s);
 
+// How many pages of a document are held at once: made and not yet given back by the output they
+// went to. Every page counts itself from its making to its end.
+struct TRLContagem {
+  int Vivas = 0, Maximo = 0;
+};
+
 class TRLPagina {
  public:
-  explicit TRLPagina(std::pmr::memory_resource* memoria) : Itens(memoria) {}
+  explicit TRLPagina(std::shared_ptr<TRLContagem> contagem) : fContagem(std::move(contagem)) {
+    fContagem->Maximo = std::max(fContagem->Maximo, ++fContagem->Vivas);
+  }
+  ~TRLPagina() { --fContagem->Vivas; }
+  TRLPagina(const TRLPagina&) = delete;
+  TRLPagina& operator=(const TRLPagina&) = delete;
   double LarguraMM = 0, AlturaMM = 0;
-  std::pmr::vector<TRLItem> Itens;
+  std::vector<TRLItem> Itens;
+
+ private:
+  std::shared_ptr<TRLContagem> fContagem;
 };
 
 }  // namespace tavro

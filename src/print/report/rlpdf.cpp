@@ -1,28 +1,32 @@
-// Prepared pages written as a PDF by hand: each face the document draws embedded once, with only
-// the glyphs it draws; each picture embedded once; what every page draws alike (captions, rules,
-// a logo) written once as a form that each page paints; every stream compressed. The pages come
-// out as the drawing library painted them: the same glyphs at the same places (advances truncated
-// to thousandths of an em, as its PDFs have them), the same rules, bars and pictures.
+// Prepared pages written as a PDF by hand, as they come: each page written and given back when the
+// next one is made, each face the document draws embedded once at the end with only the glyphs it
+// drew, each picture embedded once, what every page draws alike written once as forms that each
+// page paints, every stream compressed (and encrypted, for a password). Of the file's end only the
+// cross-reference (a few bytes an object), the pages' numbers and the glyphs used are kept. The
+// pages come out as the drawing library painted them: the same glyphs at the same places
+// (advances truncated to thousandths of an em, as its PDFs have them), the same rules, bars and
+// pictures.
 
 #include <zlib.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <unordered_map>
 
+#include "print/report/rlcifra.h"
 #include "print/report/rlinterno.h"
 #include "print/report/rltruetype.h"
 #include "util/text.h"
 #include "util/types.h"
 
 namespace tavro {
-
-bool RLJpegCmykAdobe(const std::string& jpeg);
 
 namespace {
 
@@ -81,23 +85,31 @@ class Compressor {
   std::string fSaida;
 };
 
-// A PDF text string: plain when it is printable ASCII, otherwise UTF-16BE with its byte-order mark.
-std::string TextoPdf(const std::u16string& s) {
+// The bytes of a PDF text string: as they are when printable ASCII, otherwise UTF-16BE with its
+// byte-order mark.
+std::string BytesDoTexto(const std::u16string& s) {
   bool ascii = true;
   for (char16_t c : s) ascii = ascii && c >= 0x20 && c < 0x7F;
   std::string r;
   if (ascii) {
-    r = "(";
-    for (char16_t c : s) {
-      if (c == u'(' || c == u')' || c == u'\\') r.push_back('\\');
-      r.push_back(static_cast<char>(c));
-    }
-    return r + ")";
+    for (char16_t c : s) r.push_back(static_cast<char>(c));
+    return r;
   }
+  r = "\xFE\xFF";
+  for (char16_t c : s) {
+    r.push_back(static_cast<char>(c >> 8));
+    r.push_back(static_cast<char>(c & 0xFF));
+  }
+  return r;
+}
+
+std::string Hex(std::string_view bytes) {
   static const char kHex[] = "0123456789ABCDEF";
-  r = "<FEFF";
-  for (char16_t c : s)
-    for (int k = 12; k >= 0; k -= 4) r.push_back(kHex[(c >> k) & 0xF]);
+  std::string r = "<";
+  for (const char c : bytes) {
+    r.push_back(kHex[static_cast<unsigned char>(c) >> 4]);
+    r.push_back(kHex[static_cast<unsigned char>(c) & 0xF]);
+  }
   return r + ">";
 }
 
@@ -131,61 +143,125 @@ bool Conflita(const Caixa& a, const Caixa& b) {
   return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 }
 
-class Escritor {
- public:
-  Escritor(const TRLDocumento& doc, std::ostream& out) : fDoc(doc), fOut(out) {}
+// The glyphs a text item draws and the characters they stand for, compared by what they are: a
+// run shaped again (the first one given back between two pages) draws the same.
+bool MesmosGlifos(const TRLItemTexto& a, const TRLItemTexto& b) {
+  if (a.G1 - a.G0 != b.G1 - b.G0) return false;
+  if (a.Corrida == b.Corrida && a.G0 == b.G0) return true;
+  const TRLCorrida &ca = *a.Corrida, &cb = *b.Corrida;
+  if (ca.Texto.empty() != cb.Texto.empty()) return false;
+  for (int i = 0; i < a.G1 - a.G0; ++i) {
+    const auto ia = static_cast<size_t>(a.G0 + i), ib = static_cast<size_t>(b.G0 + i);
+    if (ca.Glifos[ia].Indice != cb.Glifos[ib].Indice || (!ca.Texto.empty() && ca.Texto[ia] != cb.Texto[ib])) return false;
+  }
+  return true;
+}
 
-  // False, with nothing written, when a face is no TrueType font this writer embeds.
-  bool Documento(const std::u16string& titulo, const std::string& data) {
-    if (!PrepararFontes()) return false;
-    fObjetos.assign(5, 0);  // 1 catalog, 2 pages, 3 info, 4 resources
-    Escreve("%PDF-1.5\n%\xB5\xED\xAE\xFB\n");
-    const int paginas = fDoc.PageCount();
-    Compartilhados();
-    int forma = 0;
-    if (!fCompartilhado.empty()) {
-      forma = Novo();
-      std::string c;
-      Reinicia();
-      for (const TRLItem* item : fCompartilhado) Desenhar(*item, c);
-      FechaTexto(c);
-      double w = 0, h = 0;
-      for (int i = 0; i < paginas; ++i) {
-        w = std::max(w, fDoc.PageWidthMM(i) * 72 / 25.4);
-        h = std::max(h, fDoc.PageHeightMM(i) * 72 / 25.4);
-      }
-      std::string d = "/Type /XObject /Subtype /Form /BBox [0 0 ";
-      Nums(d, {w});
-      Num(d, h);
-      d += "] /Resources 4 0 R";
-      Stream(forma, d, c);
+// Where a text item's first glyph goes (its left end, or the bottom end of a turned one): equal
+// items draw it at the same place, the rest following the font's advances.
+std::pair<double, double> InicioDoTexto(const TRLItemTexto& t) {
+  const double x0 = t.Corrida->Glifos[static_cast<size_t>(t.G0)].X;
+  return t.Girado ? std::make_pair(t.X, t.Y - x0) : std::make_pair(t.X + x0 * t.Escala, t.Y);
+}
+
+// Whether two items are the same drawing at the same place.
+bool Igual(const TRLItem& a, const TRLItem& b) {
+  if (a.index() != b.index()) return false;
+  if (const auto* t = std::get_if<TRLItemTexto>(&a)) {
+    const auto& u = std::get<TRLItemTexto>(b);
+    if (t->G1 <= t->G0 || u.G1 <= u.G0) return t->G1 - t->G0 == u.G1 - u.G0;
+    return t->Fonte == u.Fonte && t->Girado == u.Girado && InicioDoTexto(*t) == InicioDoTexto(u) &&
+           t->Escala == u.Escala && t->Cor == u.Cor && MesmosGlifos(*t, u);
+  }
+  if (const auto* l = std::get_if<TRLItemLinha>(&a)) {
+    const auto& m = std::get<TRLItemLinha>(b);
+    return l->X0 == m.X0 && l->Y0 == m.Y0 && l->X1 == m.X1 && l->Y1 == m.Y1 && l->Largura == m.Largura &&
+           l->Pontilhada == m.Pontilhada && l->Cor == m.Cor;
+  }
+  if (const auto* c = std::get_if<TRLItemCaixa>(&a)) {
+    const auto& d = std::get<TRLItemCaixa>(b);
+    return c->R.X == d.R.X && c->R.Y == d.R.Y && c->R.W == d.R.W && c->R.H == d.R.H && c->Cor == d.Cor &&
+           c->Preenchida == d.Preenchida && c->Largura == d.Largura;
+  }
+  if (const auto* i = std::get_if<TRLItemImagem>(&a)) {
+    const auto& j = std::get<TRLItemImagem>(b);
+    return i->Imagem == j.Imagem && i->R.X == j.R.X && i->R.Y == j.R.Y && i->R.W == j.R.W && i->R.H == j.R.H;
+  }
+  const auto& x = std::get<TRLItemBarras>(a);
+  const auto& y = std::get<TRLItemBarras>(b);
+  return x.Elementos == y.Elementos && x.Area.X == y.Area.X && x.Area.Y == y.Area.Y && x.Area.W == y.Area.W &&
+         x.Area.H == y.Area.H;
+}
+
+// A digest of an item, equal for equal items (and, rarely, for others: Igual decides).
+uint64_t Chave(const TRLItem& item) {
+  uint64_t h = 1469598103934665603ull ^ item.index();
+  auto soma = [&h](const auto& v) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&v);
+    for (size_t i = 0; i < sizeof v; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  };
+  if (const auto* t = std::get_if<TRLItemTexto>(&item)) {
+    soma(t->G1 - t->G0);
+    if (t->G1 > t->G0) {
+      const auto [x, y] = InicioDoTexto(*t);
+      soma(x);
+      soma(y);
+      for (int i = t->G0; i < t->G1; ++i) soma(t->Corrida->Glifos[static_cast<size_t>(i)].Indice);
     }
-    std::vector<int> kids;
-    for (int i = 0; i < paginas; ++i) {
-      const TRLPagina& p = fDoc.Pagina(i);
-      const double w = p.LarguraMM * 72 / 25.4, h = p.AlturaMM * 72 / 25.4;
-      std::string c = "1 0 0 -1 0 ";
-      Num(c, h);
-      c += " cm\n";
-      if (forma) c += "/X0 Do\n";
-      Reinicia();
-      const std::vector<bool>& marcas = fMarcas[static_cast<size_t>(i)];
-      for (size_t k = 0; k < p.Itens.size(); ++k)
-        if (!forma || !marcas[k]) Desenhar(p.Itens[k], c);
-      FechaTexto(c);
-      const int conteudo = Novo();
-      Stream(conteudo, "", c);
-      const int pagina = Novo();
-      kids.push_back(pagina);
-      std::string d = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ";
-      Nums(d, {w});
-      Num(d, h);
-      d += "] /Contents ";
-      Int(d, conteudo);
-      d += " 0 R /Resources 4 0 R >>";
-      Objeto(pagina, d);
+  } else if (const auto* l = std::get_if<TRLItemLinha>(&item)) {
+    for (double v : {l->X0, l->Y0, l->X1, l->Y1}) soma(v);
+  } else if (const auto* c = std::get_if<TRLItemCaixa>(&item)) {
+    for (double v : {c->R.X, c->R.Y, c->R.W, c->R.H}) soma(v);
+  } else if (const auto* im = std::get_if<TRLItemImagem>(&item)) {
+    const void* p = im->Imagem.get();
+    for (double v : {im->R.X, im->R.Y}) soma(v);
+    soma(p);
+  } else if (const auto* b = std::get_if<TRLItemBarras>(&item)) {
+    for (double v : {b->Area.X, b->Area.Y}) soma(v);
+    for (int e : b->Elementos) soma(e);
+  }
+  return h;
+}
+
+class Escritor final : public TRLSaida {
+ public:
+  Escritor(std::ostream& out, const std::u16string& titulo, const std::u16string& senha)
+      : fOut(out), fTitulo(titulo), fData(RLDataPDF(false)) {
+    if (!senha.empty()) fCifra = std::make_unique<TRLCifraPdf>(senha);
+  }
+
+  // Whether every face the document has drawn with so far is a TrueType font this writer embeds.
+  bool Embute(const TRLDocumento& doc) {
+    fDoc = &doc;
+    return PrepararFontes();
+  }
+
+  // The first page waits for the second: what both draw alike is what every page is expected to.
+  void Pagina(const TRLDocumento& doc, std::shared_ptr<const TRLPagina> pagina) override {
+    fDoc = &doc;
+    if (!PrepararFontes())
+      throw Exception(ZuvoStr(u"Falha ao gerar a impressão: uma fonte do boleto não pode ser embutida no PDF"));
+    if (fObjetos.empty()) Inicio();
+    if (fKids.empty() && !fPrimeira) {
+      fPrimeira = std::move(pagina);
+      return;
     }
-    EscreverImagens();
+    if (fPrimeira) {
+      CriarModelo(*fPrimeira, *pagina);
+      Escrever(*fPrimeira);
+      fPrimeira.reset();
+    }
+    Escrever(*pagina);
+  }
+
+  void Fim(const TRLDocumento& doc) override {
+    fDoc = &doc;
+    if (fObjetos.empty()) Inicio();
+    if (fPrimeira) {
+      Escrever(*fPrimeira);
+      fPrimeira.reset();
+    }
+    EscreverPecas();
     EscreverFontes();
     std::string r = "<< /Font <<";
     for (size_t i = 0; i < fFontes.size(); ++i)
@@ -197,61 +273,97 @@ class Escritor {
         r += " 0 R";
       }
     r += " >> /XObject <<";
-    if (forma) {
-      r += " /X0 ";
-      Int(r, forma);
+    for (size_t p = 0; p < fPecas.size(); ++p) {
+      r += " /X";
+      Int(r, static_cast<long long>(p));
+      r += ' ';
+      Int(r, fPecas[p].objeto);
       r += " 0 R";
     }
-    for (const auto& [imagem, obj] : fImagens) {
+    for (const auto& [nome, objeto] : fRecursosImagens) {
       r += " /I";
-      Int(r, obj.nome);
+      Int(r, nome);
       r += ' ';
-      Int(r, obj.objeto);
+      Int(r, objeto);
       r += " 0 R";
     }
     r += " >> >>";
     Objeto(4, r);
+    // The page list goes out in pieces: it is the one part of the end as long as the document.
+    Inicia(2);
     std::string k = "<< /Type /Pages /Kids [";
-    for (int p : kids) {
+    for (const int p : fKids) {
       Int(k, p);
       k += " 0 R ";
+      if (k.size() > 60000) {
+        Escreve(k);
+        k.clear();
+      }
     }
     k += "] /Count ";
-    Int(k, paginas);
-    k += " >>";
-    Objeto(2, k);
-    Objeto(1, "<< /Type /Catalog /Pages 2 0 R >>");
-    Objeto(3, "<< /Title " + TextoPdf(titulo) + " /Creator (tavro boleto) /Producer (tavro boleto) /CreationDate (D:" +
-                  data + ") /ModDate (D:" + data + ") >>");
-    const size_t xref = fPosicao;
+    Int(k, static_cast<long long>(fKids.size()));
+    Escreve(k + " >>\nendobj\n");
+    // A protected document declares the level of the standard that brought its encryption.
+    Objeto(1, fCifra ? "<< /Extensions << /ADBE << /BaseVersion /1.7 /ExtensionLevel 8 >> >> /Type /Catalog /Pages 2 0 R >>"
+                     : "<< /Type /Catalog /Pages 2 0 R >>");
+    Objeto(3, "<< /Title " + Texto(BytesDoTexto(fTitulo)) + " /Creator " + Texto("tavro boleto") + " /Producer " +
+                  Texto("tavro boleto") + " /CreationDate " + Texto("D:" + fData) + " /ModDate " +
+                  Texto("D:" + fData) + " >>");
+    int encrypt = 0;
+    if (fCifra) {
+      encrypt = Novo();
+      Objeto(encrypt, fCifra->Dicionario());
+    }
+    const uint64_t xref = fPosicao;
     std::string x = "xref\n0 ";
     Int(x, static_cast<long long>(fObjetos.size()));
     x += "\n0000000000 65535 f \n";
     for (size_t i = 1; i < fObjetos.size(); ++i) {
       char buf[24];
-      std::snprintf(buf, sizeof buf, "%010zu 00000 n \n", fObjetos[i]);
+      std::snprintf(buf, sizeof buf, "%010llu 00000 n \n", static_cast<unsigned long long>(fObjetos[i]));
       x += buf;
+      if (x.size() > 60000) {
+        Escreve(x);
+        x.clear();
+      }
     }
     x += "trailer\n<< /Size ";
     Int(x, static_cast<long long>(fObjetos.size()));
-    x += " /Root 1 0 R /Info 3 0 R >>\nstartxref\n";
+    x += " /Root 1 0 R /Info 3 0 R";
+    if (fCifra) {
+      const std::string id = Hex(TRLCifraPdf::Aleatorio(16));
+      x += " /ID [" + id + id + "] /Encrypt ";
+      Int(x, encrypt);
+      x += " 0 R";
+    }
+    x += " >>\nstartxref\n";
     Int(x, static_cast<long long>(xref));
     x += "\n%%EOF\n";
     Escreve(x);
-    return true;
+    RLExigirGravado(fOut);
   }
 
  private:
   struct Fonte {
     const TRLFontes::Origem* origem = nullptr;
     std::optional<TRLTrueType> ttf;
-    std::vector<uint16_t> glifos{0};                 // the face's glyph of each new number
-    std::unordered_map<unsigned long, uint16_t> novo;  // the new number of a face's glyph
-    std::map<uint16_t, char32_t> unicode;            // the text a new number stands for
+    std::vector<uint16_t> glifos{0};  // the face's glyph of each new number
+    // The new number of a face's glyph for a character: a glyph that stands for two characters
+    // (a blank and a no-break blank) gets a number for each, so that the text reads back as printed.
+    std::unordered_map<uint64_t, uint16_t> novo;
+    std::vector<char32_t> unicode{0};  // the text each new number stands for (0: none)
     int objeto = 0;
   };
   struct Imagem {
-    int nome = 0, objeto = 0;
+    std::weak_ptr<TRLPicture> figura;  // an address reused by a later picture is another one
+    int nome = 0;
+  };
+  // A stretch [ini, fim) of the model's items, painted as one form. A stretch that some page drew
+  // only in part was split into the stretches each page draws whole or not at all; the pages
+  // before paint it still, as the stretches it was split into.
+  struct Peca {
+    size_t ini, fim;
+    int objeto;
   };
 
   // ---- Objects ----
@@ -274,25 +386,224 @@ class Escritor {
     Inicia(n);
     Escreve(corpo + "\nendobj\n");
   }
-  // A stream compressed, its dictionary holding `dicionario` besides length and filter.
-  void Stream(int n, const std::string& dicionario, const std::string& dados) {
-    const std::string& z = fComprimir(dados);
+  // A string of the document, encrypted with it; as it is when printable ASCII.
+  std::string Texto(const std::string& bytes) {
+    if (fCifra) return Hex(fCifra->Cifrar(bytes));
+    for (const char c : bytes)
+      if (c < 0x20 || c > 0x7E) return Hex(bytes);
+    std::string r = "(";
+    for (const char c : bytes) {
+      if (c == '(' || c == ')' || c == '\\') r.push_back('\\');
+      r.push_back(c);
+    }
+    return r + ")";
+  }
+  // A stream, its dictionary holding `dicionario` besides length and filter; compressed unless
+  // `filtro` names the one its bytes already have.
+  void Stream(int n, const std::string& dicionario, const std::string& dados, const char* filtro = nullptr) {
+    const std::string& z = filtro ? dados : fComprimir(dados);
+    const std::string cifrado = fCifra ? fCifra->Cifrar(z) : std::string();
+    const std::string& bytes = fCifra ? cifrado : z;
     Inicia(n);
     std::string d = "<< ";
     if (!dicionario.empty()) d += dicionario + ' ';
-    d += "/Filter /FlateDecode /Length ";
-    Int(d, static_cast<long long>(z.size()));
+    d += filtro ? filtro : "/Filter /FlateDecode";
+    d += " /Length ";
+    Int(d, static_cast<long long>(bytes.size()));
     Escreve(d + " >>\nstream\n");
-    Escreve(z);
+    Escreve(bytes);
     Escreve("\nendstream\nendobj\n");
+  }
+
+  void Inicio() {
+    fObjetos.assign(5, 0);  // 1 catalog, 2 pages, 3 info, 4 resources
+    Escreve(fCifra ? "%PDF-1.7\n%\xB5\xED\xAE\xFB\n" : "%PDF-1.5\n%\xB5\xED\xAE\xFB\n");
+  }
+
+  // ---- Pages ----
+
+  void Escrever(const TRLPagina& p) {
+    const double w = p.LarguraMM * 72 / 25.4, h = p.AlturaMM * 72 / 25.4;
+    std::string c = "1 0 0 -1 0 ";
+    Num(c, h);
+    c += " cm\n";
+    const std::vector<int> q = fModelo.empty() ? std::vector<int>(p.Itens.size(), -1) : Marcar(p);
+    if (!fModelo.empty()) {
+      // The stretches of the model this page draws, painted first: below its own items.
+      std::vector<bool> presente(fModelo.size(), false);
+      for (const int m : q)
+        if (m >= 0) presente[static_cast<size_t>(m)] = true;
+      Refinar(presente);
+      for (const int f : fFolhas)
+        if (presente[fPecas[static_cast<size_t>(f)].ini]) {
+          c += "/X";
+          Int(c, f);
+          c += " Do\n";
+        }
+    }
+    Reinicia();
+    for (size_t k = 0; k < p.Itens.size(); ++k)
+      if (q[k] < 0) Desenhar(p.Itens[k], c);
+    FechaTexto(c);
+    const int conteudo = Novo();
+    Stream(conteudo, "", c);
+    const int pagina = Novo();
+    fKids.push_back(pagina);
+    std::string d = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ";
+    Nums(d, {w});
+    Num(d, h);
+    d += "] /Contents ";
+    Int(d, conteudo);
+    d += " 0 R /Resources 4 0 R >>";
+    Objeto(pagina, d);
+    RLExigirGravado(fOut);
+  }
+
+  // ---- What every page draws alike ----
+
+  Caixa CaixaDe(const TRLItem& item) const {
+    if (const auto* t = std::get_if<TRLItemTexto>(&item)) {
+      const TRLFontes::Fonte& f = fDoc->Fontes().Get(t->Fonte);
+      const auto& g = t->Corrida->Glifos;
+      const double ini = g[static_cast<size_t>(t->G0)].X;
+      const double fim = static_cast<size_t>(t->G1) < g.size() ? g[static_cast<size_t>(t->G1)].X : t->Corrida->Avanco;
+      // Glyphs may reach a little beyond their advances and their line.
+      const double m = f.Tamanho;
+      if (t->Girado) return {t->X - f.Ascendente - m, t->Y - fim - m, t->X + f.Descendente + m, t->Y - ini + m, true, t->Cor};
+      return {t->X + ini * t->Escala - m, t->Y - f.Ascendente - m, t->X + fim * t->Escala + m, t->Y + f.Descendente + m,
+              true, t->Cor};
+    }
+    if (const auto* l = std::get_if<TRLItemLinha>(&item)) {
+      const double m = l->Largura;
+      return {std::min(l->X0, l->X1) - m, std::min(l->Y0, l->Y1) - m, std::max(l->X0, l->X1) + m,
+              std::max(l->Y0, l->Y1) + m, true, l->Cor};
+    }
+    if (const auto* c = std::get_if<TRLItemCaixa>(&item))
+      return {c->R.X - c->Largura, c->R.Y - c->Largura, c->R.X + c->R.W + c->Largura, c->R.Y + c->R.H + c->Largura, true,
+              c->Cor};
+    if (const auto* im = std::get_if<TRLItemImagem>(&item))
+      return {im->R.X - 1, im->R.Y - 1, im->R.X + im->R.W + 1, im->R.Y + im->R.H + 1, false, 0};
+    const auto& b = std::get<TRLItemBarras>(item);
+    return {b.Area.X - 1, b.Area.Y - 1, b.Area.X + b.Area.W + 1, b.Area.Y + b.Area.H + 1, true, 0};
+  }
+
+  // The model's item that each item of a page is, where the page may paint it first, with the
+  // model's other items it draws and below its own: the model's items in the model's order, none
+  // over an item of the page's own that it would then lie below. -1 for the page's own items.
+  std::vector<int> Marcar(const TRLPagina& p) const {
+    std::vector<int> q(p.Itens.size(), -1);
+    std::vector<bool> visto(fModelo.size(), false);
+    for (size_t k = 0; k < p.Itens.size(); ++k) {
+      const auto [ini, fim] = fChaves.equal_range(Chave(p.Itens[k]));
+      for (auto it = ini; it != fim; ++it)
+        if (!visto[it->second] && Igual(fModelo[it->second], p.Itens[k])) {
+          visto[it->second] = true;
+          q[k] = static_cast<int>(it->second);
+          break;
+        }
+    }
+    std::vector<Caixa> abaixo;  // the page's own items before the one looked at
+    int anterior = -1;
+    for (size_t k = 0; k < p.Itens.size(); ++k) {
+      const Caixa caixa = CaixaDe(p.Itens[k]);
+      bool conflito = q[k] < anterior;
+      for (size_t d = 0; d < abaixo.size() && !conflito && q[k] >= 0; ++d) conflito = Conflita(abaixo[d], caixa);
+      if (q[k] < 0 || conflito) {
+        q[k] = -1;
+        abaixo.push_back(caixa);
+        continue;
+      }
+      anterior = q[k];
+    }
+    return q;
+  }
+
+  // The model: what the first page and the second draw alike and can paint first. The pages after
+  // them draw it, or stretches of it, from forms written once.
+  void CriarModelo(const TRLPagina& a, const TRLPagina& b) {
+    std::vector<bool> comum(a.Itens.size(), true);
+    for (bool mudou = true; mudou;) {
+      mudou = false;
+      fModelo.clear();
+      fChaves.clear();
+      std::vector<size_t> deA;  // the model's items on the first page
+      for (size_t k = 0; k < a.Itens.size(); ++k)
+        if (comum[k]) {
+          fChaves.emplace(Chave(a.Itens[k]), fModelo.size());
+          fModelo.push_back(a.Itens[k]);
+          deA.push_back(k);
+        }
+      if (fModelo.empty()) return;
+      for (const TRLPagina* p : {&a, &b}) {
+        std::vector<bool> presente(fModelo.size(), false);
+        for (const int m : Marcar(*p))
+          if (m >= 0) presente[static_cast<size_t>(m)] = true;
+        for (size_t m = 0; m < fModelo.size(); ++m)
+          if (!presente[m]) {
+            comum[deA[m]] = false;
+            mudou = true;
+          }
+      }
+    }
+    double w = std::max(a.LarguraMM, b.LarguraMM) * 72 / 25.4, h = std::max(a.AlturaMM, b.AlturaMM) * 72 / 25.4;
+    fCaixaForma = "/Type /XObject /Subtype /Form /BBox [";
+    Nums(fCaixaForma, {-w, -h, 2 * w});
+    Num(fCaixaForma, 2 * h);
+    fCaixaForma += "] /Resources 4 0 R";
+    fPecas.push_back({0, fModelo.size(), Novo()});
+    fFolhas = {0};
+  }
+
+  // The stretches drawn split where a page draws one of them in part.
+  void Refinar(const std::vector<bool>& presente) {
+    std::vector<int> folhas;
+    for (const int f : fFolhas) {
+      const Peca peca = fPecas[static_cast<size_t>(f)];
+      size_t ini = peca.ini;
+      for (size_t i = peca.ini + 1; i <= peca.fim; ++i)
+        if (i == peca.fim || presente[i] != presente[ini]) {
+          if (ini == peca.ini && i == peca.fim) {
+            folhas.push_back(f);
+          } else {
+            folhas.push_back(static_cast<int>(fPecas.size()));
+            fPecas.push_back({ini, i, Novo()});
+          }
+          ini = i;
+        }
+    }
+    fFolhas = std::move(folhas);
+  }
+
+  // Each stretch that is still whole drawn; each split one as the stretches it was split into, so
+  // that no form paints forms more than one level deep.
+  void EscreverPecas() {
+    std::vector<bool> folha(fPecas.size(), false);
+    for (const int f : fFolhas) folha[static_cast<size_t>(f)] = true;
+    for (size_t p = 0; p < fPecas.size(); ++p) {
+      std::string c;
+      if (folha[p]) {
+        Reinicia();
+        for (size_t i = fPecas[p].ini; i < fPecas[p].fim; ++i) Desenhar(fModelo[i], c);
+        FechaTexto(c);
+      } else {
+        for (const int f : fFolhas) {
+          const Peca& parte = fPecas[static_cast<size_t>(f)];
+          if (parte.ini < fPecas[p].ini || parte.fim > fPecas[p].fim) continue;
+          c += "/X";
+          Int(c, f);
+          c += " Do\n";
+        }
+      }
+      Stream(fPecas[p].objeto, fCaixaForma, c);
+    }
   }
 
   // ---- Fonts ----
 
+  // The faces of fonts the document added since the last page; false when one is no TrueType font.
   bool PrepararFontes() {
-    const TRLFontes& fontes = fDoc.Fontes();
-    fDaFonte.assign(static_cast<size_t>(fontes.Count()), -1);
-    for (int i = 0; i < fontes.Count(); ++i) {
+    const TRLFontes& fontes = fDoc->Fontes();
+    for (int i = static_cast<int>(fDaFonte.size()); i < fontes.Count(); ++i) {
       const TRLFontes::Origem* o = fontes.OrigemDe(fontes.Get(i).Face);
       if (o == nullptr || o->Arquivo.empty()) return false;
       int j = 0;
@@ -304,7 +615,7 @@ class Escritor {
         if (!f.ttf) return false;
         fFontes.push_back(std::move(f));
       }
-      fDaFonte[static_cast<size_t>(i)] = j;
+      fDaFonte.push_back(j);
     }
     return true;
   }
@@ -365,7 +676,9 @@ class Escritor {
       auto hex = [&](std::string& s, uint16_t v) {
         for (int k = 12; k >= 0; k -= 4) s.push_back(kHex[(v >> k) & 0xF]);
       };
-      std::vector<std::pair<uint16_t, char32_t>> pares(f.unicode.begin(), f.unicode.end());
+      std::vector<std::pair<uint16_t, char32_t>> pares;
+      for (size_t g = 0; g < f.unicode.size(); ++g)
+        if (f.unicode[g] != 0) pares.emplace_back(static_cast<uint16_t>(g), f.unicode[g]);
       for (size_t i = 0; i < pares.size(); i += 100) {
         const size_t n = std::min<size_t>(100, pares.size() - i);
         Int(m, static_cast<long long>(n));
@@ -399,78 +712,79 @@ class Escritor {
 
   // ---- Pictures ----
 
-  const Imagem& ImagemDe(const std::shared_ptr<TRLPicture>& p) {
+  // The name of a picture's image, written the first time a page draws it.
+  int ImagemDe(const std::shared_ptr<TRLPicture>& p) {
     auto it = fImagens.find(p.get());
-    if (it == fImagens.end()) {
-      it = fImagens.emplace(p.get(), Imagem{static_cast<int>(fImagens.size()), Novo()}).first;
-      fOrdemImagens.push_back(p);
+    if (it != fImagens.end() && it->second.figura.lock() == p) return it->second.nome;
+    // Pictures given back (a logo of each title's own) leave their addresses behind: those go once
+    // they are as many as the ones still drawn.
+    if (fImagens.size() >= 2 * fImagensVivas + 16) {
+      std::erase_if(fImagens, [](const auto& par) { return par.second.figura.expired(); });
+      fImagensVivas = fImagens.size();
     }
-    return it->second;
+    const int nome = static_cast<int>(fRecursosImagens.size());
+    const int objeto = Novo();
+    fRecursosImagens.emplace_back(nome, objeto);
+    fImagens[p.get()] = Imagem{p, nome};
+    EscreverImagem(*p, objeto);
+    return nome;
   }
 
-  void EscreverImagens() {
-    for (const auto& p : fOrdemImagens) {
-      const Imagem& im = fImagens[p.get()];
-      const TRLPicture::Impl& in = p->Interno();
-      std::string d = "/Type /XObject /Subtype /Image /Width ";
-      Int(d, p->Width());
-      d += " /Height ";
-      Int(d, p->Height());
-      d += " /BitsPerComponent 8 /Interpolate true";
-      const int componentes = in.Jpeg.empty() ? 0 : ComponentesJpeg(in.Jpeg);
-      if (componentes == 1 || componentes == 3 || componentes == 4) {
-        d += componentes == 1 ? " /ColorSpace /DeviceGray" : componentes == 3 ? " /ColorSpace /DeviceRGB" : " /ColorSpace /DeviceCMYK";
-        // Adobe's CMYK JPEGs hold every component inverted.
-        if (componentes == 4 && RLJpegCmykAdobe(in.Jpeg)) d += " /Decode [1 0 1 0 1 0 1 0]";
-        Inicia(im.objeto);
-        std::string s = "<< " + d + " /Filter /DCTDecode /Length ";
-        Int(s, static_cast<long long>(in.Jpeg.size()));
-        Escreve(s + " >>\nstream\n");
-        Escreve(in.Jpeg);
-        Escreve("\nendstream\nendobj\n");
-        continue;
-      }
-      cairo_surface_t* s = in.Superficie;
-      cairo_surface_flush(s);
-      const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-      const int stride = cairo_image_surface_get_stride(s);
-      const unsigned char* dados = cairo_image_surface_get_data(s);
-      const bool alfa = cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32;
-      std::string rgb, mascara;
-      rgb.reserve(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
-      bool transparente = false;
-      for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-          uint32_t v;
-          std::memcpy(&v, dados + static_cast<ptrdiff_t>(y) * stride + 4 * x, 4);
-          uint32_t a = alfa ? v >> 24 : 255, r = (v >> 16) & 0xFF, g = (v >> 8) & 0xFF, b = v & 0xFF;
-          // Colours are stored multiplied by their alpha.
-          if (a != 255 && a != 0) {
-            r = (r * 255 + a / 2) / a;
-            g = (g * 255 + a / 2) / a;
-            b = (b * 255 + a / 2) / a;
-          }
-          rgb.push_back(static_cast<char>(r));
-          rgb.push_back(static_cast<char>(g));
-          rgb.push_back(static_cast<char>(b));
-          mascara.push_back(static_cast<char>(a));
-          transparente = transparente || a != 255;
-        }
-      d += " /ColorSpace /DeviceRGB";
-      if (transparente) {
-        const int smask = Novo();
-        std::string m = "/Type /XObject /Subtype /Image /Width ";
-        Int(m, w);
-        m += " /Height ";
-        Int(m, h);
-        m += " /BitsPerComponent 8 /Interpolate true /ColorSpace /DeviceGray";
-        Stream(smask, m, mascara);
-        d += " /SMask ";
-        Int(d, smask);
-        d += " 0 R";
-      }
-      Stream(im.objeto, d, rgb);
+  void EscreverImagem(const TRLPicture& p, int objeto) {
+    const TRLPicture::Impl& in = p.Interno();
+    std::string d = "/Type /XObject /Subtype /Image /Width ";
+    Int(d, p.Width());
+    d += " /Height ";
+    Int(d, p.Height());
+    d += " /BitsPerComponent 8 /Interpolate true";
+    const int componentes = in.Jpeg.empty() ? 0 : ComponentesJpeg(in.Jpeg);
+    if (componentes == 1 || componentes == 3 || componentes == 4) {
+      d += componentes == 1 ? " /ColorSpace /DeviceGray" : componentes == 3 ? " /ColorSpace /DeviceRGB" : " /ColorSpace /DeviceCMYK";
+      // Adobe's CMYK JPEGs hold every component inverted.
+      if (componentes == 4 && RLJpegCmykAdobe(in.Jpeg)) d += " /Decode [1 0 1 0 1 0 1 0]";
+      Stream(objeto, d, in.Jpeg, "/Filter /DCTDecode");
+      return;
     }
+    cairo_surface_t* s = in.Superficie;
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* dados = cairo_image_surface_get_data(s);
+    const bool alfa = cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32;
+    std::string rgb, mascara;
+    rgb.reserve(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+    bool transparente = false;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        uint32_t v;
+        std::memcpy(&v, dados + static_cast<ptrdiff_t>(y) * stride + 4 * x, 4);
+        uint32_t a = alfa ? v >> 24 : 255, r = (v >> 16) & 0xFF, g = (v >> 8) & 0xFF, b = v & 0xFF;
+        // Colours are stored multiplied by their alpha.
+        if (a != 255 && a != 0) {
+          r = (r * 255 + a / 2) / a;
+          g = (g * 255 + a / 2) / a;
+          b = (b * 255 + a / 2) / a;
+        }
+        rgb.push_back(static_cast<char>(r));
+        rgb.push_back(static_cast<char>(g));
+        rgb.push_back(static_cast<char>(b));
+        mascara.push_back(static_cast<char>(a));
+        transparente = transparente || a != 255;
+      }
+    d += " /ColorSpace /DeviceRGB";
+    if (transparente) {
+      const int smask = Novo();
+      std::string m = "/Type /XObject /Subtype /Image /Width ";
+      Int(m, w);
+      m += " /Height ";
+      Int(m, h);
+      m += " /BitsPerComponent 8 /Interpolate true /ColorSpace /DeviceGray";
+      Stream(smask, m, mascara);
+      d += " /SMask ";
+      Int(d, smask);
+      d += " 0 R";
+    }
+    Stream(objeto, d, rgb);
   }
 
   // ---- Drawing ----
@@ -503,7 +817,7 @@ class Escritor {
     if (t.G1 <= t.G0) return;
     const int fonte = fDaFonte[static_cast<size_t>(t.Fonte)];
     Fonte& f = fFontes[static_cast<size_t>(fonte)];
-    const TRLFontes::Fonte& ff = fDoc.Fontes().Get(t.Fonte);
+    const TRLFontes::Fonte& ff = fDoc->Fontes().Get(t.Fonte);
     Cor(c, t.Cor, false);
     if (!fEmTexto) c += "BT\n";
     fEmTexto = true;
@@ -514,6 +828,7 @@ class Escritor {
       fFonte = fonte;
     }
     const auto& g = t.Corrida->Glifos;
+    const auto& texto = t.Corrida->Texto;
     const double s = ff.Tamanho * kPt, x0 = g[static_cast<size_t>(t.G0)].X;
     if (t.Girado) {
       Nums(c, {0, -s, -s, 0, t.X * kPt, (t.Y - x0) * kPt});
@@ -523,9 +838,12 @@ class Escritor {
     c += "Tm\n(";
     for (int i = t.G0; i < t.G1; ++i) {
       const unsigned long indice = g[static_cast<size_t>(i)].Indice;
-      auto [it, novo] = f.novo.emplace(indice, static_cast<uint16_t>(f.glifos.size()));
-      if (novo) f.glifos.push_back(static_cast<uint16_t>(indice));
-      if (static_cast<size_t>(i) < t.Corrida->Texto.size()) f.unicode.emplace(it->second, t.Corrida->Texto[static_cast<size_t>(i)]);
+      const char32_t u = static_cast<size_t>(i) < texto.size() ? texto[static_cast<size_t>(i)] : 0;
+      auto [it, novo] = f.novo.emplace((uint64_t{indice} << 32) | u, static_cast<uint16_t>(f.glifos.size()));
+      if (novo) {
+        f.glifos.push_back(static_cast<uint16_t>(indice));
+        f.unicode.push_back(u);
+      }
       for (const char b : {static_cast<char>(it->second >> 8), static_cast<char>(it->second & 0xFF)}) {
         if (b == '(' || b == ')' || b == '\\') c.push_back('\\');
         if (b == '\r') {
@@ -603,7 +921,7 @@ class Escritor {
       c += "f Q\n";
       return;
     }
-    const Imagem& imagem = ImagemDe(im.Imagem);
+    const int nome = ImagemDe(im.Imagem);
     // Clipped to its box, as the drawing library draws a picture: the reader's smoothing of its
     // edges stays inside.
     c += "q ";
@@ -611,7 +929,7 @@ class Escritor {
     c += "re W n ";
     Nums(c, {im.R.W * kPt, 0, 0, -im.R.H * kPt, im.R.X * kPt, (im.R.Y + im.R.H) * kPt});
     c += "cm /I";
-    Int(c, imagem.nome);
+    Int(c, nome);
     c += " Do Q\n";
   }
 
@@ -636,166 +954,26 @@ class Escritor {
     c += "f Q\n";
   }
 
-  // ---- What every page draws alike ----
-
-  // Whether two items are the same drawing at the same place.
-  static bool Igual(const TRLItem& a, const TRLItem& b) {
-    if (a.index() != b.index()) return false;
-    if (const auto* t = std::get_if<TRLItemTexto>(&a)) {
-      const auto& u = std::get<TRLItemTexto>(b);
-      return t->Corrida == u.Corrida && t->Fonte == u.Fonte && t->G0 == u.G0 && t->G1 == u.G1 && t->X == u.X &&
-             t->Y == u.Y && t->Escala == u.Escala && t->Cor == u.Cor && t->Girado == u.Girado;
-    }
-    if (const auto* l = std::get_if<TRLItemLinha>(&a)) {
-      const auto& m = std::get<TRLItemLinha>(b);
-      return l->X0 == m.X0 && l->Y0 == m.Y0 && l->X1 == m.X1 && l->Y1 == m.Y1 && l->Largura == m.Largura &&
-             l->Pontilhada == m.Pontilhada && l->Cor == m.Cor;
-    }
-    if (const auto* c = std::get_if<TRLItemCaixa>(&a)) {
-      const auto& d = std::get<TRLItemCaixa>(b);
-      return c->R.X == d.R.X && c->R.Y == d.R.Y && c->R.W == d.R.W && c->R.H == d.R.H && c->Cor == d.Cor &&
-             c->Preenchida == d.Preenchida && c->Largura == d.Largura;
-    }
-    if (const auto* i = std::get_if<TRLItemImagem>(&a)) {
-      const auto& j = std::get<TRLItemImagem>(b);
-      return i->Imagem == j.Imagem && i->R.X == j.R.X && i->R.Y == j.R.Y && i->R.W == j.R.W && i->R.H == j.R.H;
-    }
-    const auto& x = std::get<TRLItemBarras>(a);
-    const auto& y = std::get<TRLItemBarras>(b);
-    return x.Elementos == y.Elementos && x.Area.X == y.Area.X && x.Area.Y == y.Area.Y && x.Area.W == y.Area.W &&
-           x.Area.H == y.Area.H;
-  }
-
-  // A digest of an item, equal for equal items (and, rarely, for others: Igual decides).
-  static uint64_t Chave(const TRLItem& item) {
-    uint64_t h = 1469598103934665603ull ^ item.index();
-    auto soma = [&h](const auto& v) {
-      const auto* p = reinterpret_cast<const unsigned char*>(&v);
-      for (size_t i = 0; i < sizeof v; ++i) h = (h ^ p[i]) * 1099511628211ull;
-    };
-    if (const auto* t = std::get_if<TRLItemTexto>(&item)) {
-      const void* corrida = t->Corrida.get();
-      for (double v : {t->X, t->Y, t->Escala}) soma(v);
-      soma(corrida);
-      soma(t->G0);
-      soma(t->G1);
-    } else if (const auto* l = std::get_if<TRLItemLinha>(&item)) {
-      for (double v : {l->X0, l->Y0, l->X1, l->Y1}) soma(v);
-    } else if (const auto* c = std::get_if<TRLItemCaixa>(&item)) {
-      for (double v : {c->R.X, c->R.Y, c->R.W, c->R.H}) soma(v);
-    } else if (const auto* im = std::get_if<TRLItemImagem>(&item)) {
-      const void* p = im->Imagem.get();
-      for (double v : {im->R.X, im->R.Y}) soma(v);
-      soma(p);
-    } else if (const auto* b = std::get_if<TRLItemBarras>(&item)) {
-      for (double v : {b->Area.X, b->Area.Y}) soma(v);
-      for (int e : b->Elementos) soma(e);
-    }
-    return h;
-  }
-
-  Caixa CaixaDe(const TRLItem& item) const {
-    if (const auto* t = std::get_if<TRLItemTexto>(&item)) {
-      const TRLFontes::Fonte& f = fDoc.Fontes().Get(t->Fonte);
-      const auto& g = t->Corrida->Glifos;
-      const double ini = g[static_cast<size_t>(t->G0)].X;
-      const double fim = static_cast<size_t>(t->G1) < g.size() ? g[static_cast<size_t>(t->G1)].X : t->Corrida->Avanco;
-      // Glyphs may reach a little beyond their advances and their line.
-      const double m = f.Tamanho;
-      if (t->Girado) return {t->X - f.Ascendente - m, t->Y - fim - m, t->X + f.Descendente + m, t->Y - ini + m, true, t->Cor};
-      return {t->X + ini * t->Escala - m, t->Y - f.Ascendente - m, t->X + fim * t->Escala + m, t->Y + f.Descendente + m,
-              true, t->Cor};
-    }
-    if (const auto* l = std::get_if<TRLItemLinha>(&item)) {
-      const double m = l->Largura;
-      return {std::min(l->X0, l->X1) - m, std::min(l->Y0, l->Y1) - m, std::max(l->X0, l->X1) + m,
-              std::max(l->Y0, l->Y1) + m, true, l->Cor};
-    }
-    if (const auto* c = std::get_if<TRLItemCaixa>(&item))
-      return {c->R.X - c->Largura, c->R.Y - c->Largura, c->R.X + c->R.W + c->Largura, c->R.Y + c->R.H + c->Largura, true,
-              c->Cor};
-    if (const auto* im = std::get_if<TRLItemImagem>(&item))
-      return {im->R.X - 1, im->R.Y - 1, im->R.X + im->R.W + 1, im->R.Y + im->R.H + 1, false, 0};
-    const auto& b = std::get<TRLItemBarras>(item);
-    return {b.Area.X - 1, b.Area.Y - 1, b.Area.X + b.Area.W + 1, b.Area.Y + b.Area.H + 1, true, 0};
-  }
-
-  // The items every page draws alike, where painting them first, below the others, leaves every
-  // page as it was: those go into a form painted at the start of each page. An item is matched on
-  // each page by its digest and then compared whole.
-  void Compartilhados() {
-    const int paginas = fDoc.PageCount();
-    fMarcas.assign(static_cast<size_t>(paginas), {});
-    fCompartilhado.clear();
-    if (paginas < 2) return;
-    const auto& primeira = fDoc.Pagina(0).Itens;
-    // The first page's items that every other page draws too (as often), by their digests.
-    std::unordered_multimap<uint64_t, size_t> daPrimeira;
-    for (size_t k = 0; k < primeira.size(); ++k) daPrimeira.emplace(Chave(primeira[k]), k);
-    std::vector<bool> comum(primeira.size(), true);
-    // On each page, the item of the first page that each of its items is (or none).
-    std::vector<std::vector<int>> qual(static_cast<size_t>(paginas));
-    for (int p = 0; p < paginas; ++p) {
-      const auto& itens = fDoc.Pagina(p).Itens;
-      auto& q = qual[static_cast<size_t>(p)];
-      q.assign(itens.size(), -1);
-      std::vector<bool> visto(primeira.size(), false);
-      for (size_t k = 0; k < itens.size(); ++k) {
-        const auto [ini, fim] = daPrimeira.equal_range(Chave(itens[k]));
-        for (auto it = ini; it != fim; ++it)
-          if (!visto[it->second] && Igual(primeira[it->second], itens[k])) {
-            visto[it->second] = true;
-            q[k] = static_cast<int>(it->second);
-            break;
-          }
-      }
-      for (size_t k = 0; k < primeira.size(); ++k) comum[k] = comum[k] && visto[k];
-    }
-    for (bool mudou = true; mudou;) {
-      mudou = false;
-      for (int p = 0; p < paginas && !mudou; ++p) {
-        const auto& itens = fDoc.Pagina(p).Itens;
-        const auto& q = qual[static_cast<size_t>(p)];
-        auto& marcas = fMarcas[static_cast<size_t>(p)];
-        marcas.assign(itens.size(), false);
-        std::vector<Caixa> abaixo;  // the page's own items before the one looked at
-        int anterior = -1;
-        for (size_t k = 0; k < itens.size() && !mudou; ++k) {
-          const Caixa caixa = CaixaDe(itens[k]);
-          if (q[k] < 0 || !comum[static_cast<size_t>(q[k])]) {
-            abaixo.push_back(caixa);
-            continue;
-          }
-          // Every page paints the form's items in the form's order, and none over a page's own
-          // item that it would then lie below.
-          bool conflito = q[k] < anterior;
-          for (size_t d = 0; d < abaixo.size() && !conflito; ++d) conflito = Conflita(abaixo[d], caixa);
-          if (conflito) {
-            comum[static_cast<size_t>(q[k])] = false;
-            mudou = true;
-            break;
-          }
-          anterior = q[k];
-          marcas[k] = true;
-        }
-      }
-    }
-    for (size_t k = 0; k < primeira.size(); ++k)
-      if (comum[k]) fCompartilhado.push_back(&primeira[k]);
-    if (fCompartilhado.empty()) fMarcas.assign(static_cast<size_t>(paginas), {});
-  }
-
-  const TRLDocumento& fDoc;
   std::ostream& fOut;
+  std::u16string fTitulo;
+  std::string fData;
+  std::unique_ptr<TRLCifraPdf> fCifra;
+  const TRLDocumento* fDoc = nullptr;
   Compressor fComprimir;
-  size_t fPosicao = 0;
-  std::vector<size_t> fObjetos;
+  uint64_t fPosicao = 0;
+  std::vector<uint64_t> fObjetos;
+  std::vector<int> fKids;
+  std::shared_ptr<const TRLPagina> fPrimeira;
   std::vector<Fonte> fFontes;
   std::vector<int> fDaFonte;  // the face of each of the document's fonts
-  std::map<const TRLPicture*, Imagem> fImagens;
-  std::vector<std::shared_ptr<TRLPicture>> fOrdemImagens;
-  std::vector<const TRLItem*> fCompartilhado;
-  std::vector<std::vector<bool>> fMarcas;  // per page: the items the form paints
+  std::unordered_map<const TRLPicture*, Imagem> fImagens;
+  size_t fImagensVivas = 0;
+  std::vector<std::pair<int, int>> fRecursosImagens;  // name and object of each image written
+  std::vector<TRLItem> fModelo;
+  std::unordered_multimap<uint64_t, size_t> fChaves;  // the model's items by their digests
+  std::vector<Peca> fPecas;
+  std::vector<int> fFolhas;  // the stretches the model is split into now, in its order
+  std::string fCaixaForma;
   // The state of the stream being written.
   bool fEmTexto = false, fPontilhado = false;
   int fFonte = -1;
@@ -803,11 +981,56 @@ class Escritor {
   double fLargura = 1;
 };
 
+// The PDF of a document: this layer's own writer when the faces of its first page are TrueType
+// fonts it embeds (as every face the layouts draw with is), the drawing library's otherwise.
+class SaidaPDF final : public TRLSaida {
+ public:
+  SaidaPDF(std::ostream& out, const std::u16string& titulo, const std::u16string& senha)
+      : fOut(out), fTitulo(titulo), fSenha(senha), fDireto(std::make_unique<Escritor>(out, titulo, senha)) {}
+
+  void Pagina(const TRLDocumento& doc, std::shared_ptr<const TRLPagina> pagina) override {
+    Escolher(doc).Pagina(doc, std::move(pagina));
+  }
+  void Fim(const TRLDocumento& doc) override { Escolher(doc).Fim(doc); }
+
+ private:
+  TRLSaida& Escolher(const TRLDocumento& doc) {
+    if (!fEscolhida) {
+      if (fDireto->Embute(doc)) {
+        fEscolhida = fDireto.get();
+      } else {
+        fCairo = RLSaidaPDFCairo(fOut, fTitulo, fSenha, RLDataPDF(true));
+        fEscolhida = fCairo.get();
+      }
+    }
+    return *fEscolhida;
+  }
+
+  std::ostream& fOut;
+  std::u16string fTitulo, fSenha;
+  std::unique_ptr<Escritor> fDireto;
+  std::unique_ptr<TRLSaida> fCairo;
+  TRLSaida* fEscolhida = nullptr;
+};
+
 }  // namespace
 
-bool RLEscreverPDFDireto(const TRLDocumento& doc, std::ostream& out, const std::u16string& Title,
-                         const std::string& data) {
-  return Escritor(doc, out).Documento(Title, data);
+std::unique_ptr<TRLSaida> RLSaidaPDF(std::ostream& out, const std::u16string& Title, const std::u16string& Senha) {
+  return std::make_unique<SaidaPDF>(out, Title, Senha);
+}
+
+void RLExigirGravado(const std::ostream& out) {
+  if (!out.good()) throw Exception(ZuvoStr(u"Falha ao gravar o PDF"));
+}
+
+void RLExportarPDF(const TRLDocumento& doc, std::ostream& out, const std::u16string& Title) {
+  doc.Enviar(*RLSaidaPDF(out, Title));
+}
+
+std::string RLExportarPDF(const TRLDocumento& doc, const std::u16string& Title) {
+  std::ostringstream out;
+  RLExportarPDF(doc, out, Title);
+  return std::move(out).str();
 }
 
 }  // namespace tavro

@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ostream>
-#include <set>
 #include <sstream>
 
 #include "print/report/rlinterno.h"
@@ -222,94 +221,63 @@ cairo_status_t EscreverStream(void* closure, const unsigned char* data, unsigned
   return out->good() ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
-// The moment the document is written, as ISO 8601 (iso) or as a PDF date's digits.
-std::string DataPDF(bool iso = true) {
-  int a, m, d, h, mi, s, ms;
-  DecodeDateTime(Now(), a, m, d, h, mi, s, ms);
-  char buf[32];
-  std::snprintf(buf, sizeof buf, iso ? "%04d-%02d-%02dT%02d:%02d:%02d" : "%04d%02d%02d%02d%02d%02d", a, m, d, h, mi, s);
-  return buf;
-}
-
 void Verificar(cairo_status_t st) {
   if (st != CAIRO_STATUS_SUCCESS)
     throw Exception(Format(ZuvoStr(u"Falha ao gerar a impressão: %s"), {FromUtf8(cairo_status_to_string(st))}));
 }
 
-void EscreverPDF(const TRLDocumento& doc, std::ostream& out, const std::u16string& Title) {
-  const double mm = 72.0 / 25.4;
-  const double w0 = doc.PageCount() ? doc.PageWidthMM(0) * mm : 595.0, h0 = doc.PageCount() ? doc.PageHeightMM(0) * mm : 842.0;
-  cairo_surface_t* s = cairo_pdf_surface_create_for_stream(EscreverStream, &out, w0, h0);
-  cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_TITLE, ToUtf8(Title).c_str());
-  cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_CREATOR, "tavro boleto");
-  const std::string data = DataPDF();
-  cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_CREATE_DATE, data.c_str());
-  cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_MOD_DATE, data.c_str());
-  cairo_t* cr = cairo_create(s);
-  try {
-    Pintor pintor(cr, doc.Fontes(), true);
-    for (int i = 0; i < doc.PageCount(); ++i) {
-      cairo_pdf_surface_set_size(s, doc.PageWidthMM(i) * mm, doc.PageHeightMM(i) * mm);
-      cairo_save(cr);
-      cairo_scale(cr, kPontosPorPixel, kPontosPorPixel);
-      pintor.Pagina(doc.Pagina(i));
-      cairo_restore(cr);
-      cairo_show_page(cr);
-      Verificar(cairo_status(cr));
-    }
-  } catch (...) {
-    cairo_destroy(cr);
-    cairo_surface_destroy(s);
-    throw;
+// The drawing library's PDF, its pages painted as they come. With a password the document goes
+// to memory first and is encrypted whole: the drawing library writes no encrypted PDFs.
+class SaidaCairo final : public TRLSaida {
+ public:
+  SaidaCairo(std::ostream& out, const std::u16string& titulo, const std::u16string& senha, const std::string& data)
+      : fOut(out), fSenha(senha), fDestino(senha.empty() ? &out : &fMemoria) {
+    fSuperficie = cairo_pdf_surface_create_for_stream(EscreverStream, fDestino, 595, 842);
+    cairo_pdf_surface_set_metadata(fSuperficie, CAIRO_PDF_METADATA_TITLE, ToUtf8(titulo).c_str());
+    cairo_pdf_surface_set_metadata(fSuperficie, CAIRO_PDF_METADATA_CREATOR, "tavro boleto");
+    cairo_pdf_surface_set_metadata(fSuperficie, CAIRO_PDF_METADATA_CREATE_DATE, data.c_str());
+    cairo_pdf_surface_set_metadata(fSuperficie, CAIRO_PDF_METADATA_MOD_DATE, data.c_str());
+    fCr = cairo_create(fSuperficie);
   }
-  cairo_destroy(cr);
-  cairo_surface_finish(s);
-  const cairo_status_t st = cairo_surface_status(s);
-  cairo_surface_destroy(s);
-  Verificar(st);
-  if (!out.good()) throw Exception(ZuvoStr(u"Falha ao gravar o PDF"));
-}
-
-bool TemCmykAdobe(const TRLDocumento& doc) {
-  std::set<const TRLPicture*> vistas;
-  for (int i = 0; i < doc.PageCount(); ++i)
-    for (const TRLItem& item : doc.Pagina(i).Itens) {
-      const auto* im = std::get_if<TRLItemImagem>(&item);
-      if (!im || !vistas.insert(im->Imagem.get()).second) continue;
-      if (!im->Imagem->Interno().Jpeg.empty() && RLJpegCmykAdobe(im->Imagem->Interno().Jpeg)) return true;
-    }
-  return false;
-}
-
-}  // namespace
-
-void RLExportarPDF(const TRLDocumento& doc, std::ostream& out, const std::u16string& Title) {
-  if (RLEscreverPDFDireto(doc, out, Title, DataPDF(false))) {
-    if (!out.good()) throw Exception(ZuvoStr(u"Falha ao gravar o PDF"));
-    return;
+  ~SaidaCairo() override {
+    cairo_destroy(fCr);
+    cairo_surface_destroy(fSuperficie);
   }
-  // A face that is no TrueType font goes through the drawing library's own PDFs.
-  if (!TemCmykAdobe(doc)) {
-    EscreverPDF(doc, out, Title);
-    return;
+  SaidaCairo(const SaidaCairo&) = delete;
+  SaidaCairo& operator=(const SaidaCairo&) = delete;
+
+  void Pagina(const TRLDocumento& doc, std::shared_ptr<const TRLPagina> p) override {
+    const double mm = 72.0 / 25.4;
+    cairo_pdf_surface_set_size(fSuperficie, p->LarguraMM * mm, p->AlturaMM * mm);
+    cairo_save(fCr);
+    cairo_scale(fCr, kPontosPorPixel, kPontosPorPixel);
+    Pintor(fCr, doc.Fontes(), true).Pagina(*p);
+    cairo_restore(fCr);
+    cairo_show_page(fCr);
+    Verificar(cairo_status(fCr));
+    RLExigirGravado(*fDestino);
   }
-  // Cairo embeds a CMYK JPEG as it is, without the inversion that Adobe's files need: written in
-  // afterwards, or every viewer shows the logo as a dark negative.
-  std::ostringstream pdf;
-  EscreverPDF(doc, pdf, Title);
-  const std::string r = RLInverterCmykAdobe(std::move(pdf).str());
-  out.write(r.data(), static_cast<std::streamsize>(r.size()));
-  if (!out.good()) throw Exception(ZuvoStr(u"Falha ao gravar o PDF"));
-}
 
-std::string RLExportarPDF(const TRLDocumento& doc, const std::u16string& Title) {
-  std::ostringstream out;
-  RLExportarPDF(doc, out, Title);
-  return std::move(out).str();
-}
+  void Fim(const TRLDocumento&) override {
+    cairo_surface_finish(fSuperficie);
+    Verificar(cairo_surface_status(fSuperficie));
+    RLExigirGravado(*fDestino);
+    if (fSenha.empty()) return;
+    const std::string pdf = RLProtegerPDF(std::move(fMemoria).str(), fSenha);
+    fOut.write(pdf.data(), static_cast<std::streamsize>(pdf.size()));
+    RLExigirGravado(fOut);
+  }
 
-TRLBitmap RLPintarPagina(const TRLDocumento& doc, int pagina, double dpi) {
-  const TRLPagina& p = doc.Pagina(pagina);
+ private:
+  std::ostream& fOut;
+  std::u16string fSenha;
+  std::ostringstream fMemoria;
+  std::ostream* fDestino;
+  cairo_surface_t* fSuperficie;
+  cairo_t* fCr;
+};
+
+TRLBitmap PintarPagina(const TRLFontes& fontes, const TRLPagina& p, double dpi) {
   const int w = static_cast<int>(std::lround(p.LarguraMM / 25.4 * dpi));
   const int h = static_cast<int>(std::lround(p.AlturaMM / 25.4 * dpi));
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
@@ -317,10 +285,7 @@ TRLBitmap RLPintarPagina(const TRLDocumento& doc, int pagina, double dpi) {
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
   cairo_scale(cr, dpi / 96.0, dpi / 96.0);
-  {
-    Pintor pintor(cr, doc.Fontes(), false);
-    pintor.Pagina(p);
-  }
+  Pintor(cr, fontes, false).Pagina(p);
   const cairo_status_t st = cairo_status(cr);
   cairo_destroy(cr);
   cairo_surface_flush(s);
@@ -347,6 +312,43 @@ TRLBitmap RLPintarPagina(const TRLDocumento& doc, int pagina, double dpi) {
   cairo_surface_destroy(s);
   Verificar(st);
   return bmp;
+}
+
+class SaidaImagens final : public TRLSaida {
+ public:
+  SaidaImagens(double dpi, std::function<void(int, const TRLBitmap&)> gravar) : fDpi(dpi), fGravar(std::move(gravar)) {}
+  void Pagina(const TRLDocumento& doc, std::shared_ptr<const TRLPagina> p) override {
+    fGravar(++fPaginas, PintarPagina(doc.Fontes(), *p, fDpi));
+  }
+  void Fim(const TRLDocumento&) override {}
+
+ private:
+  double fDpi;
+  std::function<void(int, const TRLBitmap&)> fGravar;
+  int fPaginas = 0;
+};
+
+}  // namespace
+
+std::string RLDataPDF(bool iso) {
+  int a, m, d, h, mi, s, ms;
+  DecodeDateTime(Now(), a, m, d, h, mi, s, ms);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, iso ? "%04d-%02d-%02dT%02d:%02d:%02d" : "%04d%02d%02d%02d%02d%02d", a, m, d, h, mi, s);
+  return buf;
+}
+
+std::unique_ptr<TRLSaida> RLSaidaPDFCairo(std::ostream& out, const std::u16string& Title, const std::u16string& Senha,
+                                          const std::string& data) {
+  return std::make_unique<SaidaCairo>(out, Title, Senha, data);
+}
+
+std::unique_ptr<TRLSaida> RLSaidaImagens(double dpi, std::function<void(int pagina, const TRLBitmap&)> gravar) {
+  return std::make_unique<SaidaImagens>(dpi, std::move(gravar));
+}
+
+TRLBitmap RLPintarPagina(const TRLDocumento& doc, int pagina, double dpi) {
+  return PintarPagina(doc.Fontes(), doc.Pagina(pagina), dpi);
 }
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 
 #include "print/report/rlinterno.h"
-#include "util/blocos.h"
 #include "util/text.h"
 #include "util/types.h"
 
@@ -121,6 +121,29 @@ TDadoDaCaixa DadoDe(const TRLControl& c, const std::u16string& texto) {
   throw Exception(Format(ZuvoStr(u"%s não cabe legível no boleto: \"%s\""), {d.Nome, d.Texto}));
 }
 
+std::u16string Caractere(char32_t c) {
+  if (c < 0x10000) return std::u16string(1, static_cast<char16_t>(c));
+  return {static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)), static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF))};
+}
+
+// A character the fonts have no glyph for would print as an empty box, and a reader's software
+// would read it back as another: the text is refused, naming the datum that carries the character
+// (of the data a box joins, the one it is in) and quoting it.
+void ExigirGlifos(const TRLControl& c, const TRLCorrida& corrida, const std::u16string& texto) {
+  if (corrida.SemGlifo == 0) return;
+  const std::u16string caractere = Caractere(corrida.SemGlifo);
+  TDadoDaCaixa d{c.Dado.empty() ? std::u16string(u"Texto") : c.Dado, texto};
+  for (const TRLDado& dado : c.Dados)
+    if (dado.Texto.find(caractere) != std::u16string::npos) {
+      d = {dado.Nome, dado.Texto};
+      break;
+    }
+  char codigo[16];
+  std::snprintf(codigo, sizeof codigo, "U+%04X", static_cast<unsigned>(corrida.SemGlifo));
+  throw Exception(Format(ZuvoStr(u"%s não pode ser impresso: as fontes do boleto não têm o caractere \"%s\" (%s): \"%s\""),
+                         {d.Nome, caractere, FromUtf8(codigo), d.Texto}));
+}
+
 // Whether lines of text shaped at `tamanho` could take `linhas` lines of a box `largura` wide at the
 // smallest legible size, condensed to the floor: their letters need no more room than those lines
 // (blanks may all fall at the ends of lines, and every paragraph takes a line of its own). Linear in
@@ -218,6 +241,7 @@ void Encaixar(TRLPagina& page, TRLFontes& fontes, const TRLControl& dono, const 
 void TRLLabel::Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0) const {
   const int f = fontes.Indice(Font);
   const auto corrida = fontes.Moldar(f, Caption);
+  ExigirGlifos(*this, *corrida, Caption);
   double l = x0 + Left, w = Width;
   const double t = y0 + Top, h = Height;
   if (!Fixed) {
@@ -294,12 +318,15 @@ struct TDisposicao {
   double Altura = 0;
 };
 
-// The memo's paragraphs shaped at its own size.
+// The memo's paragraphs shaped at its own size; a character the fonts lack is refused.
 std::vector<std::shared_ptr<const TRLCorrida>> Paragrafos(const TRLMemo& m, TRLFontes& fontes) {
   const int f = fontes.Indice(m.Font);
   std::vector<std::shared_ptr<const TRLCorrida>> r;
   r.reserve(m.Lines.size());
-  for (const std::u16string& p : m.Lines) r.push_back(fontes.Moldar(f, p));
+  for (const std::u16string& p : m.Lines) {
+    r.push_back(fontes.Moldar(f, p));
+    ExigirGlifos(m, *r.back(), p);
+  }
   return r;
 }
 
@@ -390,7 +417,8 @@ void Desenhar(const TRLMemo& m, TRLPagina& page, TRLFontes& fontes, const TDispo
 
 void TRLMemo::Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0) const {
   const double l = x0 + Left, t = y0 + Top;
-  if (Fixed && Width > 0 && !Comporta(Paragrafos(*this, fontes), Font.Height, Width, LinhasEm(*this, fontes, Height)))
+  const auto paragrafos = Paragrafos(*this, fontes);
+  if (Fixed && Width > 0 && !Comporta(paragrafos, Font.Height, Width, LinhasEm(*this, fontes, Height)))
     NaoCabe(*this, TextoDoMemo(*this));
   TDisposicao d = Dispor(*this, fontes, 0, 1);
   if (Fixed && Width > 0 && d.Altura > Height + kFolgaVertical &&
@@ -421,7 +449,8 @@ void TRLPilha::Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0
     const TRLMemo& m = *fItens[i].Memo;
     continuo = continuo || (m.Continuo && m.Lines.size() > 1);
     // No memo can take more than the whole box.
-    if (m.Width > 0 && !Comporta(Paragrafos(m, fontes), m.Font.Height, m.Width, LinhasEm(m, fontes, Height)))
+    const auto paragrafos = Paragrafos(m, fontes);
+    if (m.Width > 0 && !Comporta(paragrafos, m.Font.Height, m.Width, LinhasEm(m, fontes, Height)))
       NaoCabe(m, TextoDoMemo(m));
     reducao = std::max(reducao, Reducao(m));
     // A memo takes at least the room of the captions beside it, even without a text, and keeps
@@ -476,6 +505,7 @@ void TRLPilha::Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0
 void TRLAngleLabel::Preparar(TRLPagina& page, TRLFontes& fontes, double x0, double y0) const {
   int f = fontes.Indice(Font);
   auto corrida = fontes.Moldar(f, Caption);
+  ExigirGlifos(*this, *corrida, Caption);
   if (corrida->Glifos.empty()) return;
   const double l = x0 + Left, t = y0 + Top;
   const double w = Width > 0 ? Width : fontes.AlturaLinha(f);
@@ -606,7 +636,7 @@ TRLBand* TRLReport::AddBand() {
   return fBandas.back().get();
 }
 
-std::unique_ptr<TRLDocumento> TRLReport::Preparar() {
+std::unique_ptr<TRLDocumento> TRLReport::Preparar(TRLSaida* saida) {
   bool imprimir = true;
   if (OnBeforePrint) OnBeforePrint(imprimir);
   if (!imprimir) return nullptr;
@@ -614,7 +644,7 @@ std::unique_ptr<TRLDocumento> TRLReport::Preparar() {
   if (OnDataCount) OnDataCount(total);
 
   auto fontes = std::make_shared<TRLFontes>();
-  auto doc = std::make_unique<TRLDocumento>(fontes);
+  auto doc = std::make_unique<TRLDocumento>(fontes, saida);
   const double topo = MarginTopMM * RLPixelsPorMM;
   const double base = (PageHeightMM - MarginBottomMM) * RLPixelsPorMM;
   TRLPagina* pagina = nullptr;
@@ -662,6 +692,7 @@ std::unique_ptr<TRLDocumento> TRLReport::Preparar() {
     }
   }
   if (!pagina) novaPagina();
+  doc->Concluir();
   return doc;
 }
 
@@ -682,59 +713,45 @@ std::u16string RLTextoDosGlifos(const TRLCorrida& c, int g0, int g1) {
   return r;
 }
 
-namespace {
-// What is larger than this is asked of the heap, so that a block is never mostly left unused.
-constexpr size_t kGrandeDemais = kBlocoDoSistema / 8;
-}  // namespace
-
-TRLMemoria::~TRLMemoria() {
-  for (void* b : fBlocos) {
-    SoltaRaiz(b, kBlocoDoSistema);
-    DevolveBlocoDoSistema(b);
-  }
-}
-
-void* TRLMemoria::do_allocate(size_t n, size_t alinhamento) {
-  if (n > kGrandeDemais) return ::operator new(n, std::align_val_t{alinhamento});
-  auto alinhado = [alinhamento](const unsigned char* p) {
-    return (reinterpret_cast<uintptr_t>(p) + alinhamento - 1) & ~(uintptr_t{alinhamento} - 1);
-  };
-  if (fLivre == nullptr || alinhado(fLivre) + n > reinterpret_cast<uintptr_t>(fFim)) {
-    fBlocos.reserve(fBlocos.size() + 1);
-    void* bloco = TomaBlocoDoSistema();
-    // Items hold pointers to the heap (pictures, bars).
-    RegistraRaiz(bloco, kBlocoDoSistema);
-    fBlocos.push_back(bloco);
-    fLivre = static_cast<unsigned char*>(bloco);
-    fFim = fLivre + kBlocoDoSistema;
-  }
-  unsigned char* p = fLivre + (alinhado(fLivre) - reinterpret_cast<uintptr_t>(fLivre));
-  fLivre = p + n;
-  return p;
-}
-
-void TRLMemoria::do_deallocate(void* p, size_t n, size_t alinhamento) {
-  if (n > kGrandeDemais) ::operator delete(p, std::align_val_t{alinhamento});
-}
-
-TRLDocumento::TRLDocumento(std::shared_ptr<TRLFontes> fontes) : fFontes(std::move(fontes)) {}
+TRLDocumento::TRLDocumento(std::shared_ptr<TRLFontes> fontes, TRLSaida* saida)
+    : fFontes(std::move(fontes)), fSaida(saida), fContagem(std::make_shared<TRLContagem>()) {}
 TRLDocumento::~TRLDocumento() = default;
 
 double TRLDocumento::PageWidthMM(int i) const { return Pagina(i).LarguraMM; }
 double TRLDocumento::PageHeightMM(int i) const { return Pagina(i).AlturaMM; }
+int TRLDocumento::PaginasRetidas() const { return fContagem->Maximo; }
 
 TRLPagina& TRLDocumento::NovaPagina(double larguraMM, double alturaMM) {
-  // The pages of a report are alike: a page is given room for as many items as the one before
-  // it holds. Grown by doubling, every page of a boleto kept room for 256 items with 136 in it,
-  // 13 KB idle each for the document's life, and moved its items eight times on the way. (The
-  // first page keeps its room: the document's memory takes nothing back before the end.)
-  const size_t itens = fPaginas.empty() ? 0 : fPaginas.back()->Itens.size();
-  fPaginas.push_back(std::make_unique<TRLPagina>(fFontes->Memoria()));
+  // The pages of a report are alike: a page is given room for as many items as the one before it
+  // holds, instead of growing by doubling to up to twice that and moving its items on the way.
+  if (!fPaginas.empty()) fItensDaAnterior = fPaginas.back()->Itens.size();
+  if (fSaida && !fPaginas.empty()) {
+    std::shared_ptr<const TRLPagina> completa = std::move(fPaginas.back());
+    fPaginas.clear();
+    fSaida->Pagina(*this, std::move(completa));
+  }
+  fPaginas.push_back(std::make_shared<TRLPagina>(fContagem));
+  ++fFeitas;
   TRLPagina& pagina = *fPaginas.back();
   pagina.LarguraMM = larguraMM;
   pagina.AlturaMM = alturaMM;
-  pagina.Itens.reserve(itens);
+  pagina.Itens.reserve(fItensDaAnterior);
   return pagina;
+}
+
+void TRLDocumento::Concluir() {
+  if (!fSaida) return;
+  if (!fPaginas.empty()) {
+    std::shared_ptr<const TRLPagina> ultima = std::move(fPaginas.back());
+    fPaginas.clear();
+    fSaida->Pagina(*this, std::move(ultima));
+  }
+  fSaida->Fim(*this);
+}
+
+void TRLDocumento::Enviar(TRLSaida& saida) const {
+  for (const auto& p : fPaginas) saida.Pagina(*this, p);
+  saida.Fim(*this);
 }
 
 namespace {

@@ -201,6 +201,7 @@ class TRLBand {
 };
 
 class TRLDocumento;
+class TRLSaida;
 
 class TRLReport {
  public:
@@ -226,11 +227,13 @@ class TRLReport {
   TRLBand& Page() { return fPagina; }
 
   // Runs the report: the before-print event (a false print flag ends the preparation: the answer
-  // is then null), the count event, then one data-record event per record until it signals the
-  // end, and for every record used the visible bands, each after its own handler. A band that
-  // does not fit below the previous one starts a new page. Failures of the events and handlers
-  // leave as they were raised.
-  std::unique_ptr<TRLDocumento> Preparar();
+  // is then null, and nothing reached the output), the count event, then one data-record event
+  // per record until it signals the end, and for every record used the visible bands, each after
+  // its own handler. A band that does not fit below the previous one starts a new page. Each page
+  // goes to the output as soon as it is complete, and the output's end follows the last; without
+  // an output the document keeps every page. Failures of the events and handlers leave as they
+  // were raised.
+  std::unique_ptr<TRLDocumento> Preparar(TRLSaida* saida = nullptr);
 
  private:
   std::vector<std::unique_ptr<TRLBand>> fBandas;

@@ -6,18 +6,15 @@
 #define POINTERHOLDER_TRANSITION 4
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFCryptoImpl.hh>
+#include <qpdf/QPDFCryptoProvider.hh>
 #include <qpdf/QPDFWriter.hh>
+#include <qpdf/QUtil.hh>
 
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
-
-namespace tavro {
-// Whether the bytes are a JPEG of four components that carries Adobe's APP14 marker: Adobe's
-// programs write such CMYK (and YCCK) files with every component inverted.
-bool RLJpegCmykAdobe(const std::string& j);
-}  // namespace tavro
 
 namespace tavro::qpdfsenha {
 
@@ -28,95 +25,73 @@ std::string Bytes(Buffer& buffer) {
   return std::string(reinterpret_cast<const char*>(buffer.getBuffer()), buffer.getSize());
 }
 
-// The PDF in memory, read without qpdf's warnings on the standard error of the host's process.
-void Abre(QPDF& documento, const std::string& pdf) {
-  documento.setSuppressWarnings(true);
-  documento.processMemoryFile("boleto", pdf.data(), pdf.size());
-}
-
-// The document written to memory, after `ajusta` has set what it needs on the writer.
-template <class Ajuste>
-std::string Grava(QPDF& documento, Ajuste ajusta) {
-  QPDFWriter escritor(documento);
-  escritor.setOutputMemory();
-  ajusta(escritor);
-  escritor.write();
-  return Bytes(*escritor.getBufferSharedPointer());
-}
-
 }  // namespace
 
-// Answers the encrypted PDF, or an empty text with the reason in `erro`.
+// Whoever knows the password may do everything with the boleto, printing above all: every
+// permission is granted (the value qpdf writes when all are allowed).
+constexpr int kPermissoes = -4;
+
+// Answers the encrypted PDF, or an empty text with the reason in `erro`. For the documents the
+// drawing library writes (a face that is no TrueType font): the library's own PDFs are encrypted
+// as they are written.
 std::string Proteger(const std::string& pdf, const std::string& senha, std::string& erro) {
   try {
     QPDF documento;
-    Abre(documento, pdf);
-    return Grava(documento, [&senha](QPDFWriter& escritor) {
-      // The owner password is the same: an empty one would open the document without any password.
-      // Whoever knows the password may do everything with the boleto, printing above all.
-      escritor.setR6EncryptionParameters(senha.c_str(), senha.c_str(), true, true, true, true, true, true,
-                                         qpdf_r3p_full, true);
-    });
+    documento.setSuppressWarnings(true);
+    documento.processMemoryFile("boleto", pdf.data(), pdf.size());
+    QPDFWriter escritor(documento);
+    escritor.setOutputMemory();
+    // The owner password is the same: an empty one would open the document without any password.
+    escritor.setR6EncryptionParameters(senha.c_str(), senha.c_str(), true, true, true, true, true, true,
+                                       qpdf_r3p_full, true);
+    escritor.write();
+    return Bytes(*escritor.getBufferSharedPointer());
   } catch (const std::exception& e) {
     erro = e.what();
     return {};
   }
 }
 
-}  // namespace tavro::qpdfsenha
-
-namespace tavro {
-
-bool RLJpegCmykAdobe(const std::string& j) {
-  if (j.size() < 4 || static_cast<unsigned char>(j[0]) != 0xFF || static_cast<unsigned char>(j[1]) != 0xD8) return false;
-  bool adobe = false;
-  int componentes = 0;
-  size_t p = 2;
-  while (p + 4 <= j.size()) {
-    if (static_cast<unsigned char>(j[p]) != 0xFF) return false;
-    const unsigned char m = static_cast<unsigned char>(j[p + 1]);
-    if (m == 0xFF) {
-      ++p;
-      continue;
-    }
-    if (m == 0xD9 || m == 0xDA) break;
-    const size_t tamanho = static_cast<size_t>(static_cast<unsigned char>(j[p + 2])) << 8 |
-                           static_cast<unsigned char>(j[p + 3]);
-    if (tamanho < 2 || p + 2 + tamanho > j.size()) return false;
-    if (m == 0xEE && tamanho >= 7 && j.compare(p + 4, 5, "Adobe") == 0) adobe = true;
-    if (m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC && tamanho >= 8)
-      componentes = static_cast<unsigned char>(j[p + 9]);
-    p += 2 + tamanho;
-  }
-  return adobe && componentes == 4;
-}
-
-}  // namespace tavro
-
-namespace tavro::qpdfsenha {
-
-std::string InverterCmykAdobe(const std::string& pdf, std::string& erro) {
+// The file key and the entries of the /Encrypt dictionary of AES-256 (revision 6) for a password
+// that opens the document and owns it too; false with the reason in `erro`.
+bool Chaves(const std::string& senha, std::string& chave, std::string& O, std::string& U, std::string& OE,
+            std::string& UE, std::string& Perms, int& P, std::string& erro) {
   try {
-    QPDF documento;
-    Abre(documento, pdf);
-    bool mudou = false;
-    for (QPDFObjectHandle o : documento.getAllObjects()) {
-      if (!o.isStream()) continue;
-      QPDFObjectHandle d = o.getDict();
-      if (!d.getKey("/Subtype").isNameAndEquals("/Image") || !d.getKey("/Filter").isNameAndEquals("/DCTDecode") ||
-          !d.getKey("/ColorSpace").isNameAndEquals("/DeviceCMYK") || d.hasKey("/Decode"))
-        continue;
-      const std::shared_ptr<Buffer> dados = o.getRawStreamData();
-      if (!RLJpegCmykAdobe(Bytes(*dados))) continue;
-      d.replaceKey("/Decode", QPDFObjectHandle::parse("[1 0 1 0 1 0 1 0]"));
-      mudou = true;
-    }
-    if (!mudou) return pdf;
-    return Grava(documento, [](QPDFWriter&) {});
+    P = kPermissoes;
+    QPDF::compute_encryption_parameters_V5(senha.c_str(), senha.c_str(), 5, 6, 32, P, true, "", chave, O, U, OE, UE,
+                                           Perms);
+    return true;
   } catch (const std::exception& e) {
     erro = e.what();
-    return {};
+    return false;
   }
 }
+
+void Aleatorio(unsigned char* dados, size_t n) { QUtil::initializeWithRandomBytes(dados, n); }
+
+// AES-256 in CBC mode through qpdf's cipher, whichever library provides it.
+class Aes {
+ public:
+  explicit Aes(const std::string& chave) : fChave(chave), fImpl(QPDFCryptoProvider::getImpl()) {}
+  // `blocos` 16-byte blocks in place, chained from the vector `iv`.
+  void Cbc(const unsigned char* iv, unsigned char* dados, size_t blocos) {
+    unsigned char cadeia[16];
+    std::memcpy(cadeia, iv, 16);
+    fImpl->rijndael_init(true, reinterpret_cast<const unsigned char*>(fChave.data()), fChave.size(), true, cadeia);
+    unsigned char saida[16];
+    for (size_t b = 0; b < blocos; ++b) {
+      fImpl->rijndael_process(dados + 16 * b, saida);
+      std::memcpy(dados + 16 * b, saida, 16);
+    }
+    fImpl->rijndael_finalize();
+  }
+
+ private:
+  std::string fChave;
+  std::shared_ptr<QPDFCryptoImpl> fImpl;
+};
+
+std::shared_ptr<Aes> NovoAes(const std::string& chave) { return std::make_shared<Aes>(chave); }
+void CifrarCbc(Aes& aes, const unsigned char* iv, unsigned char* dados, size_t blocos) { aes.Cbc(iv, dados, blocos); }
 
 }  // namespace tavro::qpdfsenha
