@@ -14,11 +14,15 @@
 //          pdf              BOL_Imprimir of the titles into one PDF (goals: 2,000 boletos/s on one
 //                           core, at most 3 KB for each boleto beyond the first: the fonts and
 //                           what every page repeats are written once)
+//          carne            the same in the carnê layout, two boletos to a page
+//          html             BOL_Imprimir of the titles into one HTML file
+//                           (the three print workloads' goal: a peak that does not grow with N,
+//                           100,000 boletos within 64 MB over the memory before the print)
 //   MODO   quente    a warm-up run, then five runs; the median is the figure
 //          frio      one run, the first of this process (run the program once per cold figure)
 //          preparar  writes the return file of the retorno workloads into PASTA and ends, so that
 //                    the cold runs find it ready and have not touched its memory themselves
-//   N      titles or details (100000; 30000 for remessa240, 200 for pdf)
+//   N      titles or details (100000; 30000 for remessa240, 200 for the print workloads)
 //
 // One line of results: items per second, the resident memory before the work, its peak during the
 // first run, the peak per item, and a digest of every answer and file the work produced, equal
@@ -374,7 +378,8 @@ struct Carga {
 int main(int argc, char** argv) {
   if (argc < 4) {
     std::fprintf(stderr,
-                 "uso: %s titulos|remessa400|remessa240|instrucoes400|retorno400|retorno400dados|pdf quente|frio|preparar "
+                 "uso: %s titulos|remessa400|remessa240|instrucoes400|retorno400|retorno400dados|pdf|carne|html "
+                 "quente|frio|preparar "
                  "PASTA [N]\n",
                  argv[0]);
     return 2;
@@ -382,7 +387,8 @@ int main(int argc, char** argv) {
   const std::string carga = argv[1], modo = argv[2], pasta = argv[3];
   // A CNAB 240 batch counts its records in five digits: 30,000 titles of three segments fill most
   // of one batch.
-  const int n = argc > 4 ? std::atoi(argv[4]) : carga == "pdf" ? 200 : carga == "remessa240" ? 30000 : 100000;
+  const bool impressao = carga == "pdf" || carga == "carne" || carga == "html";
+  const int n = argc > 4 ? std::atoi(argv[4]) : impressao ? 200 : carga == "remessa240" ? 30000 : 100000;
   if (n <= 0) return 2;
 
   if (modo == "preparar") {
@@ -446,28 +452,33 @@ int main(int argc, char** argv) {
         Falha("somas lidas do retorno: " + std::to_string(d.documento) + " " + std::to_string(d.recebido));
       return r.h;
     };
-  } else if (carga == "pdf") {
+  } else if (impressao) {
     TZuvoBoletoFCClass* driver = Initialize().BoletoFC;
     if (driver == nullptr) Falha("sem driver de impressão");
-    driver->SetFiltro(TZuvoBoletoFCFiltro::fiPDF);
+    const bool html = carga == "html";
+    driver->SetFiltro(html ? TZuvoBoletoFCFiltro::fiHTML : TZuvoBoletoFCFiltro::fiPDF);
+    driver->SetLayOut(carga == "carne" ? TZuvoBolLayOut::lCarne : TZuvoBolLayOut::lPadrao);
     driver->SetMostrarPreview(false);
-    driver->SetNomeArquivo(FromUtf8(pasta + "/bench.pdf"));
+    driver->SetNomeArquivo(FromUtf8(pasta + (html ? "/bench.html" : "/bench.pdf")));
     api::BOL_LimparBoletos();
     NovosTitulos(args, n);
     c.antes = [] {};
     c.trabalho = [] { Exige(api::BOL_Imprimir(0), u"OK", "BOL_Imprimir"); };
-    c.confere = [&] {
-      const std::string pdf = LerArquivo(pasta + "/bench.pdf");
-      if (!pdf.starts_with("%PDF-") || pdf.find("%%EOF") == std::string::npos) Falha("PDF incompleto");
-      // One page per standard boleto.
+    c.confere = [&, html] {
+      const std::string arquivo = LerArquivo(pasta + (html ? "/bench.html" : "/bench.pdf"));
+      if (html ? arquivo.find("</html>") == std::string::npos
+               : !arquivo.starts_with("%PDF-") || arquivo.find("%%EOF") == std::string::npos)
+        Falha("arquivo incompleto");
+      // One page per standard boleto, one per two of the carnê.
+      const std::string pagina = html ? "<div class=\"p\"" : "/Type /Page ";
       size_t paginas = 0;
-      for (size_t p = pdf.find("/Type /Page "); p != std::string::npos; p = pdf.find("/Type /Page ", p + 1))
-        ++paginas;
+      for (size_t p = arquivo.find(pagina); p != std::string::npos; p = arquivo.find(pagina, p + 1)) ++paginas;
+      const size_t esperadas = carga == "carne" ? (static_cast<size_t>(n) + 1) / 2 : static_cast<size_t>(n);
       Resumo r;
-      r.Soma(pdf.data(), pdf.size());
-      if (paginas != static_cast<size_t>(n)) Falha("PDF de " + std::to_string(paginas) + " páginas");
-      bytesPdf = pdf.size();
-      std::printf("pdf: %zu bytes, %.2f KB por boleto\n", pdf.size(), pdf.size() / 1024.0 / n);
+      r.Soma(arquivo.data(), arquivo.size());
+      if (paginas != esperadas) Falha("arquivo de " + std::to_string(paginas) + " páginas");
+      bytesPdf = arquivo.size();
+      std::printf("%s: %zu bytes, %.2f KB por boleto\n", carga.c_str(), arquivo.size(), arquivo.size() / 1024.0 / n);
       return r.h;
     };
   } else {
@@ -498,17 +509,17 @@ int main(int argc, char** argv) {
                   static_cast<double>(primeira.marcoKB - primeira.antesKB) / n, primeira.picoKB - primeira.marcoKB);
     marco = buf;
   }
-  if (carga == "pdf") {
+  if (impressao) {
     // The part of the file a further boleto adds: a document of one boleto holds the fixed part.
     TZuvoBoletoFCClass* driver = Initialize().BoletoFC;
+    const std::string extensao = carga == "html" ? ".html" : ".pdf";
     driver->SetIndiceImprimirIndividual(0);
-    driver->SetNomeArquivo(FromUtf8(pasta + "/bench-um.pdf"));
+    driver->SetNomeArquivo(FromUtf8(pasta + "/bench-um" + extensao));
     Exige(api::BOL_Imprimir(0), u"OK", "BOL_Imprimir de um boleto");
     driver->SetIndiceImprimirIndividual(-1);
-    driver->SetNomeArquivo(FromUtf8(pasta + "/bench.pdf"));
-    const size_t um = LerArquivo(pasta + "/bench-um.pdf").size();
-    std::printf("pdf: um boleto %zu bytes; cada boleto a mais %.2f KB\n", um,
-                (static_cast<double>(bytesPdf) - static_cast<double>(um)) / (n > 1 ? n - 1 : 1) / 1024.0);
+    driver->SetNomeArquivo(FromUtf8(pasta + "/bench" + extensao));
+    const size_t um = LerArquivo(pasta + "/bench-um" + extensao).size();
+    std::printf("%s: um boleto %zu bytes; cada boleto a mais %.2f KB\n", carga.c_str(), um, (static_cast<double>(bytesPdf) - static_cast<double>(um)) / (n > 1 ? n - 1 : 1) / 1024.0);
   }
   std::printf("%s %s n=%d tempo=%.4fs itens/s=%.0f rss_antes=%ldKB pico=%ldKB KB/item=%.3f%s resumo=%016llx ok\n",
               carga.c_str(), modo.c_str(), n, mediana, n / mediana, primeira.antesKB, primeira.picoKB, kbPorItem,
