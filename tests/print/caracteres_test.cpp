@@ -20,11 +20,7 @@ namespace {
 
 using teste::Cenario;
 
-constexpr TZuvoBolLayOut kLayouts[] = {
-    TZuvoBolLayOut::lPadrao,         TZuvoBolLayOut::lCarne,       TZuvoBolLayOut::lFatura,
-    TZuvoBolLayOut::lPadraoEntrega,  TZuvoBolLayOut::lReciboTopo,  TZuvoBolLayOut::lPadraoEntrega2,
-    TZuvoBolLayOut::lFaturaDetal,    TZuvoBolLayOut::lTermica80mm, TZuvoBolLayOut::lPadraoPIX,
-    TZuvoBolLayOut::lPrestaServicos, TZuvoBolLayOut::lCarneA5};
+constexpr const auto& kLayouts = teste::kTodosLayouts;
 
 // The refusal names the datum and the character, then quotes the box's text, which holds the datum
 // whole (a box may join it with a caption or with other data).

@@ -17,6 +17,13 @@
 
 namespace tavro::teste {
 
+// Every print layout (both pages of the detailed invoice come from one).
+inline constexpr TZuvoBolLayOut kTodosLayouts[] = {
+    TZuvoBolLayOut::lPadrao,         TZuvoBolLayOut::lCarne,       TZuvoBolLayOut::lFatura,
+    TZuvoBolLayOut::lPadraoEntrega,  TZuvoBolLayOut::lReciboTopo,  TZuvoBolLayOut::lPadraoEntrega2,
+    TZuvoBolLayOut::lFaturaDetal,    TZuvoBolLayOut::lTermica80mm, TZuvoBolLayOut::lPadraoPIX,
+    TZuvoBolLayOut::lPrestaServicos, TZuvoBolLayOut::lCarneA5};
+
 // Catches what would go to the desktop's viewer or to the printer.
 struct VisualizadorGravador : TRLVisualizador {
   std::vector<std::string> Pdfs;

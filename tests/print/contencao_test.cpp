@@ -42,11 +42,7 @@ constexpr double kLarguraMinima = 0.5;
 constexpr double kAlturaMinima = 7;
 constexpr double kAlturaDasBarras = 13 * 96 / 25.4;
 
-constexpr TZuvoBolLayOut kLayouts[] = {
-    TZuvoBolLayOut::lPadrao,         TZuvoBolLayOut::lCarne,       TZuvoBolLayOut::lFatura,
-    TZuvoBolLayOut::lPadraoEntrega,  TZuvoBolLayOut::lReciboTopo,  TZuvoBolLayOut::lPadraoEntrega2,
-    TZuvoBolLayOut::lFaturaDetal,    TZuvoBolLayOut::lTermica80mm, TZuvoBolLayOut::lPadraoPIX,
-    TZuvoBolLayOut::lPrestaServicos, TZuvoBolLayOut::lCarneA5};
+constexpr const auto& kLayouts = teste::kTodosLayouts;
 
 // A text of exactly n characters: the words of a real one, repeated.
 std::u16string Texto(const std::u16string& palavras, size_t n) {

@@ -32,11 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 using teste::Cenario;
 
-constexpr TZuvoBolLayOut kLayouts[] = {
-    TZuvoBolLayOut::lPadrao,         TZuvoBolLayOut::lCarne,       TZuvoBolLayOut::lFatura,
-    TZuvoBolLayOut::lPadraoEntrega,  TZuvoBolLayOut::lReciboTopo,  TZuvoBolLayOut::lPadraoEntrega2,
-    TZuvoBolLayOut::lFaturaDetal,    TZuvoBolLayOut::lTermica80mm, TZuvoBolLayOut::lPadraoPIX,
-    TZuvoBolLayOut::lPrestaServicos, TZuvoBolLayOut::lCarneA5};
+constexpr const auto& kLayouts = teste::kTodosLayouts;
 
 void Titulos(Cenario& c, int n) {
   for (int i = 0; i < n; ++i) {
