@@ -448,6 +448,9 @@ class TZuvoBancoClass {
   std::u16string TextoParaMontar();
 
  private:
+  // The row of `tipo` in `tabela`, the table of `familia`; refused as CodigoInstrucaoRemessa says.
+  const TZuvoInstrucaoRemessa& DaTabela(TZuvoInstrucoesRemessa tabela, TZuvoTipoOcorrencia tipo,
+                                        TZuvoLayoutRemessa familia) const;
   // Taken in the reverse order they were given: a caller that gives back what it asked for in the
   // reverse of the order it asked has each one built in the block it had.
   std::array<std::u16string, 3> fTextosDevolvidos;

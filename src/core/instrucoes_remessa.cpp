@@ -149,7 +149,12 @@ TZuvoInstrucoesRemessa TZuvoBancoClass::InstrucoesFebraban240() { return kFebrab
 
 std::u16string TZuvoBancoClass::CodigoInstrucaoRemessa(TZuvoTipoOcorrencia tipo, TZuvoLayoutRemessa familia) const {
   const TZuvoInstrucoesRemessa tabela = InstrucoesRemessa(familia);
-  if (const TZuvoInstrucaoRemessa* i = DoTipo(tabela, tipo)) return std::u16string(i->codigo);
+  return std::u16string(DaTabela(tabela, tipo, familia).codigo);
+}
+
+const TZuvoInstrucaoRemessa& TZuvoBancoClass::DaTabela(TZuvoInstrucoesRemessa tabela, TZuvoTipoOcorrencia tipo,
+                                                       TZuvoLayoutRemessa familia) const {
+  if (const TZuvoInstrucaoRemessa* i = DoTipo(tabela, tipo)) return *i;
   throw Exception(Format(u"O %s não recebe a instrução %s no arquivo de remessa %s: as instruções do banco são %s",
                          {fpNome, EnumName(tipo), NomeDaFamilia(familia), ListaDeInstrucoes(tabela)}));
 }
@@ -158,7 +163,7 @@ void TZuvoBancoClass::ValidarInstrucaoRemessa(const TZuvoTitulo& ZuvoTitulo, TZu
   const TZuvoTipoOcorrencia tipo = ZuvoTitulo.OcorrenciaOriginal().Tipo();
   // Nearly every title is a registration, which every table holds and which carries the title whole.
   if (tipo == toRemessaRegistrar) return;
-  CodigoInstrucaoRemessa(tipo, familia);
+  DaTabela(InstrucoesRemessa(familia), tipo, familia);
   for (const DadoDaInstrucao& d : kDados)
     for (const TZuvoTipoOcorrencia t : d.tipos)
       if (t == tipo && !d.tem(ZuvoTitulo))
