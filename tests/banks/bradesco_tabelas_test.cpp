@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "banks/bradesco_cenario.h"
+#include "banks/tabela_instrucoes.h"
 #include "util/numbers.h"
 #include "util/text.h"
 
@@ -343,14 +344,8 @@ TEST(BradescoTabelas, CadaMotivoComecaPeloProprioCodigo) {
 }
 
 // The movement tables of the manuals, kind by kind: CNAB 400 "109 a 110 - Identificações de
-// Ocorrência", CNAB 240 C004 less what the manual marks "NÃO TRATADO PELO BANCO". A code stands
-// for its first kind when read back.
-struct LinhaRemessa {
-  TZuvoTipoOcorrencia tipo;
-  int cnab240, cnab400;  // 0: the family has no code for the kind
-};
-
-const LinhaRemessa kRemessa[] = {
+// Ocorrência", CNAB 240 C004 less what the manual marks "NÃO TRATADO PELO BANCO".
+const LinhaInstrucao kRemessa[] = {
     {toRemessaRegistrar, 1, 1},
     {toRemessaBaixar, 2, 2},
     {toRemessaProtestoFinsFalimentares, 3, 3},
@@ -395,41 +390,9 @@ const LinhaRemessa kRemessa[] = {
     {toRemessaCancelarRateioCredito, 0, 69},
 };
 
-// Every kind of the enumeration, in both families, gives the code of its row, or is refused naming
-// it and the bank; every code of 0-99 gives the first kind of its row (toRemessaRegistrar without one).
 TEST(BradescoTabelas, CodigosDeRemessaLinhaALinha) {
   CenarioBradesco c;
-  TZuvoBanco& banco = c.boleto.Banco();
-  for (TZuvoLayoutRemessa familia : {c240, c400}) {
-    c.boleto.SetLayoutRemessa(familia);
-    const char* nomeFamilia = familia == c240 ? " CNAB 240" : " CNAB 400";
-    for (size_t i = 0; i < kEnumCount<TZuvoTipoOcorrencia>; ++i) {
-      const auto tipo = static_cast<TZuvoTipoOcorrencia>(i);
-      int codigo = 0;
-      for (const LinhaRemessa& l : kRemessa)
-        if (l.tipo == tipo) codigo = familia == c240 ? l.cnab240 : l.cnab400;
-      if (codigo > 0) {
-        EXPECT_EQ(banco.TipoOcorrenciaToCodRemessa(tipo), IntToStrZero(codigo, 2)) << ToUtf8(EnumName(tipo)) << nomeFamilia;
-        continue;
-      }
-      try {
-        banco.TipoOcorrenciaToCodRemessa(tipo);
-        ADD_FAILURE() << ToUtf8(EnumName(tipo)) << nomeFamilia << ": um código para uma instrução que o manual não tem";
-      } catch (const Exception& e) {
-        EXPECT_EQ(ToUtf8(e.Message()).rfind("O BRADESCO não recebe a instrução " + ToUtf8(EnumName(tipo)) +
-                                                " no arquivo de remessa" + nomeFamilia + ": as instruções do banco são ",
-                                            0),
-                  0u)
-            << ToUtf8(e.Message());
-      }
-    }
-    for (int codigo = 0; codigo <= 99; ++codigo) {
-      TZuvoTipoOcorrencia esperado = toRemessaRegistrar;
-      for (auto l = std::rbegin(kRemessa); l != std::rend(kRemessa); ++l)
-        if (codigo > 0 && (familia == c240 ? l->cnab240 : l->cnab400) == codigo) esperado = l->tipo;
-      EXPECT_EQ(banco.CodOcorrenciaToTipoRemessa(codigo), esperado) << codigo << nomeFamilia;
-    }
-  }
+  ConfereInstrucoesLinhaALinha(c.boleto, kRemessa);
 }
 
 }  // namespace

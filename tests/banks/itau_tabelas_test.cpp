@@ -4,7 +4,7 @@
 #include <set>
 
 #include "banks/itau_ambiente.h"
-#include "banks/itau_santander_movimentos.h"
+#include "banks/tabela_instrucoes.h"
 #include "util/numbers.h"
 
 namespace tavro::teste_itau {
@@ -272,7 +272,7 @@ TEST_F(ItauTabelas, MotivosCitadosETextoDosOutros) {
 // The movement tables of the manuals, kind by kind ("código de ocorrência (arquivo remessa)", note 6
 // of the CNAB 400 manual and note 4 of the CNAB 240 one); 0: the family has no code for the kind.
 // A code stands for its first kind when read back.
-const teste::LinhaMovimento kRemessa[] = {
+const teste::LinhaInstrucao kRemessa[] = {
     {toRemessaRegistrar, 1, 1},
     {toRemessaBaixar, 2, 2},
     {toRemessaSustarProtestoBaixarTitulo, 2, 2},
@@ -312,7 +312,7 @@ const teste::LinhaMovimento kRemessa[] = {
 // Every kind of the enumeration, in both families, gives the code of its row, or is refused naming
 // it and the bank (35, 36, 38, 67 and 69 among them: no kind of the component sends them); every
 // code of 0-99 gives the first kind of its row, toRemessaRegistrar without one.
-TEST_F(ItauTabelas, CodigosDeRemessaLinhaALinha) { teste::ConfereMovimentos(boleto, kRemessa); }
+TEST_F(ItauTabelas, CodigosDeRemessaLinhaALinha) { teste::ConfereInstrucoesLinhaALinha(boleto, kRemessa); }
 
 TEST_F(ItauTabelas, CanalDeLiquidacao) {
   const std::pair<const char16_t*, const char16_t*> linhas[] = {

@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "banks/itau_santander_movimentos.h"
 #include "banks/santander_cenario.h"
+#include "banks/tabela_instrucoes.h"
 #include "util/numbers.h"
 
 namespace tavro::teste_santander {
@@ -119,7 +119,7 @@ TEST_F(SantanderTabelas, OcorrenciasDeCadaFamilia) {
 
 // The movement tables of the manuals, kind by kind: CNAB 400 "Código da ocorrência", CNAB 240 nota
 // 14; 0: the family has no code for the kind. A code stands for its first kind when read back.
-const teste::LinhaMovimento kRemessa[] = {
+const teste::LinhaInstrucao kRemessa[] = {
     {toRemessaRegistrar, 1, 1},
     {toRemessaBaixar, 2, 2},
     {toRemessaConcederAbatimento, 4, 4},
@@ -145,7 +145,7 @@ const teste::LinhaMovimento kRemessa[] = {
 // Every kind of the enumeration, in both families, gives the code of its row or is refused naming
 // it and the bank (48 and 49, the minimum and maximum values, among them); every code of 0-99 gives
 // the first kind of its row, toRemessaRegistrar without one.
-TEST_F(SantanderTabelas, CodigosDeRemessaLinhaALinha) { teste::ConfereMovimentos(boleto, kRemessa); }
+TEST_F(SantanderTabelas, CodigosDeRemessaLinhaALinha) { teste::ConfereInstrucoesLinhaALinha(boleto, kRemessa); }
 
 TEST_F(SantanderTabelas, MotivosCnab240) {
   Familia(c240);
