@@ -128,12 +128,18 @@ void DadosQueOBancoPede(TZuvoTipoOcorrencia tipo, Host::Titulo& t) {
   }
 }
 
+// A CNAB 400 layout's answers go round only where the round trip builds its return; the builder
+// says why where it does not (SICOB's, Pine-Bradesco's, Rendimento's).
+bool VaiEVolta(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia) {
+  return familia != c400 || (TemRetorno400(banco) && Retorno400De(banco).porQue == nullptr);
+}
+
 std::vector<Leiaute> LeiautesComRespostas() {
   std::vector<Leiaute> r;
   for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i)
     for (TZuvoLayoutRemessa f : {c400, TZuvoLayoutRemessa::c240}) {
       const auto b = static_cast<TZuvoTipoCobranca>(i);
-      if (RespostasDe(b, f) && LeituraDe(b, f)) r.push_back({b, f});
+      if (RespostasDe(b, f) && LeituraDe(b, f) && VaiEVolta(b, f)) r.push_back({b, f});
     }
   return r;
 }
@@ -187,7 +193,6 @@ TEST_P(ContratoRespostas, ConfirmacaoERejeicaoDeCadaInstrucao) {
   ASSERT_TRUE(erro.empty()) << NomeDe(l) << " (" << respostas.manual << "): " << erro;
   const std::string rejeicao = respostas.rejeicao;
   const bool c400 = l.familia == TZuvoLayoutRemessa::c400;
-  if (c400 && !TemRetorno400(l.banco)) GTEST_SKIP() << NomeDe(l) << ": sem retorno CNAB 400 de ida e volta";
   for (const auto& [instrucao, codigo] : confirmacoes) {
     const std::string nome = NomeDe(l) + ", " + ToUtf8(EnumName(instrucao));
     Emitido e = Emite(l.banco, c400 ? "CNAB400" : "CNAB240", FormasCedente()[0], [&](Host::Titulo& t) {
@@ -209,7 +214,6 @@ TEST_P(ContratoRespostas, ConfirmacaoERejeicaoDeCadaInstrucao) {
       std::string retorno;
       if (c400) {
         Retorno400Leiaute leiaute = Retorno400De(l.banco);
-        if (leiaute.porQue != nullptr) GTEST_SKIP() << NomeDe(l) << ": " << leiaute.porQue;
         leiaute.liquidacao = resposta.c_str();
         retorno = Retorno400(e.remessa, leiaute);
       } else {
