@@ -454,7 +454,7 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
 
   std::u16string numero, digito;
   if (CarteiraNumeradaPeloBanco(carteira) && c.ResponEmissao() != TZuvoResponEmissao::tbCliEmite &&
-      OnlyNumber(t.NossoNumero()).find_first_not_of(u'0') == std::u16string::npos) {
+      !NomeiaNossoNumero(t)) {
     numero = std::u16string(20, u'0');
     digito = u" ";
   } else {

@@ -920,7 +920,7 @@ void TZuvoBancoHSBC::ValidarDadosInstrucao(const TZuvoTitulo& t, TZuvoLayoutReme
                            {EnumName(tipo), std::u16string(oQue), fpNome, std::u16string(campo)}));
   };
   // "Para as DEMAIS ocorrências, gravar sempre o nosso número".
-  if (OnlyNumber(t.NossoNumero()).find_first_not_of(u'0') == std::u16string::npos)
+  if (!NomeiaNossoNumero(t))
     semODado(u"o nosso número do título", u"o nosso número (pNossoNumero)");
   switch (tipo) {
     // 14: "Data deverá ser informada nas posições 174 a 179. Valor do desconto deverá ser informado

@@ -511,7 +511,7 @@ void TZuvoBanrisul::ValidarDadosInstrucao(const TZuvoTitulo& t, TZuvoLayoutRemes
   };
   // "O Nosso Número é obrigatório ... [se] o Código de Ocorrência for diferente de 01": the bank
   // finds the title by it.
-  if (OnlyNumber(t.NossoNumero()).find_first_not_of(u'0') == std::u16string::npos)
+  if (!NomeiaNossoNumero(t))
     semODado(u"o nosso número do título", u"o nosso número (pNossoNumero)");
   // The cancellation subtracts the amount of 181-195 from the abatement the bank holds (07.3P).
   if (familia == TZuvoLayoutRemessa::c240 && tipo == toRemessaCancelarAbatimento && !(t.ValorAbatimento() > Currency()))

@@ -514,7 +514,7 @@ constexpr std::u16string_view kProtesto = u"a data de protesto (pDataProtesto) o
 void TZuvoCaixaEconomica::ValidarDadosInstrucao(const TZuvoTitulo& t, TZuvoLayoutRemessa familia) const {
   const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
   // The bank finds the title of an instruction by its nosso número, which zeros do not name.
-  if (OnlyNumber(t.NossoNumero()).find_first_not_of(u'0') == std::u16string::npos)
+  if (!NomeiaNossoNumero(t))
     SemODado(tipo, fpNome, u"o nosso número do título", u"o nosso número (pNossoNumero)");
   const bool protesto = DiasProtestoRemessa(t) > 0;
   if (familia == TZuvoLayoutRemessa::c240) {

@@ -749,7 +749,7 @@ void TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
   // Titles the bank numbers itself (CS, and CR where the bank issues the boleto) go without a
   // number of their own when the host gave none; one the host gave is the number the barcode,
   // the printed boleto and the CNAB 240 carry, and goes here too, so that all name one title.
-  const bool numerado = OnlyNumber(t.NossoNumero()).find_first_not_of(u'0') != std::u16string::npos;
+  const bool numerado = NomeiaNossoNumero(t);
   const bool comNossoNumero = numerado || carteira == 14 || carteira == 41 ||
                               (carteira == 12 && c.ResponEmissao() == TZuvoResponEmissao::tbCliEmite);
   const std::u16string nossoNumero = comNossoNumero ? FormataNossoNumero(t) : u"0000000000";

@@ -123,4 +123,8 @@ bool DescontoPercentual(TZuvoTipoDesconto tipo) {
          tipo == tdPercentualSobreValorNominalDiaUtil;
 }
 
+bool NomeiaNossoNumero(const TZuvoTitulo& t) {
+  return TrimView(t.NossoNumero()).find_first_not_of(u'0') != std::u16string_view::npos;
+}
+
 }  // namespace tavro

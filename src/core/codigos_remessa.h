@@ -77,6 +77,10 @@ void ExigeProtestoDaInstrucao(const TZuvoTitulo& t, std::u16string_view banco, s
 // otherwise "1" a person, "2" a company, "9" another kind.
 std::u16string TipoAvalistaFebraban(const TZuvoTitulo& t);
 
+// Whether the title names its nosso número: a blank one or zeros leave the bank to number it, and
+// name no title to an instruction.
+bool NomeiaNossoNumero(const TZuvoTitulo& t);
+
 // FEBRABAN's fine code (segment R): "0" no fine, "1" a fixed amount, "2" a percentage.
 std::u16string CodigoMultaFebraban(const TZuvoTitulo& t);
 
