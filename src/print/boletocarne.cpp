@@ -20,9 +20,10 @@ void TZuvoBoletoFCReportFr::CriarBoletoCarne() {
   TRLReport& r = Relatorio(fBoletoCarne, u"BoletoCarne", 210, 297, 5, 2, 5, 0, 13);
   LigarEventos(r);
 
-  // The leaf is 4 px taller than it was drawn: its cut line keeps 1 mm clear of the barcode's
-  // bars, which ended 0.4 mm above it. Two leaves still fit on a page.
-  TRLBand* b = e->RLBand3 = Banda(r, 19, 756, 378);
+  // The leaf is 22 px taller than it was drawn: its cut line keeps 1 mm clear of the barcode's
+  // bars, which ended 0.4 mm above it, and the stub holds the longest beneficiary, payer and
+  // bank's guidance. Two leaves still fit on a page.
+  TRLBand* b = e->RLBand3 = Banda(r, 19, 756, 396);
   b->BeforePrint = [this](bool&) { RLBand3BeforePrint(); };
   e->ImgLoja = Imagem(b, 5, 0, 140, 41, true);
   e->imgBancoCarne = Imagem(b, 152, 0, 101, 41, true);
@@ -95,12 +96,12 @@ void TZuvoBoletoFCReportFr::CriarBoletoCarne() {
   e->txtNossoNumeroCarne = Campo(b, 4, 211, 132, 12, 9, false, R);
   // The stub's beneficiary, payer and bank guidance take the room down to its captions: a long
   // text takes more lines and moves the ones below down.
-  TRLPilha* p = Pilha(b, 0, 225, 141, 123);
+  TRLPilha* p = Pilha(b, 0, 225, 141, 141);
   e->memoEndCedenteCarne = Memo(p, 0, 225, 136, 58, 8, dado::Cedente);
   e->txtNomeSacadoCarne = Memo(p, 0, 282, 136, 23, 8, dado::Sacado);
   H(p, 281.5, 0, 141);
   e->txtCPF = Memo(p, 0, 305, 136, 11, 8, dado::DocumentoSacado);
-  e->txtOrientacoesBancoCarne = Memo(p, 0, 316, 136, 32, 7, dado::Orientacoes);
+  e->txtOrientacoesBancoCarne = Memo(p, 0, 316, 136, 50, 7, dado::Orientacoes);
   // Name, address and guarantor of the payer down to the rule above the barcode.
   p = Pilha(b, 151, 233, 414, 54.5);
   e->txtSacadoCarne = Memo(p, 188, 233, 377, 28, 9, dado::Sacado);
@@ -115,9 +116,9 @@ void TZuvoBoletoFCReportFr::CriarBoletoCarne() {
   e->imgBarrasCarne = Barras(b, 156, 295, 465, 66);
   Rotulo(b, 642, 305, 101, u"Ficha de Compensação", B);
   // The two captions share the stub's width, apart, and end 1 mm left of its cut line.
-  Campo(b, 0, 349, 64, 12, 8, false, TRLAlign::taLeft, u"Recibo do Pagador");
-  Campo(b, 68, 349, 68, 12, 8, false, R, u"Autenticar no Verso");
-  Tesoura(b, 0, 360);
+  Campo(b, 0, 367, 64, 12, 8, false, TRLAlign::taLeft, u"Recibo do Pagador");
+  Campo(b, 68, 367, 68, 12, 8, false, R, u"Autenticar no Verso");
+  Tesoura(b, 0, 378);
   H(b, 42, 0, 756);
   H(b, 67.5, -1, 756);
   H(b, 94.5, -1, 756);
@@ -132,11 +133,11 @@ void TZuvoBoletoFCReportFr::CriarBoletoCarne() {
   H(b, 224.5, 0, 141);
   H(b, 231.5, 152, 756);
   H(b, 288.5, 149, 753);
-  H(b, 366.5, 0, 756, true);
+  H(b, 384.5, 0, 756, true);
   V(b, 55.5, 94, 121);
   V(b, 56.5, 41, 66);
   // The stub's cut line keeps the barcode's 5 mm quiet zone: the bars start 19 px to its right.
-  V(b, 140.5, 0, 357, true);
+  V(b, 140.5, 0, 375, true);
   V(b, 245.5, 94, 146);
   V(b, 253.5, 1, 42);
   V(b, 296.5, 120, 146);

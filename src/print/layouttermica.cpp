@@ -41,47 +41,49 @@ void TZuvoBoletoFCReportFr::CriarLayoutTermica() {
   f.Banda = b;
 
   // ---- Stub ----
-  e->lTerImgBanco2 = Imagem(b, 10, 8, 176, 32, true);
-  Rotulo(b, 10, 42, 28, u"Parcela", B);
-  Rotulo(b, 98, 42, 46, u"Vencimento", B);
-  e->lTertxtParcela = Legenda(b, -8, 51, 69, 14, 11, {}, false, R);
+  // The logo is kept low and the two charges the bank fills in share a row, so that the
+  // beneficiary, the payer and the bank's guidance keep the room their longest texts need.
+  e->lTerImgBanco2 = Imagem(b, 10, 8, 176, 22, true);
+  Rotulo(b, 10, 32, 28, u"Parcela", B);
+  Rotulo(b, 98, 32, 46, u"Vencimento", B);
+  e->lTertxtParcela = Legenda(b, -8, 41, 69, 14, 11, {}, false, R);
   // A blank's width after the installment and its slash.
-  e->lTertxtTotPar = Legenda(b, 63, 51, 13, 14, 11, {});
-  e->lTertxtDataVencimento2 = Campo(b, 98, 51, 88, 13, 11, B, C);
-  Rotulo(b, 10, 66, 53, u"Ag./Cód. Ben.", B);
-  e->lTertxtCodCedente2 = Campo(b, 66, 65, 120, 12, 9, false, R);
-  Rotulo(b, 10, 79, 18, u"Esp.", B);
-  Campo(b, 29, 78, 34, 12, 11, B, C, u"R$");
-  Rotulo(b, 10, 92, 63, u"(=)Valor do Doc.", B);
-  e->ltertxtValorDocumento2 = Campo(b, 74, 91, 112, 12, 11, B, R);
-  Rotulo(b, 10, 105, 52, u"(-)Desc./Abat.", B);
-  Rotulo(b, 10, 118, 55, u"(+)Mora/Multa", B);
-  Rotulo(b, 10, 131, 67, u"(=)Valor Cobrado", B);
-  Rotulo(b, 10, 144, 41, u"Núm. Doc.", B);
-  e->lTertxtNumeroDocumento2 = Campo(b, 54, 143, 132, 12, 9, false, R);
-  Rotulo(b, 10, 157, 48, u"Nosso Núm.", B);
-  e->lTertxtNossoNumero2 = Campo(b, 60, 156, 126, 12, 9, false, R);
+  e->lTertxtTotPar = Legenda(b, 63, 41, 13, 14, 11, {});
+  e->lTertxtDataVencimento2 = Campo(b, 98, 41, 88, 13, 11, B, C);
+  Rotulo(b, 10, 56, 53, u"Ag./Cód. Ben.", B);
+  e->lTertxtCodCedente2 = Campo(b, 66, 55, 120, 12, 9, false, R);
+  Rotulo(b, 10, 69, 18, u"Esp.", B);
+  Campo(b, 29, 68, 34, 12, 11, B, C, u"R$");
+  Rotulo(b, 10, 82, 63, u"(=)Valor do Doc.", B);
+  e->ltertxtValorDocumento2 = Campo(b, 74, 81, 112, 12, 11, B, R);
+  Rotulo(b, 10, 95, 52, u"(-)Desc./Abat.", B);
+  Rotulo(b, 98, 95, 55, u"(+)Mora/Multa", B);
+  Rotulo(b, 10, 107, 67, u"(=)Valor Cobrado", B);
+  Rotulo(b, 10, 119, 41, u"Núm. Doc.", B);
+  e->lTertxtNumeroDocumento2 = Campo(b, 54, 118, 132, 12, 9, false, R);
+  Rotulo(b, 10, 132, 48, u"Nosso Núm.", B);
+  e->lTertxtNossoNumero2 = Campo(b, 60, 131, 126, 12, 9, false, R);
   // The stub's beneficiary, payer and bank guidance take the room down to its captions: a long
   // text takes more lines and moves the ones below down. Beside the barcode the stub ends at 186:
   // a bank's reader needs 5 mm clear left of the bars, so every line of it keeps to that width.
-  TRLPilha* p = Pilha(b, 10, 170, 176, 96);
-  e->lTerMemoCedente = Memo(p, 10, 170, 176, 32, 8, dado::Cedente, B);
-  e->lTertxtNomePagador2 = Memo(p, 10, 201, 176, 15, 8, dado::Sacado, B);
-  e->lTertxtCpfCnpjPagador2 = Memo(p, 10, 215, 176, 11, 8, dado::DocumentoSacado, B);
-  e->lTertxtOrientacoesBanco = Memo(p, 10, 226, 176, 40, 7, dado::Orientacoes, B);
+  TRLPilha* p = Pilha(b, 10, 145, 176, 121);
+  e->lTerMemoCedente = Memo(p, 10, 145, 176, 40, 8, dado::Cedente, B);
+  e->lTertxtNomePagador2 = Memo(p, 10, 184, 176, 15, 8, dado::Sacado, B);
+  e->lTertxtCpfCnpjPagador2 = Memo(p, 10, 198, 176, 11, 8, dado::DocumentoSacado, B);
+  e->lTertxtOrientacoesBanco = Memo(p, 10, 209, 176, 57, 7, dado::Orientacoes, B);
   Rotulo(b, 10, 268, 73, u"Recibo do Pagador", B);
   Campo(b, 100, 268, 86, 10, 8, B, TRLAlign::taLeft, u"Autenticar no Verso");
-  H(b, 64.5, 10, 186);
-  H(b, 77.5, 10, 186);
-  H(b, 90.5, 10, 186);
-  H(b, 103.5, 10, 186);
-  H(b, 116.5, 10, 186);
-  H(b, 129.5, 10, 186);
-  H(b, 142.5, 10, 186);
-  H(b, 155.5, 10, 186);
-  H(b, 168.5, 10, 186);
-  V(b, 94.5, 40, 64);
-  V(b, 94.5, 78, 90);
+  H(b, 54.5, 10, 186);
+  H(b, 67.5, 10, 186);
+  H(b, 80.5, 10, 186);
+  H(b, 93.5, 10, 186);
+  H(b, 105.5, 10, 186);
+  H(b, 117.5, 10, 186);
+  H(b, 130.5, 10, 186);
+  H(b, 143.5, 10, 186);
+  V(b, 94.5, 30, 54);
+  V(b, 94.5, 68, 80);
+  V(b, 94.5, 94, 105);
   // The cut between stub and form stops above the barcode: it would take the quiet zone a bank's
   // reader needs.
   V(b, 190, 9, 224, true);

@@ -63,6 +63,10 @@ const std::u16string kRua =
 const std::u16string kLinha =
     u"Após o vencimento cobrar multa de 2,00% e juros de 0,033% ao dia; não receber após 30 dias do vencimento";
 const std::u16string kCNPJAlfanumerico = u"12.ABC.345/01DE-35";
+// The guidance a bank prints on every boleto (Caixa's service, accessibility and ombudsman lines).
+const std::u16string kOrientacoes =
+    u"SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios)\r\nPara pessoas com "
+    u"deficiência auditiva ou de fala: 0800 726 2492\r\nOuvidoria: 0800 725 7474 - www.caixa.gov.br";
 
 // A case changes one text of the others' common lengths: names of 60 characters, street lines of
 // 40 with number, complement, district, the longest city name and CEP beside them.
@@ -76,6 +80,8 @@ struct Caso {
   const char16_t* valor = u"1.234,50";  // as the boleto prints it
 };
 
+const Caso kNoLimite{"every text at its limit together", 200, 120, 5, 9999999999, true, u"99.999.999,99"};
+
 const Caso kCasos[] = {
     {"names of 60 characters"},
     {"names of 150 characters", 150},
@@ -84,7 +90,7 @@ const Caso kCasos[] = {
     {"street lines of 120 characters", 60, 120},
     {"names and street lines of 120 characters together", 120, 120},
     {"a message of 5 lines of 100 characters", 60, 40, 5},
-    {"every text at its limit together", 200, 120, 5, 9999999999, true, u"99.999.999,99"},
+    kNoLimite,
     {"R$ 99.999.999,99", 60, 40, 0, 9999999999, false, u"99.999.999,99"},
     {"alphanumeric CNPJ", 60, 40, 0, 123450, true},
 };
@@ -102,9 +108,12 @@ void Endereco(Pessoa& p, Numero numero, const std::u16string& rua) {
 }
 
 // What a host gives for a case through the facade: the scenario's title with a guarantor, a PIX
-// code and a back page, and the case's long texts.
-void Preencher(Cenario& c, const Caso& k) {
+// code and a back page, the bank's guidance, and the case's long texts.
+void Preencher(Cenario& c, const Caso& k, const std::u16string& orientacoes = kOrientacoes) {
   c.Driver.SetSoftwareHouse(u"Sistema de Cobrança XYZ");
+  TStringList o;
+  o.SetText(orientacoes);
+  c.Boleto.Banco().SetOrientacoesBanco(o);
   TZuvoCedente& ced = c.Boleto.Cedente();
   TZuvoTitulo& t = c.Titulo(u"NF-1", k.centavos, EncodeDate(2024, 3, 10));
   t.SetVerso(true);
@@ -155,8 +164,7 @@ void Longos(Cenario& c) {
   ced.SetCEP(u"78245-000");
   ced.SetTelefone(u"(65) 99999-9999");
   TStringList o;
-  o.SetText(u"SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios)\r\nPara pessoas com "
-            u"deficiência auditiva ou de fala: 0800 726 2492\r\nOuvidoria: 0800 725 7474 - www.caixa.gov.br");
+  o.SetText(kOrientacoes);
   c.Boleto.Banco().SetOrientacoesBanco(o);
   c.Boleto.Banco().SetCIP(u"865");
 
@@ -345,26 +353,48 @@ std::unique_ptr<TRLDocumento> Preparar(TZuvoBoletoFCReport& driver, TZuvoBolLayO
   return RelatorioDoLayout(form, layout).Preparar();
 }
 
+// A case through the facade, with the bank's guidance given, in every layout.
+void EmCadaLayout(const Caso& caso, const std::u16string& orientacoes = kOrientacoes) {
+  Cenario c;
+  Preencher(c, caso, orientacoes);
+  TZuvoTitulo& t = c.Boleto.ListadeBoletos()[0];
+  const std::u16string documento = caso.cnpjAlfanumerico ? kCNPJAlfanumerico : u"123.456.789-09";
+  for (const TZuvoBolLayOut layout : kLayouts) {
+    SCOPED_TRACE(ToUtf8(EnumName(layout)));
+    std::unique_ptr<TRLDocumento> doc;
+    ASSERT_NO_THROW(doc = Preparar(c.Driver, layout));
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->PageCount(), layout == TZuvoBolLayOut::lFaturaDetal ? 2 : 1);
+    std::vector<std::string> problemas = Problemas(*doc);
+    for (std::string& f : Faltando(*doc, c.Boleto, t, layout, documento, caso.valor)) problemas.push_back(std::move(f));
+    if (layout == TZuvoBolLayOut::lTermica80mm)
+      for (std::string& f : ForaDaFaixaTermica(*doc)) problemas.push_back(std::move(f));
+    EXPECT_TRUE(problemas.empty()) << Juntar(problemas);
+  }
+}
+
 TEST(TextosLongos, CadaCasoEmCadaLayoutPelaFachada) {
   for (const Caso& caso : kCasos) {
     SCOPED_TRACE(caso.nome);
-    Cenario c;
-    Preencher(c, caso);
-    TZuvoTitulo& t = c.Boleto.ListadeBoletos()[0];
-    const std::u16string documento = caso.cnpjAlfanumerico ? kCNPJAlfanumerico : u"123.456.789-09";
-    for (const TZuvoBolLayOut layout : kLayouts) {
-      SCOPED_TRACE(ToUtf8(EnumName(layout)));
-      std::unique_ptr<TRLDocumento> doc;
-      ASSERT_NO_THROW(doc = Preparar(c.Driver, layout));
-      ASSERT_TRUE(doc);
-      EXPECT_EQ(doc->PageCount(), layout == TZuvoBolLayOut::lFaturaDetal ? 2 : 1);
-      std::vector<std::string> problemas = Problemas(*doc);
-      for (std::string& f : Faltando(*doc, c.Boleto, t, layout, documento, caso.valor)) problemas.push_back(std::move(f));
-      if (layout == TZuvoBolLayOut::lTermica80mm)
-        for (std::string& f : ForaDaFaixaTermica(*doc)) problemas.push_back(std::move(f));
-      EXPECT_TRUE(problemas.empty()) << Juntar(problemas);
-    }
+    EmCadaLayout(caso);
   }
+}
+
+// The guidance lines each bank's layout brings of its own (Caixa SICOB's take four lines), beside
+// every other text at its limit.
+TEST(TextosLongos, AsOrientacoesDeCadaBancoComTodoTextoNoLimite) {
+  std::vector<std::u16string> vistas;
+  for (size_t i = 0; i < kEnumCount<TZuvoTipoCobranca>; ++i) {
+    const auto tipo = static_cast<TZuvoTipoCobranca>(i);
+    TZuvoBoleto b;
+    b.Banco().SetTipoCobranca(tipo);
+    const std::u16string orientacoes = b.Banco().OrientacoesBanco().Text();
+    if (orientacoes.empty() || std::find(vistas.begin(), vistas.end(), orientacoes) != vistas.end()) continue;
+    vistas.push_back(orientacoes);
+    SCOPED_TRACE(ToUtf8(EnumName(tipo)));
+    EmCadaLayout(kNoLimite, orientacoes);
+  }
+  EXPECT_GE(vistas.size(), 4u);  // Fibra's, Banrisul's, Caixa's and Caixa SICOB's
 }
 
 // The longest texts of every field at once, the bank's guidance and a long payment place
@@ -386,9 +416,9 @@ TEST(Contencao, TodoLayoutComOsTextosMaisLongosSemTextoSobreTextoNemForaDaCaixa)
   }
 }
 
-// A case as a host gives it to the exports: BOL_Cedente and BOL_NovoTitulo carry the names, the
-// street lines with the other address fields, the message, the value and the documents (they have
-// no guarantor, no payer's complement and no PIX code).
+// A case as a host gives it to the exports: BOL_Banco carries the bank's guidance, BOL_Cedente and
+// BOL_NovoTitulo the names, the street lines with the other address fields, the message, the value
+// and the documents (they have no guarantor, no payer's complement and no PIX code).
 std::u16string PelasExportacoes(const Caso& k) {
   const auto ansi = [](const std::u16string& s) { return NativeStringToAnsi(s); };
   teste::Host::Beneficiario ced;
@@ -408,7 +438,9 @@ std::u16string PelasExportacoes(const Caso& k) {
     ced.CNPJCPF = t.SacadoCNPJCPF = ansi(kCNPJAlfanumerico);
     t.TipoPessoa = "pJuridica";
   }
-  for (const std::u16string& r : {teste::Resposta(api::BOL_LimparBoletos()), teste::DefineBancoDireto("cobBradesco"),
+  const std::string orientacoes = ansi(kOrientacoes);
+  for (const std::u16string& r : {teste::Resposta(api::BOL_LimparBoletos()),
+                                  teste::DefineBancoDireto("cobBradesco", orientacoes.c_str()),
                                   teste::DefineCedenteDireto(ced), teste::NovoTituloDireto(t)})
     if (r != u"OK") return r;
   return u"OK";
