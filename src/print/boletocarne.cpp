@@ -20,9 +20,9 @@ void TZuvoBoletoFCReportFr::CriarBoletoCarne() {
   TRLReport& r = Relatorio(fBoletoCarne, u"BoletoCarne", 210, 297, 5, 2, 5, 0, 13);
   LigarEventos(r);
 
-  // The leaf is 22 px taller than it was drawn: its cut line keeps 1 mm clear of the barcode's
-  // bars, which ended 0.4 mm above it, and the stub holds the longest beneficiary, payer and
-  // bank's guidance. Two leaves still fit on a page.
+  // The leaf is 22 px taller than it was drawn, so that its stub holds the longest beneficiary,
+  // payer and bank's guidance; its cut line, which kept only 0.4 mm below the barcode's bars, is
+  // now well clear of them. Two leaves still fit on a page.
   TRLBand* b = e->RLBand3 = Banda(r, 19, 756, 396);
   b->BeforePrint = [this](bool&) { RLBand3BeforePrint(); };
   e->ImgLoja = Imagem(b, 5, 0, 140, 41, true);

@@ -75,6 +75,12 @@ std::string Cenario::Pdf(TZuvoBolLayOut layout, const std::string& nome) {
 
 std::u16string Cenario::CodigoBarras(int i) { return Boleto.Banco().MontarCodigoBarras(Boleto.ListadeBoletos()[i]); }
 
+void Cenario::Orientacoes(const std::u16string& texto) {
+  TStringList o;
+  o.SetText(texto);
+  Boleto.Banco().SetOrientacoesBanco(o);
+}
+
 std::u16string Cenario::LinhaDigitavel(int i) {
   return Boleto.Banco().MontarLinhaDigitavel(CodigoBarras(i), &Boleto.ListadeBoletos()[i]);
 }

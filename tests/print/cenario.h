@@ -62,6 +62,9 @@ class Cenario {
   std::u16string CodigoBarras(int i);
   std::u16string LinhaDigitavel(int i);
 
+  // The bank's guidance lines, a CR LF between lines, as a host gives them.
+  void Orientacoes(const std::u16string& texto);
+
   TZuvoBoleto Boleto;
   TZuvoBoletoFCReport Driver;
   VisualizadorGravador* Visualizador;

@@ -111,9 +111,7 @@ void Endereco(Pessoa& p, Numero numero, const std::u16string& rua) {
 // code and a back page, the bank's guidance, and the case's long texts.
 void Preencher(Cenario& c, const Caso& k, const std::u16string& orientacoes = kOrientacoes) {
   c.Driver.SetSoftwareHouse(u"Sistema de Cobrança XYZ");
-  TStringList o;
-  o.SetText(orientacoes);
-  c.Boleto.Banco().SetOrientacoesBanco(o);
+  c.Orientacoes(orientacoes);
   TZuvoCedente& ced = c.Boleto.Cedente();
   TZuvoTitulo& t = c.Titulo(u"NF-1", k.centavos, EncodeDate(2024, 3, 10));
   t.SetVerso(true);
@@ -163,9 +161,7 @@ void Longos(Cenario& c) {
   ced.SetUF(u"MT");
   ced.SetCEP(u"78245-000");
   ced.SetTelefone(u"(65) 99999-9999");
-  TStringList o;
-  o.SetText(kOrientacoes);
-  c.Boleto.Banco().SetOrientacoesBanco(o);
+  c.Orientacoes(kOrientacoes);
   c.Boleto.Banco().SetCIP(u"865");
 
   TZuvoTitulo& t = c.Titulo(u"000123456789012", 9999999999, EncodeDate(2024, 12, 31),

@@ -173,9 +173,8 @@ TEST(Legibilidade, ZonaDeSilencioDoCodigoDeBarrasEmCadaLayout) {
     SCOPED_TRACE(ToUtf8(EnumName(layout)));
     Cenario c;
     c.Driver.SetSoftwareHouse(u"Emitido por Sistema de Gestão Empresarial XYZ Tecnologia Ltda");
-    TStringList o;
-    o.SetText(u"SAC BRADESCO 0800 704 8383 - Deficiente Auditivo ou de Fala 0800 722 0099\r\nOuvidoria 0800 727 9933");
-    c.Boleto.Banco().SetOrientacoesBanco(o);
+    c.Orientacoes(u"SAC BRADESCO 0800 704 8383 - Deficiente Auditivo ou de Fala 0800 722 0099\r\n"
+                  u"Ouvidoria 0800 727 9933");
     TZuvoTitulo& t = c.Titulo(u"NF-1", 123450, EncodeDate(2024, 3, 10));
     t.Sacado().SacadoAvalista().SetNomeAvalista(u"Ana Avalista");
     teste::EmvDeTeste(t, u"TXZONA");

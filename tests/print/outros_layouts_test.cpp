@@ -432,9 +432,7 @@ TEST(LayoutTermica, NenhumTextoSobreOutroOuSobreUmTraco) {
     SCOPED_TRACE(ToUtf8(caso.orientacoes));
     Cenario c;
     c.Driver.SetSoftwareHouse(u"Sistema de Cobrança XYZ");
-    TStringList o;
-    o.SetText(caso.orientacoes);
-    c.Boleto.Banco().SetOrientacoesBanco(o);
+    c.Orientacoes(caso.orientacoes);
     TZuvoTitulo& t = c.Titulo(u"NF-1", 123450, EncodeDate(2024, 3, 10));
     t.Sacado().SacadoAvalista().SetNomeAvalista(u"Ana Avalista");
     t.Sacado().SacadoAvalista().SetCNPJCPF(u"52998224725");
