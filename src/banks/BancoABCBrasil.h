@@ -4,11 +4,10 @@
 // names bank 033. The bank's CNAB 400 return is not read.
 
 #include "core/bancoclass.h"
-#include "core/descricao_por_codigo.h"
 
 namespace tavro {
 
-class TZuvoBancoABCBrasil : public TZuvoBancoClass, public TDescricaoPorCodigo {
+class TZuvoBancoABCBrasil : public TZuvoBancoClass {
  public:
   explicit TZuvoBancoABCBrasil(TZuvoBanco* AOwner);
 

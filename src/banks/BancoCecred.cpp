@@ -45,19 +45,30 @@ constexpr CodigoTipo kRetorno240[] = {
     {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
     {19, toRetornoRecebimentoInstrucaoProtestar},
     {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {22, toRetornoEntradaEmCartorio},
     {23, toRetornoEncaminhadoACartorio},
     {24, toRetornoRetiradoDeCartorio},
     {25, toRetornoBaixaPorProtesto},
     {26, toRetornoInstrucaoRejeitada},
     {27, toRetornoAlteracaoUsoCedente},
     {28, toRetornoDebitoTarifas},
+    {36, toRetornoConfirmacaoEmailSMS},
+    {37, toRetornoEmailSMSRejeitado},
     {42, toRetornoRecebimentoInstrucaoAlterarNomeSacado},
     {46, toRetornoProtestoOuSustacaoEstornado},
+    // The cooperative's own settlements of the boletos it issues and sends: payments as 06 and 17.
+    {76, toRetornoLiquidado},
+    {77, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    // The notary's refusal of the protest, with its reasons.
+    {89, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
     {92, toRetornoEntradaNegativacaoRejeitada},
     {93, toRetornoInclusaoNegativacao},
     {94, toRetornoExclusaoNegativacao},
+    {98, toRetornoExcluirProtestoCartaAnuencia},
 };
 
+// C044 whole: 64 and 91 name none of the component's kinds and read as other occurrences, with
+// these words.
 constexpr CodigoTexto kDescricao240[] = {
     {2, u"02-Entrada Confirmada"},
     {3, u"03-Entrada Rejeitada"},
@@ -71,17 +82,26 @@ constexpr CodigoTexto kDescricao240[] = {
     {17, u"17-Liquidação Após Baixa ou Liquidação Título Não Registrado"},
     {19, u"19-Confirmação Recebimento Instrução de Protesto"},
     {20, u"20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    {22, u"22-Título Enviado ao Cartório"},
     {23, u"23-Remessa a Cartório (Aponte em Cartório)"},
     {24, u"24-Retirada de Cartório e Manutenção em Carteira"},
     {25, u"25-Protestado e Baixado (Baixa por Ter Sido Protestado)"},
     {26, u"26-Instrução Rejeitada"},
     {27, u"27-Confirmação do Pedido de Alteração de Outros Dados"},
     {28, u"28-Débito de Tarifas/Custas"},
+    {36, u"36-Confirmação de Envio de SMS"},
+    {37, u"37-Envio de SMS rejeitado"},
     {42, u"42-Confirmação da alteração dos dados do Sacado"},
     {46, u"46-Instrução para cancelar protesto confirmada"},
+    {64, u"64-Cancelamento de SMS"},
+    {76, u"76-Liquidação de boleto cooperativa emite e expede"},
+    {77, u"77-Liquidação de boleto após baixa ou não registrado cooperativa emite e expede"},
+    {89, u"89-Rejeição cartorária"},
+    {91, u"91-Título em aberto não enviado ao pagador"},
     {92, u"92-Inconsistência Negativação Serasa"},
     {93, u"93-Inclusão Negativação via Serasa"},
     {94, u"94-Exclusão Negativação Serasa"},
+    {98, u"98-Excluir Protesto com carta de anuência"},
 };
 
 constexpr CodigoTipo kRetorno400[] = {
@@ -1103,6 +1123,8 @@ std::u16string TZuvoBancoCecred::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia T
   if (codigo.empty()) return {};
   return kOcorrencias.Descricao(Layout240(), static_cast<int>(StrToInt64Def(codigo, 0)));
 }
+
+std::u16string TZuvoBancoCecred::DescricaoDoCodigo(int codigo) { return kOcorrencias.Descricao(Layout240(), codigo); }
 
 std::u16string TZuvoBancoCecred::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
   const GrupoMotivos grupo = Layout240() ? Motivos240(TipoOcorrencia) : Motivos400(TipoOcorrencia);

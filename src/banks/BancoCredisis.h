@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/bancoclass.h"
-#include "core/descricao_por_codigo.h"
 
 namespace tavro {
 
@@ -87,7 +86,7 @@ void LerRetorno400Convenio(TZuvoBancoClass& banco, const TLinhasRetorno& ARetorn
 
 }  // namespace credisis
 
-class TZuvoBancoCredisis : public TZuvoBancoClass, public TDescricaoPorCodigo {
+class TZuvoBancoCredisis : public TZuvoBancoClass {
  public:
   explicit TZuvoBancoCredisis(TZuvoBanco* AOwner);
 

@@ -6,11 +6,10 @@
 // (of either wallet family) and CNAB 240.
 
 #include "core/bancoclass.h"
-#include "core/descricao_por_codigo.h"
 
 namespace tavro {
 
-class TZuvoBancoHSBC : public TZuvoBancoClass, public TDescricaoPorCodigo {
+class TZuvoBancoHSBC : public TZuvoBancoClass {
  public:
   explicit TZuvoBancoHSBC(TZuvoBanco* AOwner);
 

@@ -5,11 +5,10 @@
 // HSBC's.
 
 #include "core/bancoclass.h"
-#include "core/descricao_por_codigo.h"
 
 namespace tavro {
 
-class TZuvoBancoNordeste : public TZuvoBancoClass, public TDescricaoPorCodigo {
+class TZuvoBancoNordeste : public TZuvoBancoClass {
  public:
   explicit TZuvoBancoNordeste(TZuvoBanco* AOwner);
 

@@ -7,11 +7,10 @@
 #include <string>
 
 #include "core/bancoclass.h"
-#include "core/descricao_por_codigo.h"
 
 namespace tavro {
 
-class TZuvoBancoRendimento : public TZuvoBancoClass, public TDescricaoPorCodigo {
+class TZuvoBancoRendimento : public TZuvoBancoClass {
  public:
   explicit TZuvoBancoRendimento(TZuvoBanco* AOwner);
 

@@ -4,11 +4,10 @@
 // the title's NF-e access key after the 400 columns it shares with Sofisa-Santander.
 
 #include "banks/BancoItau.h"
-#include "core/descricao_por_codigo.h"
 
 namespace tavro {
 
-class TZuvoBancoSofisaItau : public TZuvoBancoItau, public TDescricaoPorCodigo {
+class TZuvoBancoSofisaItau : public TZuvoBancoItau {
  public:
   explicit TZuvoBancoSofisaItau(TZuvoBanco* AOwner);
 

@@ -637,6 +637,8 @@ TZuvoTipoOcorrencia TZuvoBancoClass::CodOcorrenciaToTipo(int) { return TZuvoTipo
 
 std::u16string TZuvoBancoClass::TipoOcorrenciaToCod(TZuvoTipoOcorrencia) { return {}; }
 
+std::u16string TZuvoBancoClass::DescricaoDoCodigo(int) { return {}; }
+
 std::u16string TZuvoBancoClass::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia, int) { return {}; }
 
 std::u16string TZuvoBancoClass::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia, const std::u16string&) {

@@ -337,6 +337,12 @@ class TZuvoBancoClass {
   virtual std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia);
   virtual TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia);
   virtual std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia);
+  // The bank's words for the return code `codigo` in the family the component reads, from the row
+  // of the bank's table for that code: what a title read with a code that is not its kind's own
+  // (one of several codes of one kind) or that names none of the component's kinds (read as
+  // toRetornoOutrasOcorrencias, "76-Liquidação de boleto cooperativa emite e expede") answers.
+  // Empty where the table has no row for the code; the base keeps no table.
+  virtual std::u16string DescricaoDoCodigo(int codigo);
   virtual std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo);
   // The form for motive codes read as text. The default CNAB 400 reader asks it first and, when it
   // answers nothing for a numeric code, asks the integer form.

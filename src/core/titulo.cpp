@@ -17,7 +17,6 @@
 
 #include "core/boleto.h"
 #include "core/boletofc.h"
-#include "core/descricao_por_codigo.h"
 #include "core/registro.h"
 #include "util/clock.h"
 #include "util/dates.h"
@@ -186,16 +185,18 @@ void TZuvoOcorrencia::SetTipoRetorno(TZuvoTipoOcorrencia tipo, std::u16string_vi
 namespace {
 
 // The description of a code the bank sent that is not its kind's own code (one of several codes
-// the bank's table reads as one kind): the bank's text for that code where the layout keeps texts
-// by code; otherwise the kind's, its leading code replaced by the one sent when it starts with
-// the kind's code ("06-Liquidação" of a kind whose code is 06 reads "17-Liquidação" for code 17).
+// the bank's table reads as one kind, or a code of the table that names none of the component's
+// kinds): the bank's words for that code where its table has a row for it. Otherwise a code read
+// as none of the kinds is "NN-Outras Ocorrências", and one of several codes of a kind answers the
+// kind's words, its leading code replaced by the one sent when it starts with the kind's code
+// ("06-Liquidação" of a kind whose code is 06 reads "17-Liquidação" for code 17).
 std::u16string DescricaoDoCodigoEnviado(TZuvoBanco& banco, const std::u16string& codigo, TZuvoTipoOcorrencia tipo) {
   int64_t numero;
-  if (auto* porCodigo = dynamic_cast<TDescricaoPorCodigo*>(&banco.BancoClass());
-      porCodigo != nullptr && TryStrToInt64(codigo, numero) && numero >= 0 && numero <= INT32_MAX) {
-    std::u16string descricao = porCodigo->DescricaoDoCodigo(static_cast<int>(numero));
+  if (TryStrToInt64(codigo, numero) && numero >= 0 && numero <= INT32_MAX) {
+    std::u16string descricao = banco.BancoClass().DescricaoDoCodigo(static_cast<int>(numero));
     if (!descricao.empty()) return descricao;
   }
+  if (tipo == TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias) return codigo + ZuvoStr(u"-Outras Ocorrências");
   std::u16string descricao = banco.TipoOcorrenciaToDescricao(tipo);
   const std::u16string codigoDoTipo = CodigoDoTipo(banco, tipo);
   const size_t n = codigoDoTipo.size();
@@ -210,10 +211,7 @@ std::u16string DescricaoDoCodigoEnviado(TZuvoBanco& banco, const std::u16string&
 std::u16string_view TZuvoOcorrencia::DescricaoLida(std::u16string& feita) const {
   TZuvoBanco& banco = ZuvoTitulo()->ZuvoBoleto()->Banco();
   if (CodigoRetorno().empty()) return banco.TipoOcorrenciaToDescricaoLembrada(fTipo);
-  if (fTipo == TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias)
-    feita = CodigoRetorno() + ZuvoStr(u"-Outras Ocorrências");
-  else
-    feita = DescricaoDoCodigoEnviado(banco, CodigoRetorno(), fTipo);
+  feita = DescricaoDoCodigoEnviado(banco, CodigoRetorno(), fTipo);
   return feita;
 }
 

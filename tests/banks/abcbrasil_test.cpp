@@ -539,11 +539,10 @@ TEST_F(ExportsABC, Cnab240ReturnThroughTheExports) {
   EXPECT_EQ(Titulo(1).DescricaoMotivoRejeicaoComando().Text(),
             u"\r\nNOSSO NÚMERO INVÁLIDO/DV INVÁLIDO\r\nTÍTULO PAGO OU BAIXADO OU PROTESTADO\r\n");
 
-  // The write-off by the agency keeps the bank's code: the bank has none to answer for the kind,
-  // and a title whose code cannot be told would stop the file and the host's reading of it.
+  // The write-off by the agency keeps the bank's code and reads with the bank's words.
   const auto baixado = Dados(2);
   EXPECT_EQ(baixado[10], u"0");
-  EXPECT_EQ(baixado[11], u"10-Outras Ocorrências");
+  EXPECT_EQ(baixado[11], u"10-Tít.Baix.Conf.Instrução");
   EXPECT_EQ(baixado[12], u"10");
   EXPECT_EQ(Titulo(2).DescricaoMotivoRejeicaoComando().Text(), u"08 - Outros Motivos\r\n");
 

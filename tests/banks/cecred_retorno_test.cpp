@@ -37,7 +37,7 @@ TEST_F(ExportsCecred, Retorno240) {
       SegmentoU(),                                          // before the first T: skipped
       SegmentoT(u"06", u"00123456000000123", u"0304"),
       SegmentoU(),
-      SegmentoT(u"77", u"00123456000000124", u"  "),
+      SegmentoT(u"55", u"00123456000000124", u"  "),
       // No trailer: the file is read up to its last detail.
   });
   ASSERT_EQ(LerRetorno(arquivo), u"OK|2");
@@ -73,8 +73,8 @@ TEST_F(ExportsCecred, Retorno240) {
   // A code the bank's table does not know keeps its own code.
   const auto d2 = Dados(1);
   EXPECT_EQ(d2[1], u"00000000000000124");
-  EXPECT_EQ(d2[12], u"77");
-  EXPECT_EQ(d2[11], u"77-Outras Ocorrências");
+  EXPECT_EQ(d2[12], u"55");
+  EXPECT_EQ(d2[11], u"55-Outras Ocorrências");
   EXPECT_EQ(Titulo(1).MotivoRejeicaoComando().Count(), 0);
 }
 

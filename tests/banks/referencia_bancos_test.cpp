@@ -93,10 +93,11 @@ std::string Ocorrencia(TZuvoBoleto& boleto, TZuvoTitulo& titulo, int codigo) {
   const std::u16string texto = IntToStrZero(codigo, 2);
   boleto.Banco().BancoClass().DefineOcorrenciaRetorno(titulo, texto);
   const TZuvoOcorrencia& o = titulo.OcorrenciaOriginal();
-  if (o.Tipo() == Tipo::toRetornoOutrasOcorrencias) return {};
   std::string celula;
   try {
-    celula = Celula(o.Descricao());
+    const std::u16string descricao = o.Descricao();
+    if (descricao == texto + u"-Outras Ocorrências") return {};
+    celula = Celula(descricao);
     if (o.CodigoBanco() != texto) celula += " (field 12: " + Codigo(o.CodigoBanco()) + ")";
   } catch (const Exception& e) {
     // The title data of such a title fail with this message.

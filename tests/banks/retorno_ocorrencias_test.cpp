@@ -77,8 +77,8 @@ TEST_P(CodigosDeRetorno, KindDescriptionAndPaidComeFromTheBanksTable) {
     for (int codigo = 0; codigo <= 99; ++codigo) {
       boleto.Banco().BancoClass().DefineOcorrenciaRetorno(titulo, IntToStrZero(codigo, 2));
       const TZuvoOcorrencia& o = titulo.OcorrenciaOriginal();
-      if (o.Tipo() == toRetornoOutrasOcorrencias) continue;
       const std::u16string descricao = o.Descricao();
+      if (descricao == IntToStrZero(codigo, 2) + u"-Outras Ocorrências") continue;
       SCOPED_TRACE((familia == TZuvoLayoutRemessa::c400 ? "CNAB 400, code " : "CNAB 240, code ") +
                    ToUtf8(IntToStrZero(codigo, 2)) + " (" + ToUtf8(EnumName(o.Tipo())) + "): " + ToUtf8(descricao));
       EXPECT_FALSE(Trim(descricao).empty());
