@@ -194,5 +194,33 @@ INSTANTIATE_TEST_SUITE_P(TodosOsLeiautes, ContratoOcorrencias, ::testing::Values
                          NomeDoParametro);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ContratoOcorrencias);
 
+// --- Every layout that reads returns has the manual's table ---------------------------------------
+
+// The layouts whose manual's table is still to be typed.
+constexpr TZuvoTipoCobranca kPorTipar[] = {
+    cobBancoDoBrasil, cobSantander, cobCaixaEconomica, cobCaixaSicob, cobBradesco, cobItau, cobBancoMercantil,
+    cobSicred, cobBancoob, cobBanrisul, cobBanestes, cobHSBC, cobBancoDoNordeste, cobBRB, cobBicBanco,
+    cobBradescoSICOOB, cobBancoSafra, cobSafraBradesco, cobBancoDaAmazonia, cobBancoDoBrasilSICOOB, cobUniprime,
+    cobUnicredRS, cobBanese, cobCrediSIS, cobUnicredES, cobBancoCresolSCRS, cobCitiBank, cobBancoABCBrasil,
+    cobDaycoval, cobUniprimeNortePR, cobBancoPine, cobBancoPineBradesco, cobUnicredSC, cobBancoAlfa,
+    cobBancoDoBrasilAPI, cobBancoDoBrasilWS, cobBancoCresol, cobMoneyPlus, cobBancoC6, cobBancoRendimento,
+    cobBancoInter, cobBancoSofisaSantander, cobBS2, cobPenseBankAPI, cobBTGPactual, cobBancoOriginal,
+    cobBancoVotorantim, cobBancoPefisa, cobBancoFibra, cobBancoSofisaItau, cobBancoIndustrialBrasil,
+    cobBancoAthenaBradesco, cobBancoCECRED,
+};
+
+TEST(ContratoOcorrenciasCobertura, CadaLeiauteQueLeRetornoTemATabelaDoManual) {
+  for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i)
+    for (TZuvoLayoutRemessa f : {c400, c240}) {
+      const auto b = static_cast<TZuvoTipoCobranca>(i);
+      if (std::find(std::begin(kPorTipar), std::end(kPorTipar), b) != std::end(kPorTipar)) continue;
+      if (SemTabelaDe(b, f)) {
+        EXPECT_EQ(OcorrenciasDe(b, f), nullptr) << NomeDe({b, f}) << ": has a table and a reason not to";
+      } else {
+        EXPECT_NE(OcorrenciasDe(b, f), nullptr) << NomeDe({b, f}) << ": reads returns without the manual's table";
+      }
+    }
+}
+
 }  // namespace
 }  // namespace tavro

@@ -27,6 +27,24 @@ const Ocorrencias* OcorrenciasDe(TZuvoTipoCobranca banco, TZuvoLayoutRemessa fam
   return nullptr;
 }
 
+namespace {
+std::vector<SemTabela>& SemTabelas() {
+  static std::vector<SemTabela> r;
+  return r;
+}
+}  // namespace
+
+bool RegistraSemTabela(std::initializer_list<SemTabela> leiautes) {
+  for (const SemTabela& l : leiautes) SemTabelas().push_back(l);
+  return true;
+}
+
+const SemTabela* SemTabelaDe(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia) {
+  for (const SemTabela& l : SemTabelas())
+    if (l.banco == banco && l.familia == familia) return &l;
+  return nullptr;
+}
+
 bool Rejeicao(TZuvoTipoOcorrencia tipo) {
   using enum TZuvoTipoOcorrencia;
   static constexpr TZuvoTipoOcorrencia kRejeicoes[] = {

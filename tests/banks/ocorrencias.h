@@ -13,8 +13,7 @@
 //      means (Sentido) and the manual's words for it, without the code ("Liquidação", not
 //      "06-Liquidação"). Words are compared without regard to case, accents and blanks.
 //   3. Register the table for every layout that reads the family with it.
-//   4. A layout and family that reads returns without a table of its own states why in
-//      kSemTabela (contrato_ocorrencias_test.cpp).
+//   4. A layout and family held to no table states why, with RegistraSemTabela in the same file.
 
 #include <initializer_list>
 #include <string>
@@ -49,6 +48,16 @@ struct Ocorrencias {
 bool RegistraOcorrencias(std::initializer_list<Ocorrencias> tabelas);
 const std::vector<Ocorrencias>& TodasAsOcorrencias();
 const Ocorrencias* OcorrenciasDe(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia);
+
+// A layout and family held to no table typed from a manual, and why (it reads no return of the
+// family, its bank answers every instruction with one code ...).
+struct SemTabela {
+  TZuvoTipoCobranca banco;
+  TZuvoLayoutRemessa familia;
+  const char* porque;
+};
+bool RegistraSemTabela(std::initializer_list<SemTabela> leiautes);
+const SemTabela* SemTabelaDe(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia);
 
 // The kinds by which the bank refuses what the remittance asked: the title's entry, an
 // instruction, a change of its data, a negative listing.
