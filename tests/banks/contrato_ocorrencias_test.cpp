@@ -198,13 +198,13 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ContratoOcorrencias);
 
 // The layouts whose manual's table is still to be typed.
 constexpr TZuvoTipoCobranca kPorTipar[] = {
-    cobBancoDoBrasil, cobSantander, cobCaixaEconomica, cobCaixaSicob, cobBradesco, cobItau, cobBancoMercantil,
+    cobSantander, cobBradesco, cobItau, cobBancoMercantil,
     cobSicred, cobBancoob, cobBanrisul, cobBanestes, cobHSBC, cobBancoDoNordeste, cobBRB, cobBicBanco,
     cobBradescoSICOOB, cobBancoSafra, cobSafraBradesco, cobBancoDaAmazonia, cobBancoDoBrasilSICOOB, cobUniprime,
     cobUnicredRS, cobBanese, cobCrediSIS, cobUnicredES, cobBancoCresolSCRS, cobCitiBank, cobBancoABCBrasil,
     cobDaycoval, cobUniprimeNortePR, cobBancoPine, cobBancoPineBradesco, cobUnicredSC, cobBancoAlfa,
-    cobBancoDoBrasilAPI, cobBancoDoBrasilWS, cobBancoCresol, cobMoneyPlus, cobBancoC6, cobBancoRendimento,
-    cobBancoInter, cobBancoSofisaSantander, cobBS2, cobPenseBankAPI, cobBTGPactual, cobBancoOriginal,
+    cobBancoCresol, cobMoneyPlus, cobBancoC6, cobBancoRendimento,
+    cobBancoInter, cobBancoSofisaSantander, cobBS2, cobBTGPactual, cobBancoOriginal,
     cobBancoVotorantim, cobBancoPefisa, cobBancoFibra, cobBancoSofisaItau, cobBancoIndustrialBrasil,
     cobBancoAthenaBradesco, cobBancoCECRED,
 };
