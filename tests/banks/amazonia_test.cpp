@@ -702,6 +702,21 @@ TEST_F(ExportsAmazonia, Cnab400ReturnShortAgreement) {
   EXPECT_EQ(Amazonia().TamanhoMaximoNossoNum(), 16);
 }
 
+// "03-Comando recusado" reads as the refused command, whose reasons the bank's table lists: the
+// reason at 81-82 reaches the title with its words, where the refused entry it was read as had none.
+TEST_F(ExportsAmazonia, Cnab400RefusedCommandReadsItsReason) {
+  Convenio("123456");
+  opcoes.LeCedenteRetorno = "True";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  const std::u16string d = Detalhe400(u"1", u"01", u"03").Em(63, u"00000012345").Em(81, u"23");
+  ASSERT_EQ(LerRetorno(Grava("r03.ret", {Cabecalho400(), d, Linha(400).Em(1, u"9")})), u"OK|1");
+  EXPECT_EQ(Titulo(0).OcorrenciaOriginal().Tipo(), toRetornoComandoRecusado);
+  EXPECT_EQ(Titulo(0).MotivoRejeicaoComando().Text(), u"23\r\n");
+  EXPECT_EQ(Titulo(0).DescricaoMotivoRejeicaoComando().Text(), u"23-Faixa nosso número excedida\r\n");
+  EXPECT_EQ(Dados(0)[11], u"03-Comando recusado");
+  EXPECT_EQ(Dados(0)[12], u"03");
+}
+
 TEST_F(ExportsAmazonia, Cnab400ReturnLongAgreement) {
   Convenio("7654321");
   opcoes.LeCedenteRetorno = "True";
