@@ -69,7 +69,7 @@ const Linha kRetorno400[] = {
 };
 
 // 46 comes before 20, which shares its kind: the kind answers 46. 48 is the confirmation of the
-// instruction, where the Part's table had the remittance's own kind.
+// instruction, where the table had the remittance's own kind.
 const Linha kRetorno240[] = {
     {2, toRetornoRegistroConfirmado, u"02-Entrada Confirmada"},
     {3, toRetornoRegistroRecusado, u"03-Entrada Rejeitada"},

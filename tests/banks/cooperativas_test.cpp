@@ -136,7 +136,7 @@ constexpr Linha5204 k240[] = {
     {45, toRetornoChequeCompensado, u"45-Título Pago com Cheque Compensado"},
     {46, toRetornoRecebimentoInstrucaoSustarProtesto, u"46-Instrução para Cancelar Protesto Confirmada"},
     {47, toRetornoProtestoImediatoFalencia, u"47-Instrução para Protesto para Fins Falimentares Confirmada"},
-    // The confirmation of the instruction, where the Part's table has the remittance's own kind.
+    // The confirmation of the instruction, where the table had the remittance's own kind.
     {48, toRetornoConfInstrucaoTransferenciaCarteiraModalidadeCobranca,
      u"48-Confirmação de Instrução de Transferência de Carteira/Modalidade de Cobrança"},
     {49, toRetornoTipoCobrancaAlterado, u"49-Alteração de Contrato de Cobrança"},

@@ -111,7 +111,8 @@ const bool kOcorrencias = RegistraOcorrencias({
     // from there.
     {{cobBancoCresol},
      TZuvoLayoutRemessa::c400,
-     "cresol-cnab400-retorno.txt, 109 - 110 Identificação da Ocorrência; 08 to 51 febraban-cnab240-v10-btg.txt, C044",
+     "cresol-cnab400-retorno.txt, 109 - 110 Identificação da Ocorrência; 08 to 51 "
+     "febraban-cnab240-v10-btg.txt, C044",
      {
          {"00", Outra, "Ocorrência Desconhecida"},
          {"02", Confirma, "Entrada confirmada"},
@@ -357,9 +358,11 @@ const std::vector<LinhaOcorrencia> kPine = {
 
 const bool kUmaTabela = RegistraOcorrencias({
     {{cobBicBanco}, TZuvoLayoutRemessa::c400, "the layout's own table: no manual of the bank is kept", kBic},
-    {{cobBicBanco}, TZuvoLayoutRemessa::c240, "the layout's own table, read in CNAB 240 too: no manual of the bank is kept", kBic},
+    {{cobBicBanco}, TZuvoLayoutRemessa::c240,
+     "the layout's own table, read in CNAB 240 too: no manual of the bank is kept", kBic},
     {{cobBancoAlfa}, TZuvoLayoutRemessa::c400, "the layout's own table: no manual of the bank is kept", kAlfa},
-    {{cobBancoAlfa}, TZuvoLayoutRemessa::c240, "the layout's own table, read in CNAB 240 too: no manual of the bank is kept", kAlfa},
+    {{cobBancoAlfa}, TZuvoLayoutRemessa::c240,
+     "the layout's own table, read in CNAB 240 too: no manual of the bank is kept", kAlfa},
     // Pine-Bradesco's returns are Pine's.
     {{cobBancoPine, cobBancoPineBradesco}, TZuvoLayoutRemessa::c400,
      "the layout's own table: no manual of the bank is kept", kPine},
