@@ -199,10 +199,7 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ContratoOcorrencias);
 
 // The layouts whose manual's table is still to be typed.
 constexpr TZuvoTipoCobranca kPorTipar[] = {
-    cobSantander, cobBradesco, cobItau, cobBancoMercantil, cobBanrisul, cobHSBC, cobBicBanco, cobUniprime,
-    cobUnicredRS, cobCrediSIS, cobUnicredES, cobBancoCresolSCRS, cobCitiBank, cobUniprimeNortePR,
-    cobBancoPine, cobBancoPineBradesco, cobUnicredSC, cobBancoAlfa, cobBancoCresol, cobMoneyPlus,
-    cobBancoSofisaSantander, cobBancoSofisaItau, cobBancoAthenaBradesco, cobBancoCECRED,
+    cobSantander, cobItau, cobBancoMercantil, cobUnicredRS, cobCrediSIS, cobUnicredES, cobUnicredSC, cobBancoSofisaSantander, cobBancoSofisaItau, cobBancoCECRED,
 };
 
 TEST(ContratoOcorrenciasCobertura, CadaLeiauteQueLeRetornoTemATabelaDoManual) {
