@@ -46,6 +46,28 @@ const bool kOcorrencias = RegistraOcorrencias({
          {"94", Confirma, "Exclusão Negativação Serasa"},
          {"98", Outra, "Excluir Protesto com carta de anuência"},
      }},
+    {{cobBancoCECRED},
+     TZuvoLayoutRemessa::c400,
+     "the layout's own table of CNAB 400 return codes: no CNAB 400 manual of the bank is kept",
+     {
+         {"02", Confirma, "Confirmação de entrada de título"},
+         {"03", Rejeita, "Comando recusado (Motivo indicado na posição 087/088)"},
+         {"06", Pago, "Liquidação Normal"},
+         {"07", Confirma, "Confirmação de recebimento da instrução de desconto"},
+         {"09", Outra, "Baixa de Título"},
+         {"12", Confirma, "Abatimento Concedido"},
+         {"13", Confirma, "Abatimento Cancelado"},
+         {"14", Confirma, "Alteração de Vencimento do título"},
+         {"15", Pago, "Liquidação em Cartório"},
+         {"16", Confirma, "Confirmação de alteração de juros de mora"},
+         {"17", Pago, "Liquidação após Baixa ou Liquidação de título não registrado"},
+         {"19", Confirma, "Confirmação de recebimento de instruções para protesto"},
+         {"23", Outra, "Indicação de encaminhamento a cartório"},
+         {"24", Confirma, "Sustar Protesto"},
+         {"25", Outra, "Protestado e baixado"},
+         {"26", Rejeita, "Instrução rejeitada"},
+         {"28", Outra, "Débito de tarifas/custas"},
+     }},
 });
 
 }  // namespace
