@@ -68,6 +68,32 @@ const bool kOcorrencias = RegistraOcorrencias({
          {"26", Rejeita, "Instrução rejeitada"},
          {"28", Outra, "Débito de tarifas/custas"},
      }},
+    {{cobCrediSIS},
+     TZuvoLayoutRemessa::c240,
+     "credisis-cnab240.txt, C044",
+     {
+         {"02", Confirma, "Entrada Confirmada"},
+         {"03", Rejeita, "Entrada Rejeitada"},
+         {"06", Pago, "Liquidação"},
+         {"09", Outra, "Baixa"},
+         {"64", Confirma, "Confirmação da Alteração"},
+         {"65", Outra, "Boleto Descontado na Cooperativa"},
+         {"66", Outra, "Cancelamento"},
+         {"67", Rejeita, "Alteração Rejeitada"},
+     }},
+    {{cobCrediSIS},
+     TZuvoLayoutRemessa::c400,
+     "credisis-cnab400-v1.1-2017.txt, RT.D.8",
+     {
+         {"01", Confirma, "Inclusão de boleto Confirmada"},
+         {"02", Pago, "Liquidação"},
+         {"03", Confirma, "Baixa manual"},
+         {"04", Outra, "Cancelamento do título"},
+         {"05", Outra, "Boleto Descontado na Cooperativa"},
+         {"06", Rejeita, "Inclusão do Boleto Rejeitado"},
+         {"07", Confirma, "Confirmação da Alteração"},
+         {"08", Rejeita, "Alteração Rejeitada"},
+     }},
 });
 
 }  // namespace
