@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "banks/MotivosFamiliaBradesco.h"
 #include "banks/OcorrenciasFamiliaBradesco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
@@ -158,6 +159,30 @@ void TZuvoBancoUnicredSC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   const std::u16string mensagem = MontaInstrucoesCNAB400(t, aRemessa.Count());
   if (!mensagem.empty()) aRemessa.Add(UpperCase(mensagem));
 }
+
+// --- Code tables ------------------------------------------------------------------------------------
+
+TZuvoTipoOcorrencia TZuvoBancoUnicredSC::CodOcorrenciaToTipo(int CodOcorrencia) {
+  return ocorrenciasbradesco::Tipo(Layout240(), CodOcorrencia);
+}
+
+std::u16string TZuvoBancoUnicredSC::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return ocorrenciasbradesco::Codigo(Layout240(), TipoOcorrencia);
+}
+
+std::u16string TZuvoBancoUnicredSC::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return ocorrenciasbradesco::Descricao(Layout240(), TipoOcorrencia);
+}
+
+// A code reads with the words of its kind in Bradesco's tables, as Bradesco's layout reads it: the
+// Unicred's words of a code are not these files'.
+std::u16string TZuvoBancoUnicredSC::DescricaoDoCodigo(int codigo) { return TZuvoBancoClass::DescricaoDoCodigo(codigo); }
+
+std::u16string TZuvoBancoUnicredSC::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+  return DescricaoMotivoFamiliaBradesco(TipoOcorrencia, CodMotivo);
+}
+
+// --- Return reading ---------------------------------------------------------------------------------
 
 int TZuvoBancoUnicredSC::DefineTamanhoContaRemessa() { return fpTamanhoConta; }
 
