@@ -764,6 +764,8 @@ using bradesco::Centesimos;
 
 namespace bradesco {
 
+const TabelasOcorrencia& Ocorrencias() { return kOcorrencias; }
+
 std::u16string DigitoModulo11P(const TZuvoCalcDigito& modulo) {
   if (modulo.ModuloFinal() == 1) return u"P";
   // Every formula of the calculator leaves a digit from 0 to 9.

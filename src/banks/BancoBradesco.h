@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/bancoclass.h"
+#include "core/tabelas.h"
 #include "util/numbers.h"
 
 namespace tavro {
@@ -75,6 +76,10 @@ std::u16string InstrucoesProtesto400(TZuvoBancoClass& Banco, TZuvoTitulo& ZuvoTi
 std::u16string RegistroMensagens400(const TZuvoTitulo& ZuvoTitulo, int Sequencia,
                                     const std::function<void(TRegistro&)>& final, int Primeira = 1,
                                     bool Sempre = false);
+
+// Bradesco's tables of return occurrences, each family's as its manual lists it: also read by the
+// layouts whose return files are Bradesco's own (Unicred SC's, under 237).
+const TabelasOcorrencia& Ocorrencias();
 
 }  // namespace bradesco
 

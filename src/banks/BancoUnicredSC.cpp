@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "banks/BancoBradesco.h"
 #include "banks/MotivosFamiliaBradesco.h"
 #include "banks/OcorrenciasFamiliaBradesco.h"
 #include "core/boleto.h"
@@ -162,21 +163,23 @@ void TZuvoBancoUnicredSC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
 
 // --- Code tables ------------------------------------------------------------------------------------
 
+// Its return files are Bradesco's: their codes read with Bradesco's manuals' tables, the Unicred's
+// words of a code being not these files'.
 TZuvoTipoOcorrencia TZuvoBancoUnicredSC::CodOcorrenciaToTipo(int CodOcorrencia) {
-  return ocorrenciasbradesco::Tipo(Layout240(), CodOcorrencia);
+  return bradesco::Ocorrencias().Tipo(Layout240(), CodOcorrencia);
 }
 
 std::u16string TZuvoBancoUnicredSC::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
-  return ocorrenciasbradesco::Codigo(Layout240(), TipoOcorrencia);
+  return bradesco::Ocorrencias().Codigo(Layout240(), TipoOcorrencia);
 }
 
 std::u16string TZuvoBancoUnicredSC::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  return ocorrenciasbradesco::Descricao(Layout240(), TipoOcorrencia);
+  return bradesco::Ocorrencias().Descricao(Layout240(), TipoOcorrencia);
 }
 
-// A code reads with the words of its kind in Bradesco's tables, as Bradesco's layout reads it: the
-// Unicred's words of a code are not these files'.
-std::u16string TZuvoBancoUnicredSC::DescricaoDoCodigo(int codigo) { return TZuvoBancoClass::DescricaoDoCodigo(codigo); }
+std::u16string TZuvoBancoUnicredSC::DescricaoDoCodigo(int codigo) {
+  return bradesco::Ocorrencias().Descricao(Layout240(), codigo);
+}
 
 std::u16string TZuvoBancoUnicredSC::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
   return DescricaoMotivoFamiliaBradesco(TipoOcorrencia, CodMotivo);

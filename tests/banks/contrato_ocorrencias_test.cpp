@@ -197,16 +197,11 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ContratoOcorrencias);
 
 // --- Every layout that reads returns has the manual's table ---------------------------------------
 
-// The layouts whose manual's table is still to be typed.
-constexpr TZuvoTipoCobranca kPorTipar[] = {
-    cobSantander, cobItau, cobBancoMercantil, cobUnicredRS, cobCrediSIS, cobUnicredES, cobUnicredSC, cobBancoSofisaSantander, cobBancoSofisaItau, cobBancoCECRED,
-};
 
 TEST(ContratoOcorrenciasCobertura, CadaLeiauteQueLeRetornoTemATabelaDoManual) {
   for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i)
     for (TZuvoLayoutRemessa f : {c400, c240}) {
       const auto b = static_cast<TZuvoTipoCobranca>(i);
-      if (std::find(std::begin(kPorTipar), std::end(kPorTipar), b) != std::end(kPorTipar)) continue;
       if (SemTabelaDe(b, f)) {
         EXPECT_EQ(OcorrenciasDe(b, f), nullptr) << NomeDe({b, f}) << ": has a table and a reason not to";
       } else {

@@ -12,7 +12,7 @@ using enum Sentido;
 // The notes after the words ("verificar motivo na posição 319 a 328", "sem motivo") say where the
 // reasons are, not what the code means, and are left out.
 const bool kOcorrencias = RegistraOcorrencias({
-    {{cobBradesco, cobBancoAthenaBradesco},
+    {{cobBradesco, cobBancoAthenaBradesco, cobUnicredSC},
      TZuvoLayoutRemessa::c400,
      "bradesco-cnab400.txt, 109 a 110 - Identificações de Ocorrência (p. 45-46)",
      {
@@ -55,7 +55,7 @@ const bool kOcorrencias = RegistraOcorrencias({
      }},
     // The codes the manual marks "NÃO TRATADO PELO BANCO" are in its table all the same, and read
     // as it names them should the bank send them.
-    {{cobBradesco, cobBancoAthenaBradesco},
+    {{cobBradesco, cobBancoAthenaBradesco, cobUnicredSC},
      TZuvoLayoutRemessa::c240,
      "bradesco-cnab240.txt, C044",
      {

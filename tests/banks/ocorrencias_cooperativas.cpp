@@ -176,16 +176,5 @@ const bool kOcorrencias = RegistraOcorrencias({
      }},
 });
 
-// Unicred titles issued through Bradesco: the return files are Bradesco's (bank 237), read with the
-// Bradesco family's tables, which Bradesco's own typed tables hold to its manuals.
-const bool kSemTabela = RegistraSemTabela({
-    {cobUnicredSC, TZuvoLayoutRemessa::c400,
-     "Bradesco's CNAB 400 return (bradesco-cnab400.txt), read with the Bradesco family's table: Bradesco's table "
-     "holds it"},
-    {cobUnicredSC, TZuvoLayoutRemessa::c240,
-     "Bradesco's CNAB 240 return (bradesco-cnab240.txt), read with the Bradesco family's table: Bradesco's table "
-     "holds it"},
-});
-
 }  // namespace
 }  // namespace tavro::teste
