@@ -654,8 +654,15 @@ const char16_t* BOL_NovoTitulo(
         const TZuvoBancoClass& layout = b.Banco().BancoClass();
         char16_t curto[48];
         std::u16string longo;
-        t.OcorrenciaOriginal().SetTipo(
-            layout.InstrucaoDoHost(ArgEm(pOcorrenciaOriginal, curto, longo), b.LayoutRemessa()));
+        std::u16string_view instrucao = ArgEm(pOcorrenciaOriginal, curto, longo);
+        // The arguments' reading makes a control character a blank; control characters alone are
+        // still no blank, and the layout refuses them as such.
+        std::u16string controles;
+        if (TrimView(instrucao).empty()) {
+          for (const char* c = pOcorrenciaOriginal; *c != '\0'; ++c) controles.push_back(static_cast<unsigned char>(*c));
+          instrucao = controles;
+        }
+        t.OcorrenciaOriginal().SetTipo(layout.InstrucaoDoHost(instrucao, b.LayoutRemessa()));
         layout.ValidarInstrucaoRemessa(t, b.LayoutRemessa());
       }
       // What the title cannot be, as the remittance, the print and the title data would refuse it;

@@ -577,12 +577,15 @@ std::u16string TZuvoBancoClass::MontarCampoCodigoCedente(TZuvoTitulo&) {
   }
   const std::u16string &agencia = c.Agencia(), &agenciaDigito = c.AgenciaDigito(), &conta = c.Conta(),
                        &contaDigito = c.ContaDigito();
-  // Sized once, separators in place, and each part copied where it goes.
-  campo.assign(agencia.size() + agenciaDigito.size() + conta.size() + contaDigito.size() + 3, u'-');
-  char16_t* p = std::copy(agencia.begin(), agencia.end(), campo.data()) + 1;
+  // Sized once, separators in place, and each part copied where it goes. A digit the beneficiary
+  // has not got (one a return file could not give) goes without its dash: "1467/0019669-P", never
+  // "1467-/0019669-P".
+  const size_t tracos = (agenciaDigito.empty() ? 0 : 1) + (contaDigito.empty() ? 0 : 1);
+  campo.assign(agencia.size() + agenciaDigito.size() + conta.size() + contaDigito.size() + 1 + tracos, u'-');
+  char16_t* p = std::copy(agencia.begin(), agencia.end(), campo.data()) + (agenciaDigito.empty() ? 0 : 1);
   p = std::copy(agenciaDigito.begin(), agenciaDigito.end(), p);
   *p++ = u'/';
-  p = std::copy(conta.begin(), conta.end(), p) + 1;
+  p = std::copy(conta.begin(), conta.end(), p) + (contaDigito.empty() ? 0 : 1);
   std::copy(contaDigito.begin(), contaDigito.end(), p);
   if (campo.size() <= std::size(u.texto)) {
     std::copy(campo.begin(), campo.end(), u.texto);

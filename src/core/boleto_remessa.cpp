@@ -40,7 +40,7 @@ bool TemQuebra(std::u16string_view texto) {
 // What the bytes of a narrowed line tell of its units.
 struct Estreitada {
   bool controle;  // a byte below 0x20: a control character, or a unit from U+8000 up
-  bool alto;      // a byte from 0x80 up: a unit from U+0080 to U+7FFF
+  bool alto;      // a byte from 0x7F up: DEL, or a unit from U+0080 to U+7FFF
   bool zero;      // a byte 0: U+0000, or a unit from U+8000 up
 };
 
@@ -64,7 +64,8 @@ Estreitada Estreita16(const char16_t* origem, size_t n, char* destino) {
   bloco(n - 16);
   const __m128i espaco = _mm_set1_epi8(0x20);
   const int semControle = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(menores, espaco), menores));
-  return {semControle != 0xFFFF, _mm_movemask_epi8(maiores) != 0,
+  const __m128i del = _mm_set1_epi8(0x7F);
+  return {semControle != 0xFFFF, _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(maiores, del), maiores)) != 0,
           _mm_movemask_epi8(_mm_cmpeq_epi8(menores, _mm_setzero_si128())) != 0};
 }
 #endif
@@ -74,7 +75,9 @@ Estreitada Estreita16(const char16_t* origem, size_t n, char* destino) {
 // (false, `usados` as it was). `saida` is kept longer than what it holds, so that a line is written
 // into room already there instead of room filled with zeros first; it grows where a line does not
 // fit. A line of plain ASCII is narrowed a vector at a time; any other takes the code page's own
-// conversion, character by character ("?" when the code page lacks it).
+// conversion, character by character ("?" when the code page lacks it). A control character in a
+// free text (DEL, C1's, the code page's undefined bytes, which the host's text brings as those)
+// goes as a blank, as the title's data and its boleto show it: no bank reads them.
 bool GravaLinha(std::string& saida, size_t& usados, std::u16string_view linha) {
   const size_t n = linha.size();
   const size_t inicio = usados;
@@ -94,7 +97,7 @@ bool GravaLinha(std::string& saida, size_t& usados, std::u16string_view linha) {
     // with a 0 is looked at again unit by unit for such a unit.
     const Estreitada e = Estreita16(origem, n, destino);
     controle = e.controle;
-    ascii = !e.alto && (!e.zero || std::none_of(origem, origem + n, [](char16_t c) { return c >= 0x80; }));
+    ascii = !e.alto && (!e.zero || std::none_of(origem, origem + n, [](char16_t c) { return c >= 0x7F; }));
   } else
 #endif
   {
@@ -111,14 +114,16 @@ bool GravaLinha(std::string& saida, size_t& usados, std::u16string_view linha) {
       destino[k] = static_cast<char>(c);
     }
     controle = menor < 0x20;
-    ascii = todos < 0x80;
+    ascii = todos < 0x80 && std::find(origem, origem + n, char16_t{0x7F}) == origem + n;
   }
   if (controle && TemQuebra(linha)) return false;
   usados = inicio + n + 2;
-  if (ascii) return true;
+  if (ascii && !controle) return true;
   for (size_t i = 0; i < n; ++i) {
     const char16_t c = origem[i];
-    destino[i] = c < 0x80 ? static_cast<char>(c) : NativeStringToAnsi(std::u16string_view(&c, 1))[0];
+    destino[i] = c < 0x20 || (c >= 0x7F && c <= 0x9F) ? ' '
+                 : c < 0x80                           ? static_cast<char>(c)
+                                                      : NativeStringToAnsi(std::u16string_view(&c, 1))[0];
   }
   return true;
 }
@@ -273,13 +278,26 @@ void Registros(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa
 }  // namespace
 
 void ChecarEncargosNoRegistro(const TZuvoTitulo& titulo) {
+  const bool encargos = titulo.PercentualMulta() != 0 || titulo.ValorMoraJuros() > Currency() ||
+                        titulo.ValorDesconto() > Currency() || titulo.ValorDesconto2() > Currency() ||
+                        titulo.ValorDesconto3() > Currency() || titulo.ValorAbatimento() > Currency() ||
+                        titulo.DataProtesto() > 0 || titulo.DiasDeProtesto() > 0 || titulo.DataNegativacao() > 0 ||
+                        titulo.DiasDeNegativacao() > 0;
+  if (!encargos) return;
+  try {
+    EnsaiaRegistro(titulo);
+  } catch (const EEncargoRecusado&) {
+    throw;
+  } catch (const Exception&) {
+    // What else the record refuses is the remittance's to tell, with the beneficiary's data and
+    // the family's own checks before it.
+  }
+}
+
+void EnsaiaRegistro(const TZuvoTitulo& titulo) {
   TZuvoBoleto* const boleto = titulo.ZuvoBoleto();
   // A title read from a return carries what the bank reports, not charges to send it.
   if (boleto == nullptr || titulo.OcorrenciaOriginal().Tipo() > TZuvoTipoOcorrencia::toRemessaHibrido) return;
-  const bool encargos = titulo.PercentualMulta() != 0 || titulo.ValorMoraJuros() > Currency() ||
-                        titulo.ValorDesconto() > Currency() || titulo.ValorDesconto2() > Currency() ||
-                        titulo.ValorDesconto3() > Currency();
-  if (!encargos) return;
   TZuvoBancoClass& layout = boleto->Banco().BancoClass();
   // The record is made and thrown away: the counts of the batch being written stay as they were.
   const int lote = layout.QtdRegsLote(), cobranca = layout.QtdRegsCobranca();
@@ -301,12 +319,9 @@ void ChecarEncargosNoRegistro(const TZuvoTitulo& titulo) {
       TStringList linhas;
       layout.GerarRegistroTransacao400(t, linhas);
     }
-  } catch (const EEncargoRecusado&) {
+  } catch (...) {
     restaura();
     throw;
-  } catch (const Exception&) {
-    // What else the record refuses is the remittance's to tell, with the beneficiary's data and
-    // the family's own checks before it.
   }
   restaura();
 }

@@ -2,6 +2,7 @@
 // each bank's movement table, the refusal of an instruction the bank has no code for, and the
 // data an instruction carries to the bank.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -87,6 +88,8 @@ struct DadoDaInstrucao {
   bool (*tem)(const TZuvoTitulo&);
   const char16_t* oQue;   // what the instruction takes to the bank
   const char16_t* campo;  // where the host gives it
+  // The pronoun the message names it by ("o título não os tem").
+  const char16_t* pronome = u"o";
 };
 
 const DadoDaInstrucao kDados[] = {
@@ -106,11 +109,13 @@ const DadoDaInstrucao kDados[] = {
     {{toRemessaAlterarJurosMora, toRemessaCobrarJurosMora},
      [](const TZuvoTitulo& t) { return t.ValorMoraJuros() > Currency(); },
      u"os juros de mora",
-     u"os juros de mora (pValorMoraJuros)"},
+     u"os juros de mora (pValorMoraJuros)",
+     u"os"},
     {{toRemessaAlterarMulta},
      [](const TZuvoTitulo& t) { return t.PercentualMulta() > 0; },
      u"a multa",
-     u"a multa (pPercentualMulta)"},
+     u"a multa (pPercentualMulta)",
+     u"a"},
     {{toRemessaAlterarValorTitulo, toRemessaAlteracaoValorNominal},
      [](const TZuvoTitulo& t) { return t.ValorDocumento() > Currency(); },
      u"o novo valor do título",
@@ -118,19 +123,23 @@ const DadoDaInstrucao kDados[] = {
     {{toRemessaAlterarNumeroDiasProtesto, toRemessaAlterarPrazoProtesto},
      [](const TZuvoTitulo& t) { return DiasProtestoRemessa(t) > 0; },
      u"os dias de protesto",
-     u"a data de protesto (pDataProtesto) ou os dias de protesto (DiasDeProtesto)"},
+     u"a data de protesto (pDataProtesto) ou os dias de protesto (DiasDeProtesto)",
+     u"os"},
     {{toRemessaAlterarNumeroDiasBaixa},
      [](const TZuvoTitulo& t) { return DiasBaixaRemessa(t) > 0; },
      u"os dias para a baixa",
-     u"a data de baixa (DataBaixa)"},
+     u"a data de baixa (DataBaixa)",
+     u"os"},
     {{toRemessaAlterarDadosSacadorAvalista},
      [](const TZuvoTitulo& t) { return !Trim(t.Sacado().SacadoAvalista().NomeAvalista()).empty(); },
      u"os dados do sacador avalista",
-     u"o sacador avalista (Sacado.SacadoAvalista)"},
+     u"o sacador avalista (Sacado.SacadoAvalista)",
+     u"os"},
     {{toRemessaAlterarPrazoLimiteRecebimento},
      [](const TZuvoTitulo& t) { return t.DataLimitePagto() > 0; },
      u"a data limite de pagamento",
-     u"a data limite de pagamento (DataLimitePagto)"},
+     u"a data limite de pagamento (DataLimitePagto)",
+     u"a"},
     {{toRemessaAlterarValorMinimo, toRemessaAlterarValorMinimoMaximo},
      [](const TZuvoTitulo& t) { return t.ValorMinPagamento() > Currency() || t.PercentualMinPagamento() > Currency(); },
      u"o valor mínimo de pagamento",
@@ -167,8 +176,9 @@ void TZuvoBancoClass::ValidarInstrucaoRemessa(const TZuvoTitulo& ZuvoTitulo, TZu
   for (const DadoDaInstrucao& d : kDados)
     for (const TZuvoTipoOcorrencia t : d.tipos)
       if (t == tipo && !d.tem(ZuvoTitulo))
-        throw Exception(Format(u"A instrução %s leva ao %s %s, e o título não o tem: informe %s",
-                               {EnumName(tipo), fpNome, std::u16string(d.oQue), std::u16string(d.campo)}));
+        throw Exception(Format(u"A instrução %s leva ao %s %s, e o título não %s tem: informe %s",
+                               {EnumName(tipo), fpNome, std::u16string(d.oQue), std::u16string(d.pronome),
+                                std::u16string(d.campo)}));
   ValidarDadosInstrucao(ZuvoTitulo, familia);
 }
 
@@ -176,7 +186,15 @@ void TZuvoBancoClass::ValidarDadosInstrucao(const TZuvoTitulo&, TZuvoLayoutRemes
 
 TZuvoTipoOcorrencia TZuvoBancoClass::InstrucaoDoHost(std::u16string_view texto, TZuvoLayoutRemessa familia) const {
   const std::u16string_view nome = TrimView(texto);
-  if (nome.empty()) return toRemessaRegistrar;
+  if (nome.empty()) {
+    // Blanks are no instruction, a registration; control characters alone are a text the host
+    // meant as something, which no name or code of the bank's is.
+    if (std::any_of(texto.begin(), texto.end(), [](char16_t c) { return c != u' '; }))
+      throw Exception(Format(u"Ocorrência original (pOcorrenciaOriginal) só tem caracteres de controle: informe o "
+                             u"nome ou o código da instrução do %s, ou deixe-a vazia para o registro do título",
+                             {fpNome}));
+    return toRemessaRegistrar;
+  }
   const TZuvoInstrucoesRemessa tabela = InstrucoesRemessa(familia);
   const auto mesmoNome = [&](std::u16string_view outro) {
     if (outro.size() != nome.size()) return false;

@@ -29,6 +29,15 @@ std::u16string MensagemDias(std::u16string_view verbo, TZuvoTipoDiasIntrucao tip
   return std::u16string(verbo) + u" em " + Dias(data, vencimento) + u" dias corridos após o vencimento";
 }
 
+// The figure a record's field holds: `digitos` with `casas` decimals, to the ten-thousandth the
+// money type keeps (the fields that take more decimals hold rates, which the boleto states to that).
+Currency Figura(int64_t digitos, int casas) {
+  int64_t raw = digitos;
+  for (int i = casas; i < 4; ++i) raw *= 10;
+  for (int i = 4; i < casas; ++i) raw /= 10;
+  return Currency::FromRaw(raw);
+}
+
 }  // namespace
 
 void TZuvoBoleto::AdicionarMensagensPadroes(TZuvoTitulo& Titulo, TStringList& AStringList) {
@@ -108,21 +117,33 @@ std::u16string TZuvoBoleto::GerarMensagemPadraoJuros(TZuvoTitulo& Titulo) {
   // Each kind as it is charged: a rate a month or a day, an amount a day or a month (an amount a
   // month written as a rate, or a rate a day as an amount, would tell the payer another charge).
   std::u16string valor;
-  if (codigo == TZuvoCodigoJuros::cjTaxaMensal || mora == u"2" || mora == u"B")
+  // Where the bank's record takes the interest in another unit than the host gave (a monthly rate
+  // sent as the amount a day it comes to, R$ 0,67 for 2 % of R$ 1.000,00), the boleto states the
+  // charge the bank registers: thirty days late it charges R$ 20,10, not the R$ 20,00 a rate a
+  // month would promise.
+  if (const std::optional<JurosDoRegistro> registro = JurosNoRegistro(Titulo);
+      registro && registro->unidade != UnidadeJurosDoTitulo(Titulo)) {
+    const Currency figura = Figura(registro->digitos, registro->casas);
+    switch (registro->unidade) {
+      case UnidadeJuros::ValorDia: valor = FormatFloatBr(figura, u"R$ #,##0.00 por dia"); break;
+      case UnidadeJuros::ValorMensal: valor = FormatFloatBr(figura, u"R$ #,##0.00 por mês"); break;
+      case UnidadeJuros::TaxaDiaria: valor = CurrToStrGeneral(figura) + u"% ao dia"; break;
+      case UnidadeJuros::TaxaMensal: valor = CurrToStrGeneral(figura) + u"% ao mês"; break;
+    }
+  } else if (codigo == TZuvoCodigoJuros::cjTaxaMensal || mora == u"2" || mora == u"B") {
     valor = CurrToStrGeneral(Titulo.ValorMoraJuros()) + u"% ao mês";
-  else if (codigo == TZuvoCodigoJuros::cjTaxaDiaria)
+  } else if (codigo == TZuvoCodigoJuros::cjTaxaDiaria) {
     valor = CurrToStrGeneral(Titulo.ValorMoraJuros()) + u"% ao dia";
-  else if (codigo == TZuvoCodigoJuros::cjValorMensal)
+  } else if (codigo == TZuvoCodigoJuros::cjValorMensal) {
     valor = FormatFloatBr(Titulo.ValorMoraJuros(), u"R$ #,##0.00 por mês");
-  else
+  } else {
     valor = FormatFloatBr(Titulo.ValorMoraJuros(), u"R$ #,##0.00 por dia");
-  std::u16string quando;
-  if (Titulo.DataMoraJuros() == 0)
-    quando = u" por dia de atraso";
-  else if (Titulo.DataMoraJuros() != Titulo.Vencimento())
-    quando = u"a partir de " + Data(Titulo.DataMoraJuros());
-  else
-    quando = u"após o vencimento";
+  }
+  // Interest without a date, or dated on or before the due date, runs from the day after it, as
+  // every record registers it; a later date is the first day charged.
+  const std::u16string quando = Titulo.DataMoraJuros() > Titulo.Vencimento()
+                                    ? u"a partir de " + Data(Titulo.DataMoraJuros())
+                                    : std::u16string(u"após o vencimento");
   return Format(u"Cobrar juros de %s de atraso para pagamento %s.", {valor, quando});
 }
 

@@ -289,7 +289,41 @@ std::u16string NomeDaUnidade(UnidadeJuros unidade) {
   return {};
 }
 
+namespace {
+
+// Where JurosRemessa leaves what it worked out while a record is made for JurosNoRegistro; null
+// otherwise, as while a remittance is written.
+thread_local std::optional<JurosDoRegistro>* tJurosCapturados = nullptr;
+
+JurosRegistro CalculaJuros(const TZuvoTitulo& t, std::initializer_list<UnidadeJuros> aceitas, int casas,
+                           std::u16string_view banco);
+
+}  // namespace
+
 JurosRegistro JurosRemessa(const TZuvoTitulo& t, std::initializer_list<UnidadeJuros> aceitas, int casas,
+                           std::u16string_view banco) {
+  const JurosRegistro juros = CalculaJuros(t, aceitas, casas, banco);
+  if (tJurosCapturados != nullptr && juros.digitos != 0) *tJurosCapturados = JurosDoRegistro{juros.unidade, juros.digitos, casas};
+  return juros;
+}
+
+std::optional<JurosDoRegistro> JurosNoRegistro(const TZuvoTitulo& t) {
+  std::optional<JurosDoRegistro> juros;
+  if (!(t.ValorMoraJuros() > Currency())) return juros;
+  std::optional<JurosDoRegistro>* const anterior = tJurosCapturados;
+  tJurosCapturados = &juros;
+  try {
+    EnsaiaRegistro(t);
+  } catch (const Exception&) {
+    juros.reset();
+  }
+  tJurosCapturados = anterior;
+  return juros;
+}
+
+namespace {
+
+JurosRegistro CalculaJuros(const TZuvoTitulo& t, std::initializer_list<UnidadeJuros> aceitas, int casas,
                            std::u16string_view banco) {
   const UnidadeJuros propria = UnidadeJurosDoTitulo(t);
   const bool aceitaPropria = std::find(aceitas.begin(), aceitas.end(), propria) != aceitas.end();
@@ -346,6 +380,8 @@ JurosRegistro JurosRemessa(const TZuvoTitulo& t, std::initializer_list<UnidadeJu
              u"e " + descricao + (aceitaPropria ? u" não cabe nelas sem arredondar"
                                                  : u", " + EmReais(centavos) + u" por dia, não dá nenhum valor nelas"));
 }
+
+}  // namespace
 
 TZuvoTipoDesconto TipoDescontoDoTitulo(const TZuvoTitulo& t, int n) {
   using enum TZuvoTipoDesconto;
@@ -463,6 +499,10 @@ std::u16string SemCampo(std::u16string_view banco, std::u16string_view valor) {
 }  // namespace
 
 void RecusaSemCampo(std::u16string_view banco, std::u16string_view valor) { throw Exception(SemCampo(banco, valor)); }
+
+void RecusaEncargoSemCampo(std::u16string_view banco, std::u16string_view valor) {
+  throw EEncargoRecusado(SemCampo(banco, valor));
+}
 
 void ExigeDescontosQueCabem(const TZuvoTitulo& ZuvoTitulo, std::u16string_view banco, int descontos) {
   // A discount the record drops is a charge refused, so that the boleto does not promise it either.

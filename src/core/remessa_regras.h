@@ -58,12 +58,22 @@ void ChecarCentavosDosEncargos(const TZuvoTitulo& ZuvoTitulo);
 // The title's charges as the records of the family `boleto` writes take them: the layout's record
 // is made for the title, and a charge it refuses (EEncargoRecusado) is refused here with its words;
 // any other refusal of the record is the remittance's to tell. For a title of the host's with a
-// charge; nothing otherwise.
+// charge the boleto states (interest, discounts, abatement, fine, protest, negative listing);
+// nothing otherwise.
 void ChecarEncargosNoRegistro(const TZuvoTitulo& ZuvoTitulo);
+
+// The record of the family the component writes, made for the title and thrown away (the batch's
+// counts stay as they were): what it refuses is thrown. Nothing for a title without a component or
+// read from a return.
+void EnsaiaRegistro(const TZuvoTitulo& ZuvoTitulo);
 
 // A value the host gave that the record of bank `banco` has no field for. `valor` names it as the
 // message says it ("o abatimento", "a data do desconto").
 [[noreturn]] void RecusaSemCampo(std::u16string_view banco, std::u16string_view valor);
+// The same for a charge the boleto would state (a fine, an abatement, a protest ...): refused as a
+// charge (EEncargoRecusado), so that BOL_NovoTitulo, the title data and the print refuse the title
+// in the remittance's words.
+[[noreturn]] void RecusaEncargoSemCampo(std::u16string_view banco, std::u16string_view valor);
 
 // For records with room for fewer discounts than the title's three: a second or third discount
 // beyond the `descontos` the record carries is refused naming it, as a charge (EEncargoRecusado).
@@ -135,6 +145,20 @@ struct JurosRegistro {
 };
 JurosRegistro JurosRemessa(const TZuvoTitulo& ZuvoTitulo, std::initializer_list<UnidadeJuros> aceitas, int casas,
                            std::u16string_view banco);
+
+// What the record made for a title carries of its interest, as JurosRemessa worked it out: the
+// unit, the digits and its field's decimals.
+struct JurosDoRegistro {
+  UnidadeJuros unidade = UnidadeJuros::ValorDia;
+  int64_t digitos = 0;
+  int casas = 2;
+};
+// The interest the record of the family the component writes carries for a title, caught from
+// JurosRemessa while that record is made and thrown away: the boleto states this charge, in the
+// record's unit and cents. None where the title has no interest, the layout works out no figure
+// through JurosRemessa (it writes the title's own), or the record refuses the title (the
+// remittance tells why).
+std::optional<JurosDoRegistro> JurosNoRegistro(const TZuvoTitulo& ZuvoTitulo);
 
 // The kind of discount `n` (1 to 3): the kind the host set, or a fixed amount up to its date when
 // it gave only the amount; tdNaoConcederDesconto without an amount.

@@ -153,3 +153,41 @@ TEST_F(RemessaExport, FailuresAnswerTheirMessageShowItAndWriteNothing) {
     EXPECT_TRUE(dir_.Entradas().empty()) << c.caso;
   }
 }
+
+// DEL and the bytes the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) in a free text
+// are blanks in the title's data and on its boleto: the remittance writes them so too, where no
+// bank reads them (Bradesco's payer name at 235-274, which its manual declares alphanumeric).
+TEST_F(RemessaExport, ControlBytesOfAFreeTextGoAsTheTitleDataShowsThem) {
+  ASSERT_EQ(std::u16string(api::BOL_LimparBoletos()), u"OK");
+  ASSERT_EQ(std::u16string(api::BOL_NovoTitulo(
+                "01/12/2024", "31/12/2024", "1", "DM", "atNao", "01/12/2024", "9", "12345", "Fulano\x7F" "de\x81Tal\x8D\x8F\x90\x9DX",
+                "52998224725", "Rua B", "20", "Centro", "Campinas", "SP", "13000000", "", "31/12/2024", "31/12/2024",
+                "31/12/2024", "30/12/1899", "", "", "", "", "pFisica", "31/12/2024", 1000000, 0, 0, 0, 0)),
+            u"OK");
+  const std::u16string dados = api::BOL_DadosTitulo(0);
+  EXPECT_NE(dados.find(u"|Fulano de Tal    X|"), std::u16string::npos) << ToUtf8(dados);
+  ASSERT_EQ(std::u16string(api::BOL_GerarRemessa(1)), u"OK");
+  const std::string arquivo = LeBytes(Arquivo());
+  const std::string detalhe = arquivo.substr(arquivo.find("\r\n") + 2, 400);
+  EXPECT_EQ(detalhe.substr(234, 40), "FULANO DE TAL    X" + std::string(22, ' '));
+}
+
+// A pOcorrenciaOriginal of control characters alone is no instruction and no blank: refused naming
+// it, and the title is not added.
+TEST_F(RemessaExport, OcorrenciaOriginalOfControlCharactersAloneIsRefused) {
+  ASSERT_EQ(std::u16string(api::BOL_LimparBoletos()), u"OK");
+  const std::u16string r = api::BOL_NovoTitulo(
+      "01/12/2024", "31/12/2024", "1", "DM", "atNao", "01/12/2024", "9", "12345", "Fulano de Tal", "52998224725",
+      "Rua B", "20", "Centro", "Campinas", "SP", "13000000", "", "31/12/2024", "31/12/2024", "31/12/2024",
+      "30/12/1899", "", "\x01\x02", "", "", "pFisica", "31/12/2024", 1000000, 0, 0, 0, 0);
+  EXPECT_NE(r.find(u"Ocorrência original (pOcorrenciaOriginal) só tem caracteres de controle"), std::u16string::npos)
+      << ToUtf8(r);
+  EXPECT_EQ(Boleto().ListadeBoletos().Count(), 0);
+  // Blanks alone are a registration.
+  EXPECT_EQ(std::u16string(api::BOL_NovoTitulo("01/12/2024", "31/12/2024", "1", "DM", "atNao", "01/12/2024", "9",
+                                               "12345", "Fulano de Tal", "52998224725", "Rua B", "20", "Centro",
+                                               "Campinas", "SP", "13000000", "", "31/12/2024", "31/12/2024",
+                                               "31/12/2024", "30/12/1899", "", "   ", "", "", "pFisica",
+                                               "31/12/2024", 1000000, 0, 0, 0, 0)),
+            u"OK");
+}

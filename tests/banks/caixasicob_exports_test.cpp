@@ -239,18 +239,27 @@ TEST_F(SicobExports, Cnab400RemittanceWholeFile) {
       400);
 }
 
+// A protest the CNAB 240 record does not take is refused by BOL_NovoTitulo with the record's words
+// once that family is chosen; a title added while CNAB 400 was, which takes it, is refused by the
+// CNAB 240 remittance, which leaves no file.
 TEST_F(SicobExports, ARefusedRemittanceLeavesNoFile) {
+  const std::u16string recusa =
+      u"Protesto (100 dias corridos): o registro do Caixa Economica Federal só recebe protesto do 2º ao 5º dia "
+      u"útil, ou de 6 a 90 dias corridos";
+  Host::Titulo tarde;
+  tarde.Carteira = "CS";
+  tarde.DataProtesto = "18/06/2024";
   opcoes.LayoutRemessa = "CNAB240";
   opcoes.NomeArqRemessa = "recusada.rem";
   ASSERT_EQ(teste::DefineBoletoDireto(opcoes), u"OK");
   DoisTitulos();
-  Host::Titulo tarde;
-  tarde.Carteira = "CS";
-  tarde.DataProtesto = "18/06/2024";
+  EXPECT_EQ(Silencioso([&] { return teste::NovoTituloDireto(tarde); }), recusa);
+  opcoes.LayoutRemessa = "CNAB400";
+  ASSERT_EQ(teste::DefineBoletoDireto(opcoes), u"OK");
   ASSERT_EQ(teste::NovoTituloDireto(tarde), u"OK");
-  EXPECT_EQ(Silencioso([] { return Resposta(api::BOL_GerarRemessa(1)); }),
-            u"Protesto (100 dias corridos): o registro do Caixa Economica Federal só recebe protesto do 2º ao 5º dia "
-            u"útil, ou de 6 a 90 dias corridos");
+  opcoes.LayoutRemessa = "CNAB240";
+  ASSERT_EQ(teste::DefineBoletoDireto(opcoes), u"OK");
+  EXPECT_EQ(Silencioso([] { return Resposta(api::BOL_GerarRemessa(1)); }), recusa);
   EXPECT_FALSE(fs::exists(dir_ / "recusada.rem"));
 }
 

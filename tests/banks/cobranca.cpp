@@ -401,7 +401,7 @@ Impresso DoBoleto(const TStringList& linhas, const BaseDoTitulo& base) {
         continue;
       }
       j.valor = *v;
-      if (l == u" por dia de atraso" || l == u"após o vencimento") {
+      if (l == u"após o vencimento") {
         j.data = diaSeguinte;
       } else if (Tira(l, u"a partir de ")) {
         const auto data = DataDe(l);

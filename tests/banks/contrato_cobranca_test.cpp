@@ -458,6 +458,19 @@ class ContratoCobranca : public HostEmTodosOsLeiautes, public ::testing::WithPar
     for (const std::string& d :
          Diferencas(r.antes, lida.cobranca, r.base, {aRegistro, MensagensQueCabem(*leitura, lida, avalista), false}))
       erros.push_back(d);
+    // The boleto states the interest the record carries, in the record's unit, cents and first day:
+    // a rate a month the record carries as an amount a day is printed as that amount.
+    const Juros& registrado = lida.cobranca.juros;
+    const Juros& impressos = impresso.cobranca.juros;
+    if (registrado.tipo != TipoJuros::Nenhum && impressos.tipo != TipoJuros::Nenhum) {
+      if (registrado.tipo != impressos.tipo) {
+        erros.push_back("o boleto diz os juros em outra unidade que o registro: " + Descreve(impresso.cobranca, aJuros) +
+                        ", o registro " + Descreve(lida.cobranca, aJuros));
+      } else {
+        for (const std::string& d : Diferencas(lida.cobranca, impresso.cobranca, r.base, {aJuros, 0, true}))
+          erros.push_back("o boleto e o registro: " + d);
+      }
+    }
     if (!erros.empty()) {
       std::string texto;
       for (const std::string& e : erros) texto += "\n  " + e;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "banks/retorno_ida_volta_400.h"
+#include "banks/leitura.h"
 #include "banks/todos_layouts.h"
 #include "support/arquivos.h"
 #include "core/banco.h"
@@ -366,12 +367,17 @@ std::string Textos(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia, const Es
          (ausentes.empty() ? "—" : ausentes) + " | " + acentos;
 }
 
-// Which lines of a nine-line message (`pMensagem`) the family's records carry: "lines 1-4",
-// "none" (printed only).
-std::string LinhasDeMensagem(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia) {
+// Which lines of a nine-line message (`pMensagem`) the family's records carry, with an instruction
+// of the host's in `pInstrucao1` or without: "lines 1-4", "none (printed only)", "—" where the
+// family writes nothing.
+std::string LinhasLevadas(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia, bool comInstrucao) {
   Pedido p;
-  p.altera = [](TZuvoCedente&, TZuvoTitulo& t) {
+  p.altera = [comInstrucao](TZuvoCedente&, TZuvoTitulo& t) {
     for (int i = 1; i <= 9; ++i) t.Mensagem().Add(u"LINHA" + IntToStr(i) + u"Z");
+    if (comInstrucao) {
+      t.SetInstrucao1(u"06");
+      t.SetInstrucao2(u"00");
+    }
   };
   const Escrita e = Escrever(banco, familia, p);
   if (!e.escrita) return "—";
@@ -394,6 +400,16 @@ std::string LinhasDeMensagem(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia
     i = j + 1;
   }
   return (levadas.size() == 1 ? "line " : "lines ") + out;
+}
+
+// The lines the records carry; where they carry fewer beside an instruction of the host's (whose
+// text the bank prints in the message's place), both.
+std::string LinhasDeMensagem(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia) {
+  const std::string sem = LinhasLevadas(banco, familia, false);
+  const std::string com = LinhasLevadas(banco, familia, true);
+  if (sem == "—" || com == "—" || com == sem) return sem;
+  return sem + "; " + com + " beside an instruction of the host's (`pInstrucao1` `06`), whose text the bank prints "
+                            "instead";
 }
 
 // What a title may carry that the family's records refuse, with the layout's words: each a change
@@ -810,30 +826,116 @@ std::string Especies(TZuvoTipoCobranca banco) {
 
 // --- Instructions after registration -------------------------------------------------------------
 
+// What the exports give an instruction: the datum of the title's arguments it changes at the bank
+// (a new due date, the abatement, the discount, interest, the fine, the protest's date, the value),
+// or the one a bank has it read besides (the abatement or discount it cancels, the protest a change
+// from return to protest asks). A datum the host sets only through the C++ facade (the host's own
+// number, the payment limit, the guarantor ...) is left out, for the layout to name where it
+// refuses.
+void DadosDasExportacoes(TZuvoTipoOcorrencia tipo, bool protestoComDias, bool oQueOBancoPede, TZuvoTitulo& t) {
+  using enum TZuvoTipoOcorrencia;
+  // The data only some banks have an instruction read, given where it is refused without them.
+  if (oQueOBancoPede) {
+    switch (tipo) {
+      case toRemessaCancelarAbatimento: t.SetValorAbatimento(Currency::FromCents(296)); return;
+      case toRemessaCancelarDesconto:
+        t.SetValorDesconto(Currency::FromCents(617));
+        t.SetDataDesconto(EncodeDate(2026, 9, 5));
+        return;
+      case toRemessaAlterarDevolucaoProtesto: t.SetDataProtesto(EncodeDate(2026, 9, 20)); return;
+      default: break;
+    }
+  }
+  switch (tipo) {
+    case toRemessaAlterarVencimento:
+    case toRemessaAlterarVencimentoSustarProtesto:
+    case toRemessaAlterarVencSustarProtesto:
+    case toRemessaProrrogarVencimento: t.SetVencimento(EncodeDate(2026, 9, 24)); break;
+    case toRemessaConcederAbatimento:
+    case toRemessaAlterarValorAbatimento: t.SetValorAbatimento(Currency::FromCents(296)); break;
+    case toRemessaConcederDesconto:
+    case toRemessaAlterarDesconto:
+      t.SetValorDesconto(Currency::FromCents(617));
+      t.SetDataDesconto(EncodeDate(2026, 9, 5));
+      break;
+    case toRemessaAlterarJurosMora:
+    case toRemessaCobrarJurosMora: t.SetValorMoraJuros(Currency::FromCents(37)); break;
+    case toRemessaAlterarMulta: t.SetPercentualMulta(2); break;
+    case toRemessaAlterarValorTitulo:
+    case toRemessaAlteracaoValorNominal: t.SetValorDocumento(Currency::FromCents(23456)); break;
+    case toRemessaProtestar:
+    case toRemessaProtestoFinsFalimentares:
+    case toRemessaProtestarUrgente:
+    case toRemessaProtestoAutomatico:
+    case toRemessaAlterarNumeroDiasProtesto:
+    case toRemessaAlterarPrazoProtesto:
+      // Where the records carry no protest's days, the instruction alone asks the protest.
+      if (protestoComDias) t.SetDataProtesto(EncodeDate(2026, 9, 20));
+      break;
+    default: break;
+  }
+}
+
 // The instructions the layout's records of each family take, with the bank's movement codes (the
-// registration among them); any other is refused by the exports and every remittance.
+// registration among them); any other is refused by the exports and every remittance. A family
+// the layout writes no titles of has no column. An instruction whose datum only the C++ facade
+// sets is marked, with the layout's refusal of a title without it.
 std::string Instrucoes(TZuvoTipoCobranca banco) {
   TZuvoBoleto boleto;
   boleto.Banco().SetTipoCobranca(banco);
   const TZuvoBancoClass& layout = boleto.Banco().BancoClass();
-  const TZuvoInstrucoesRemessa t400 = layout.InstrucoesRemessa(TZuvoLayoutRemessa::c400);
-  const TZuvoInstrucoesRemessa t240 = layout.InstrucoesRemessa(TZuvoLayoutRemessa::c240);
-  // A layout whose table is not typed yet still writes its records' own codes.
-  if (t400.empty() && t240.empty()) return {};
-  const auto codigo = [](TZuvoInstrucoesRemessa tabela, TZuvoTipoOcorrencia tipo) {
-    for (const TZuvoInstrucaoRemessa& i : tabela)
-      if (i.tipo == tipo) return ToUtf8(std::u16string(i.codigo));
+  std::vector<TZuvoLayoutRemessa> familias;
+  for (const TZuvoLayoutRemessa f : kFamilias)
+    if (!layout.InstrucoesRemessa(f).empty() && Escrever(banco, f, {}).escrita) familias.push_back(f);
+  if (familias.empty()) return {};
+  std::string notas;
+  int nota = 0;
+  const auto celula = [&](TZuvoLayoutRemessa familia, TZuvoTipoOcorrencia tipo) {
+    for (const TZuvoInstrucaoRemessa& i : layout.InstrucoesRemessa(familia)) {
+      if (i.tipo != tipo) continue;
+      std::string c = ToUtf8(std::u16string(i.codigo));
+      if (tipo == TZuvoTipoOcorrencia::toRemessaRegistrar) return c;
+      const bool comDias = teste::LeProtesto(banco, familia);
+      const auto tenta = [&](bool oQueOBancoPede) {
+        Pedido p;
+        p.altera = [tipo, comDias, oQueOBancoPede](TZuvoCedente&, TZuvoTitulo& t) {
+          DadosDasExportacoes(tipo, comDias, false, t);
+          DadosDasExportacoes(tipo, comDias, oQueOBancoPede, t);
+          t.OcorrenciaOriginal().SetTipo(tipo);
+        };
+        return Escrever(banco, familia, p);
+      };
+      const Escrita e = tenta(false);
+      if (e.escrita || tenta(true).escrita) return c;
+      ++nota;
+      notas += std::to_string(nota) + ". " + Codigo(EnumName(tipo)) +
+               (familia == TZuvoLayoutRemessa::c400 ? " (CNAB 400)" : " (CNAB 240)") +
+               ", with the data the exports give: " + Codigo(FromUtf8(e.erro)) + "\n";
+      return c + " (" + std::to_string(nota) + ")";
+    }
     return std::string("—");
   };
   std::string out =
       "Instructions (`pOcorrenciaOriginal`, by name in any case or by the bank's code in the family "
       "`BOL_Boleto` chose; an instruction without a code in the family is refused by the exports and by "
-      "every remittance of the family):\n\n| Instruction | CNAB 400 | CNAB 240 |\n|---|---|---|\n";
+      "every remittance of the family; a number in brackets: the exports cannot give what the instruction "
+      "carries to this bank, which only the C++ facade sets):\n\n| Instruction |";
+  for (const TZuvoLayoutRemessa f : familias) out += f == TZuvoLayoutRemessa::c400 ? " CNAB 400 |" : " CNAB 240 |";
+  out += "\n|---|" + std::string(familias.size() == 1 ? "---|" : "---|---|") + "\n";
   for (size_t k = 0; k <= static_cast<size_t>(TZuvoTipoOcorrencia::toRemessaHibrido); ++k) {
     const auto tipo = static_cast<TZuvoTipoOcorrencia>(k);
-    const std::string a = codigo(t400, tipo), b = codigo(t240, tipo);
-    if (a != "—" || b != "—") out += "| " + Codigo(EnumName(tipo)) + " | " + a + " | " + b + " |\n";
+    std::vector<std::string> celulas;
+    bool algum = false;
+    for (const TZuvoLayoutRemessa f : familias) {
+      celulas.push_back(celula(f, tipo));
+      algum = algum || celulas.back() != "—";
+    }
+    if (!algum) continue;
+    out += "| " + Codigo(EnumName(tipo)) + " |";
+    for (const std::string& c : celulas) out += " " + c + " |";
+    out += "\n";
   }
+  if (!notas.empty()) out += "\n" + notas;
   return out;
 }
 

@@ -5,6 +5,8 @@
 #include <limits>
 #include <thread>
 
+#include "core/banco.h"
+#include "core/bancoclass.h"
 #include "core/boleto.h"
 #include "core/cedente.h"
 #include "core/checartitulo.h"
@@ -618,11 +620,11 @@ TEST(Banco, TheBeneficiaryCodeFieldFollowsTheBeneficiaryAsItIs) {
   TZuvoTitulo& t = TituloNaCarteira(boleto, u"09");
   TZuvoTitulo& u = TituloNaCarteira(outro, u"09");
   TZuvoCedente& c = boleto.Cedente();
-  EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(t), u"1234-/1234567-0");
-  EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(t), u"1234-/1234567-0");
+  EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(t), u"1234/1234567-0");
+  EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(t), u"1234/1234567-0");
   c.SetAgenciaDigito(u"5");
   EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(t), u"1234-5/1234567-0");
-  EXPECT_EQ(outro.Banco().MontarCampoCodigoCedente(u), u"4321-/1234567-0");
+  EXPECT_EQ(outro.Banco().MontarCampoCodigoCedente(u), u"4321/1234567-0");
   EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(t), u"1234-5/1234567-0");
   // 32 units, the most a kept field holds, and 33; an account of letters is kept as typed.
   for (const std::u16string& conta : {std::u16string(23, u'X'), std::u16string(24, u'Y')}) {
@@ -670,3 +672,4 @@ TEST(Banco, AKindsCodeAndDescriptionAreTheCurrentLayoutsAndFamilys) {
 }
 
 }  // namespace
+

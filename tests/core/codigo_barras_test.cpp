@@ -330,7 +330,7 @@ TEST(CamposImpressos, BaseFields) {
   boleto.Cedente().SetConta(u"56789");
   TZuvoTitulo& t = boleto.CriarTituloNaLista();
   t.SetCarteira(u"RG");
-  EXPECT_EQ(banco.MontarCampoCodigoCedente(t), u"1234-/0000056789-");
+  EXPECT_EQ(banco.MontarCampoCodigoCedente(t), u"1234/0000056789");
   EXPECT_EQ(banco.MontarCampoCarteira(t), u"RG");
   EXPECT_EQ(banco.LocalPagamento(), u"Pagar preferencialmente nas agencias do Não definido");
   EXPECT_EQ(t.LocalPagamento(), u"Pagar preferencialmente nas agencias do Não definido");

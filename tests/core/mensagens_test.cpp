@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/boleto.h"
+#include "core/cedente.h"
 #include "util/dates.h"
 #include "util/regional.h"
 #include "util/text.h"
@@ -128,8 +129,9 @@ TEST_F(Mensagens, InterestAndFine) {
     TDateTime data;
     std::u16string linha;
   } juros[] = {
+      // Without a date, interest runs from the day after the due date: the line says so once.
       {"daily, no date", TZuvoCodigoJuros::cjValorDia, u"", 0.33, 0,
-       u"Cobrar juros de R$ 0,33 por dia de atraso para pagamento  por dia de atraso."},
+       u"Cobrar juros de R$ 0,33 por dia de atraso para pagamento após o vencimento."},
       {"monthly rate from the due date", TZuvoCodigoJuros::cjTaxaMensal, u"", 2, vencimento_,
        u"Cobrar juros de 2% ao mês de atraso para pagamento após o vencimento."},
       {"monthly value, later date", TZuvoCodigoJuros::cjValorMensal, u"", 1.5, depois,
@@ -137,7 +139,7 @@ TEST_F(Mensagens, InterestAndFine) {
       {"daily rate", TZuvoCodigoJuros::cjTaxaDiaria, u"", 0.07, depois,
        u"Cobrar juros de 0,07% ao dia de atraso para pagamento a partir de 11/05/2024."},
       {"daily kind, monthly interest code", TZuvoCodigoJuros::cjValorDia, u"2", 1.25, 0,
-       u"Cobrar juros de 1,25% ao mês de atraso para pagamento  por dia de atraso."},
+       u"Cobrar juros de 1,25% ao mês de atraso para pagamento após o vencimento."},
       {"daily, thousands", TZuvoCodigoJuros::cjValorDia, u"1", 1234.5, depois,
        u"Cobrar juros de R$ 1.234,50 por dia de atraso para pagamento a partir de 11/05/2024."},
   };
@@ -208,7 +210,7 @@ TEST_F(Mensagens, AllLinesInTheirOrderAfterTheLayoutsOwn) {
       u"Conceder desconto de R$ 10,00 para pagamento até 10/05/2024",
       u"Conceder desconto de R$ 2,00 por dia de antecipaçao corrido.",
       u"Conceder desconto de R$ 3,00 para pagamento até 03/05/2024",
-      u"Cobrar juros de R$ 0,10 por dia de atraso para pagamento  por dia de atraso.",
+      u"Cobrar juros de R$ 0,10 por dia de atraso para pagamento após o vencimento.",
       u"Cobrar multa de R$4,00 para pagamento após o vencimento.",
       u"Não Receber após 30 dias",
   };
@@ -216,3 +218,35 @@ TEST_F(Mensagens, AllLinesInTheirOrderAfterTheLayoutsOwn) {
 }
 
 TEST_F(Mensagens, NothingSetNothingAdded) { EXPECT_TRUE(Linhas().empty()); }
+
+// Bradesco's CNAB 400 record takes the interest as the amount a day: 2 % a month of R$ 1.000,00 goes
+// to the bank as R$ 0,67 a day (R$ 20,00 over 30 days is R$ 0,666…, to the cent), and the boleto
+// states that charge, not the rate a month that would promise R$ 20,00 where the bank charges
+// R$ 20,10 after thirty days. Its CNAB 240 segment takes the rate as given.
+TEST_F(Mensagens, InterestInTheUnitTheRecordCarries) {
+  boleto_.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobBradesco);
+  TZuvoCedente& c = boleto_.Cedente();
+  c.SetTipoInscricao(TZuvoPessoa::pJuridica);
+  c.SetCNPJCPF(u"11.222.333/0001-81");
+  c.SetNomeCedente(u"Empresa Teste Ltda");
+  c.SetAgencia(u"1234");
+  c.SetAgenciaDigito(u"5");
+  c.SetConta(u"12345");
+  c.SetContaDigito(u"6");
+  c.SetCodigoCedente(u"123456");
+  titulo_.SetVencimento(vencimento_);
+  titulo_.SetValorDocumento(Reais(1000));
+  titulo_.SetCarteira(u"09");
+  titulo_.SetNossoNumero(u"1");
+  titulo_.Sacado().SetPessoa(TZuvoPessoa::pFisica);
+  titulo_.Sacado().SetCNPJCPF(u"529.982.247-25");
+  titulo_.Sacado().SetNomeSacado(u"Pagador Teste");
+  titulo_.SetCodigoMoraJuros(TZuvoCodigoJuros::cjTaxaMensal);
+  titulo_.SetValorMoraJuros(Reais(2));
+  boleto_.SetLayoutRemessa(TZuvoLayoutRemessa::c400);
+  EXPECT_EQ(boleto_.GerarMensagemPadraoJuros(titulo_),
+            u"Cobrar juros de R$ 0,67 por dia de atraso para pagamento após o vencimento.");
+  boleto_.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
+  EXPECT_EQ(boleto_.GerarMensagemPadraoJuros(titulo_),
+            u"Cobrar juros de 2% ao mês de atraso para pagamento após o vencimento.");
+}

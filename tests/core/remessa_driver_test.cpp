@@ -341,7 +341,7 @@ TEST_F(RemessaDriver, EveryBreakEndsALineAndEveryCharacterBecomesOneByte) {
   std::vector<std::string> linhas = LinhasCRLF(LeBytes(GerarArquivoRemessa(boleto_, layout, 1)));
   ASSERT_EQ(linhas.size(), 13u);
   EXPECT_EQ(std::vector<std::string>(linhas.begin() + 2, linhas.end() - 2),
-            (std::vector<std::string>{"abc", "def", "ghi", "", "jkl", "", "a\xE7\xE3o\tx\x80?zzzzzzzz\xE7", "",
+            (std::vector<std::string>{"abc", "def", "ghi", "", "jkl", "", "a\xE7\xE3o x\x80?zzzzzzzz\xE7", "",
                                       "x?y?z"}));
 
   boleto_.SetRemoveAcentosArqRemessa(true);
@@ -362,10 +362,14 @@ TEST_F(RemessaDriver, LongLinesBecomeTheSameBytesAsShortOnes) {
       {u"0123456789abcdefghijklmnopqrstuvwxyz", {"0123456789abcdefghijklmnopqrstuvwxyz"}},
       {u"0123456789abcdef\uAC00", {"0123456789abcdef?"}},
       {u"\uFF21" + std::u16string(20, u'x'), {"?" + std::string(20, 'x')}},
-      {std::u16string(u"abc\0defghijklmnopq", 18), {std::string("abc\0defghijklmnopq", 18)}},
+      // A control character of a free text goes as a blank, as the title's data and its boleto show
+      // it: NUL, TAB, DEL and the C1 units the code page's undefined bytes bring.
+      {std::u16string(u"abc\0defghijklmnopq", 18), {"abc defghijklmnopq"}},
+      {u"0123456789\u007F\u0081\u008D\u008F\u0090\u009Dabcd", {"0123456789      abcd"}},
+      {u"ab\u007Fc", {"ab c"}},
       {u"0123456789abcdef\u00E9", {"0123456789abcdef\xE9"}},
       {u"\u0100" + std::u16string(17, u'y') + u"\u20AC", {"?" + std::string(17, 'y') + "\x80"}},
-      {u"0123456789\tabcdefgh", {"0123456789\tabcdefgh"}},
+      {u"0123456789\tabcdefgh", {"0123456789 abcdefgh"}},
       {u"0123456789abcdefgh\rij", {"0123456789abcdefgh", "ij"}},
       {u"\n0123456789abcdefghij", {"", "0123456789abcdefghij"}},
       // Longer than the block the lines are gathered in, and split only after it was tried whole.
