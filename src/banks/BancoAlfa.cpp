@@ -551,8 +551,6 @@ std::u16string TZuvoBancoAlfa::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia 
 // The one family the layout writes, CNAB 400.
 TZuvoInstrucoesRemessa TZuvoBancoAlfa::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
 
-void TZuvoBancoAlfa::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome, u"157 a 160");
-}
+std::u16string_view TZuvoBancoAlfa::ColunasDoProtesto(TZuvoLayoutRemessa) const { return u"157 a 160"; }
 
 }  // namespace tavro

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "banks/BancoCredisis.h"
-#include "banks/ProtestoDaInstrucao.h"
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
@@ -284,10 +283,6 @@ TZuvoInstrucoesRemessa TZuvoBancoAmazonia::InstrucoesRemessa(TZuvoLayoutRemessa 
   return kSoRegistro;
 }
 
-// Segment P carries the protest beside the movement code.
-void TZuvoBancoAmazonia::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome);
-}
 
 TZuvoBancoAmazonia::TZuvoBancoAmazonia(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 5;

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "banks/BancoBanestes.h"
-#include "banks/ProtestoDaInstrucao.h"
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
@@ -135,10 +134,6 @@ TZuvoInstrucoesRemessa TZuvoBancoBanese::InstrucoesRemessa(TZuvoLayoutRemessa fa
   return kInstrucoes400;
 }
 
-// Every record carries the protest beside the movement code (157-160, or P 221-223).
-void TZuvoBancoBanese::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome);
-}
 
 TZuvoBancoBanese::TZuvoBancoBanese(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 7;

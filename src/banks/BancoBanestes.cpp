@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "banks/ProtestoDaInstrucao.h"
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
@@ -446,10 +445,6 @@ TZuvoInstrucoesRemessa TZuvoBancoBanestes::InstrucoesRemessa(TZuvoLayoutRemessa 
   return kInstrucoes400;
 }
 
-// Every record carries the protest beside the movement code (157-160, or P 221-223).
-void TZuvoBancoBanestes::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome);
-}
 
 TZuvoBancoBanestes::TZuvoBancoBanestes(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 3;

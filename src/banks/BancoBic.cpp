@@ -382,8 +382,6 @@ std::u16string TZuvoBancoBic::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia T
 // The one family the layout writes, CNAB 400.
 TZuvoInstrucoesRemessa TZuvoBancoBic::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
 
-void TZuvoBancoBic::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome, u"157 a 160 e 392 a 393");
-}
+std::u16string_view TZuvoBancoBic::ColunasDoProtesto(TZuvoLayoutRemessa) const { return u"157 a 160 e 392 a 393"; }
 
 }  // namespace tavro

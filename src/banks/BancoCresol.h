@@ -32,7 +32,8 @@ class TZuvoBancoCresol : public TZuvoBancoCresolSCRS {
   // Segment P asks a protest beside its movement code: an instruction that writes the title off or
   // withdraws its protest is refused while the title asks one, and a protest instruction while it
   // asks none.
-  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
+  bool ProtestoSemDiasNaInstrucao(TZuvoLayoutRemessa familia) const override;
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
 
   // --- Return reading ---------------------------------------------------------------------------
   void LerRetorno240(const TLinhasRetorno& ARetorno) override;

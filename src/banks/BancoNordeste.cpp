@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "banks/MotivosFamiliaBradesco.h"
-#include "banks/ProtestoDaInstrucao.h"
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
@@ -227,10 +226,6 @@ TZuvoInstrucoesRemessa TZuvoBancoNordeste::InstrucoesRemessa(TZuvoLayoutRemessa 
   return kInstrucoes;
 }
 
-// The protest's term (392-393, 99 for none) goes beside every movement code.
-void TZuvoBancoNordeste::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome);
-}
 
 TZuvoBancoNordeste::TZuvoBancoNordeste(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 4;

@@ -484,9 +484,7 @@ void TZuvoBancoPine::LerRetorno400(const TLinhasRetorno& ARetorno) {
 // The one family the layout writes, CNAB 400; Pine's also in the Pine-Bradesco layout.
 TZuvoInstrucoesRemessa TZuvoBancoPine::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
 
-void TZuvoBancoPine::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome, u"157 a 160 e 392 a 393");
-}
+std::u16string_view TZuvoBancoPine::ColunasDoProtesto(TZuvoLayoutRemessa) const { return u"157 a 160 e 392 a 393"; }
 
 // --- Code tables --------------------------------------------------------------------------------
 

@@ -64,7 +64,7 @@ class TZuvoBancoPine : public TZuvoBancoClass {
   // The record asks a protest in 157-160 and 392-393 beside its movement code: an instruction that
   // writes the title off or withdraws its protest is refused while the title asks one, and a
   // protest instruction while it asks none.
-  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
 
   // --- What the Pine-Bradesco layout changes in Pine's files --------------------------------------
   // The 27 characters of the detail's nosso-número field (columns 63-89).

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "banks/ProtestoDaInstrucao.h"
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
@@ -395,10 +394,7 @@ TZuvoInstrucoesRemessa TZuvoBancoSafra::InstrucoesRemessa(TZuvoLayoutRemessa fam
   return kInstrucoes400;
 }
 
-// The protest goes beside every movement code (the second instruction's 10 with its days, or
-// segment P's 221-223).
 void TZuvoBancoSafra::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const {
-  ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome);
   if (familia == TZuvoLayoutRemessa::c400)
     safra::ExigeDadosInstrucao400(ZuvoTitulo, ZuvoTitulo.NumeroDocumento(), Trim(ZuvoTitulo.Carteira()),
                                   u"a carteira (pCarteira)");

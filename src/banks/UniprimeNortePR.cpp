@@ -280,8 +280,6 @@ std::u16string TZuvoUniprimeNortePR::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorr
 // The one family the layout writes, CNAB 400.
 TZuvoInstrucoesRemessa TZuvoUniprimeNortePR::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
 
-void TZuvoUniprimeNortePR::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome, u"157 a 160");
-}
+std::u16string_view TZuvoUniprimeNortePR::ColunasDoProtesto(TZuvoLayoutRemessa) const { return u"157 a 160"; }
 
 }  // namespace tavro

@@ -177,6 +177,25 @@ const bool kRegistrado = RegistraLeituras({
      Junta({kSegmentos240, kProprios240})},
 });
 
+// The numeric columns of every record of Bradesco's CNAB 400 remittance, as its manual pictures
+// them ("N - Numérico"). The check digits of the agency, the account and the nosso número (the
+// account's and the number's may be "P"), the "N" of 094 and the texts are alphanumeric.
+const bool kFiguras = RegistraFiguras({
+    {{cobBradesco},
+     TZuvoLayoutRemessa::c400,
+     "bradesco-cnab400.txt",
+     {
+         {Cabecalho, "1 2 10-11 27-46 77-79 95-100 111-117 395-400"},
+         {kDetalhe, "1 2-6 8-12 13-19 21-37 63-65 66 67-70 71-81 83-92 93 106 107-108 109-110 121-126 127-139 "
+                    "140-142 143-147 148-149 151-156 157-158 159-160 161-173 174-179 180-192 193-205 206-218 "
+                    "219-220 221-234 327-331 332-334 395-400"},
+         {kMensagens, "1 322-327 328-340 341-346 347-359 367-369 370-374 375-381 383-393 395-400"},
+         {Tipo('6'), "1 2-4 5-9 10-16 17-27 395-400"},
+         {Tipo('7'), "1 47-51 52-54 367-369 370-374 375-381 383-393 395-400"},
+         {Trailer, "1 395-400"},
+     }},
+});
+
 // The bank's answers to each instruction: the return occurrences of Bradesco's manuals (CNAB 400
 // "109 a 110 - Identificações de Ocorrência" of the return, CNAB 240 C044 less what it does not
 // treat), and the Parts' tables of the family for Uniprime and Money Plus. An instruction confirmed
