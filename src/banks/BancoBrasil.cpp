@@ -355,6 +355,10 @@ Instrucoes400 InstrucoesDoComando400(const TZuvoTitulo& t, const std::u16string&
 
 // --- Code tables -------------------------------------------------------------------------------
 
+// The return codes are the manuals' whole tables, with these and the common rows below: CNAB 240
+// the codes 07.3T says the bank sends (no negative listing among them), CNAB 400 the Comando of
+// the return's note 07, which has no 17 (its settlement without registration is 05) and no
+// negative listing.
 constexpr CodigoTipo kRetorno240[] = {
     {3, toRetornoRegistroRecusado},
     {4, toRetornoTransferenciaCarteiraEntrada},
@@ -371,8 +375,6 @@ constexpr CodigoTipo kRetorno240[] = {
     {29, toRetornoOcorrenciasDoSacado},
     {30, toRetornoAlteracaoDadosRejeitados},
     {50, toRetornoChequePendenteCompensacao},
-    {85, toRetornoInclusaoNegativacao},
-    {86, toRetornoExclusaoNegativacao},
 };
 
 constexpr CodigoTipo kRetorno400[] = {
@@ -383,7 +385,6 @@ constexpr CodigoTipo kRetorno400[] = {
     {10, toRetornoBaixaSolicitada},
     {15, toRetornoLiquidadoEmCartorio},
     {16, toRetornoConfirmacaoAlteracaoJurosMora},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
     {20, toRetornoDebitoEmConta},
     {21, toRetornoRecebimentoInstrucaoAlterarNomeSacado},
     {22, toRetornoRecebimentoInstrucaoAlterarEnderecoSacado},
@@ -403,10 +404,10 @@ constexpr CodigoTipo kRetorno400[] = {
     {38, toRetornoDispensarPrazoLimiteRecebimento},
     {39, toRetornoAlterarPrazoLimiteRecebimento},
     {41, toRetornoAcertoControleParticipante},
+    // The payer's CNPJ/CPF changed: no command of the remittance asks it.
+    {42, toRetornoDadosAlterados},
     {46, toRetornoChequePendenteCompensacao},
     {72, toRetornoTipoCobrancaAlterado},
-    {85, toRetornoInclusaoNegativacao},
-    {86, toRetornoExclusaoNegativacao},
     {96, toRetornoDespesasProtesto},
     {97, toRetornoDespesasSustacaoProtesto},
     {98, toRetornoDebitoCustasAntecipadas},
@@ -447,9 +448,9 @@ constexpr CodigoTexto kDescricao240[] = {
     {17, u"17 – Liquidação Após Baixa ou Liquidação Título Não Registrado"},
     {19, u"19 – Confirmação Recebimento Instrução de Protesto"},
     {20, u"20 – Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
-    {23, u"23 – Remessa a Cartório"},
+    {23, u"23 – Remessa a Cartório (Aponte em Cartório)"},
     {24, u"24 – Retirada de Cartório e Manutenção em Carteira"},
-    {25, u"25 – Protestado e Baixado"},
+    {25, u"25 – Protestado e Baixado (Baixa por ter sido Protestado)"},
     {26, u"26 – Instrução Rejeitada"},
     {27, u"27 – Confirmação do Pedido de Alteração de Outros Dados"},
     {28, u"28 – Débito de Tarifas/Custas"},
@@ -457,8 +458,6 @@ constexpr CodigoTexto kDescricao240[] = {
     {30, u"30 – Alteração de Dados Rejeitada"},
     {44, u"44 – Título pago com cheque devolvido"},
     {50, u"50 – Título pago com cheque pendente de compensação"},
-    {85, u"85 – Inclusão de Negativação"},
-    {86, u"86 – Exclusão de Negativação"},
 };
 
 constexpr CodigoTexto kDescricao400[] = {
@@ -466,7 +465,7 @@ constexpr CodigoTexto kDescricao400[] = {
     {3, u"03-Comando recusado"},
     {5, u"05-Liquidado sem registro"},
     {6, u"06-Liquidação Normal"},
-    {7, u"07-Liquidação por Conta"},
+    {7, u"07-Liquidação por Conta/Parcial"},
     {8, u"08-Liquidação por Saldo"},
     {9, u"09-Baixa de Título"},
     {10, u"10-Baixa Solicitada"},
@@ -476,14 +475,13 @@ constexpr CodigoTexto kDescricao400[] = {
     {14, u"14-Alteração de Vencimento do Titulo"},
     {15, u"15-Liquidação em Cartório"},
     {16, u"16-Confirmação de alteração de juros de mora"},
-    {17, u"17-Liquidação Após Baixa ou Liquidação de Título Não Registrado"},
     {19, u"19-Confirmação de recebimento de instruções para protesto"},
     {20, u"20-Débito em Conta"},
     {21, u"21-Alteração do Nome do Sacado"},
     {22, u"22-Alteração do Endereço do Sacado"},
     {23, u"23-Indicação de encaminhamento a cartório"},
     {24, u"24-Sustar Protesto"},
-    {25, u"25-Dispensar Juros"},
+    {25, u"25-Dispensar Juros de mora"},
     {26, u"26-Alteração do número do título dado pelo Cedente (Seu número) - 10 e 15 posições"},
     {28, u"28-Manutenção de titulo vencido"},
     {31, u"31-Conceder desconto"},
@@ -496,11 +494,12 @@ constexpr CodigoTexto kDescricao400[] = {
     {38, u"38-Dispensar prazo limite para recebimento"},
     {39, u"39-Alterar prazo limite para recebimento"},
     {41, u"41-Alteração do número do controle do participante (25 posições)"},
+    {42, u"42-Alteração do número do documento do sacado (CNPJ/CPF)"},
     {44, u"44-Título pago com cheque devolvido"},
     {46, u"46-Título pago com cheque, aguardando compensação"},
     {72, u"72-Alteração de tipo de cobrança"},
-    {85, u"85 – Inclusão de Negativação"},
-    {86, u"86 – Exclusão de Negativação"},
+    // Named by none of the component's kinds: read as another occurrence, with these words.
+    {73, u"73-Confirmação de Instrução de Parâmetro de Pagamento Parcial"},
     {96, u"96-Despesas de Protesto"},
     {97, u"97-Despesas de Sustação de Protesto"},
     {98, u"98-Débito de Custas Antecipadas"},
@@ -579,77 +578,109 @@ constexpr CodigoTexto kMotivosTarifas240[] = {
     {20, u"20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
 };
 
+// The reasons of a refused entry, instruction or change of data (03, 26, 30): 28.3T sends to
+// FEBRABAN's table (C047, A), save its 52, which the bank gives to a title of wallet 17 already
+// paid. The letters "A1" to "A9" and "B1" to "B5" are read as 101 to 109 and 111 to 115.
 constexpr CodigoTexto kMotivosRecusa240[] = {
-    {1, u"01-Codigo do banco invalido"},
-    {2, u"02-Código do registro detalhe inválido"},
-    {3, u"03-Código do segmento inválido"},
-    {4, u"04-Código de movimento não permitido para a carteira"},
-    {5, u"05-Código de movimento inválido"},
-    {6, u"06-Tipo/número de inscrição do cedente inválidos"},
-    {7, u"07-Agência/conta/DV inválido"},
-    {8, u"08-Nosso número inválido"},
-    {9, u"09-Nosso número duplicado"},
-    {10, u"10-Carteira inválida"},
-    {11, u"11-Forma de cadastramento do título inválida"},
-    {12, u"12-Tipo de documento inválido"},
-    {13, u"13-Identificação da emissão do bloqueto inválida"},
-    {14, u"14-Identificação da distribuição do bloqueto inválida"},
-    {15, u"15-Características da cobrança incompatíveis"},
-    {16, u"16-Data de vencimento inválida"},
-    {17, u"17-Data de vencimento anterior à data de emissão"},
-    {18, u"18-Vencimento fora do prazo de operação"},
-    {19, u"19-Título a cargo de bancos correspondentes com vencimento inferior ao prazo mínimo"},
-    {20, u"20-Valor do título inválido"},
-    {21, u"21-Espécie do título inválida"},
-    {22, u"22-Espécie não permitida para a carteira"},
-    {23, u"23-Aceite inválido"},
-    {24, u"24-Data da emissão inválida"},
-    {25, u"25-Data da emissão posterior à data de entrada"},
-    {26, u"26-Código de juros de mora inválido"},
-    {27, u"27-Valor/taxa de juros de mora inválido"},
-    {28, u"28-Código do desconto inválido"},
-    {29, u"29-Valor do desconto maior ou igual ao valor do título"},
-    {30, u"30-Desconto a conceder não confere"},
-    {31, u"31-Concessão de desconto - já existe desconto anterior"},
-    {32, u"32-Valor do IOF inválido"},
-    {33, u"33-Valor do abatimento inválido"},
-    {34, u"34-Valor do abatimento maior ou igual ao valor do título"},
-    {35, u"35-Abatimento a conceder não confere"},
-    {36, u"36-Concessão de abatimento - já existe abatimento anterior"},
-    {37, u"37-Código para protesto inválido"},
-    {38, u"38-Prazo para protesto inválido"},
-    {39, u"39-Pedido de protesto não permitido para o título"},
-    {40, u"40-Título com ordem de protesto emitida"},
-    {41, u"41-Pedido de cancelamento/sustação para título sem instrução de protesto"},
-    {42, u"42-Código para baixa/devolução inválido"},
-    {43, u"43-Prazo para baixa/devolução inválido"},
-    {44, u"44-Código da moeda inválido"},
-    {45, u"45-Nome do sacado não informado"},
-    {46, u"46-Tipo/número de inscrição do sacado inválidos"},
-    {47, u"47-Endereço do sacado não informado"},
-    {48, u"48-CEP inválido"},
-    {49, u"49-CEP sem praça de cobrança (não localizado)"},
-    {50, u"50-CEP referente a um banco correspondente"},
-    {51, u"51-CEP incompatível com a unidade da federação"},
-    {52, u"52-Unidade da federação inválida"},
-    {53, u"53-Tipo/número de inscrição do sacador/avalista inválidos"},
-    {54, u"54-Sacador/avalista não informado"},
-    {55, u"55-Nosso número no banco correspondente não informado"},
-    {56, u"56-Código do banco correspondente não informado"},
-    {57, u"57-Código da multa inválido"},
-    {58, u"58-Data da multa inválida"},
-    {59, u"59-Valor/percentual da multa inválido"},
-    {60, u"60-Movimento para título não cadastrado"},
-    {61, u"61-Alteração da agência cobradora/DV inválida"},
-    {62, u"62-Tipo de impressão inválido"},
-    {63, u"63-Entrada para título já cadastrado"},
-    {64, u"64-Número da linha inválido"},
-    {65, u"65-Código do banco para débito inválido"},
-    {66, u"66-Agência/conta/DV para débito inválido"},
-    {67, u"67-Dados para débito incompatíveis com a identificação da emissão do bloqueto"},
-    {88, u"88-Arquivo em duplicidade"},
-    {99, u"99-Contrato inexistente"},
-    // The bank's alphanumeric motives "A1" to "A9", read as 101 to 109.
+    {1, u"01-Código do Banco Inválido"},
+    {2, u"02-Código do Registro Detalhe Inválido"},
+    {3, u"03-Código do Segmento Inválido"},
+    {4, u"04-Código de Movimento Não Permitido para Carteira"},
+    {5, u"05-Código de Movimento Inválido"},
+    {6, u"06-Tipo/Número de Inscrição do Beneficiário Inválidos"},
+    {7, u"07-Agência/Conta/DV Inválido"},
+    {8, u"08-Nosso Número Inválido"},
+    {9, u"09-Nosso Número Duplicado"},
+    {10, u"10-Carteira Inválida"},
+    {11, u"11-Forma de Cadastramento do Título Inválido"},
+    {12, u"12-Tipo de Documento Inválido"},
+    {13, u"13-Identificação da Emissão do Boleto de Pagamento Inválida"},
+    {14, u"14-Identificação da Distribuição do Boleto de Pagamento Inválida"},
+    {15, u"15-Características da Cobrança Incompatíveis"},
+    {16, u"16-Data de Vencimento Inválida"},
+    {17, u"17-Data de Vencimento Anterior a Data de Emissão"},
+    {18, u"18-Vencimento Fora do Prazo de Operação"},
+    {19, u"19-Título a Cargo de Bancos Correspondentes com Vencimento Inferior a XX Dias"},
+    {20, u"20-Valor do Título Inválido"},
+    {21, u"21-Espécie do Título Inválida"},
+    {22, u"22-Espécie do Título Não Permitida para a Carteira"},
+    {23, u"23-Aceite Inválido"},
+    {24, u"24-Data da Emissão Inválida"},
+    {25, u"25-Data da Emissão Posterior a Data de Entrada"},
+    {26, u"26-Código de Juros de Mora Inválido"},
+    {27, u"27-Valor/Taxa de Juros de Mora Inválido"},
+    {28, u"28-Código do Desconto Inválido"},
+    {29, u"29-Valor do Desconto Maior ou Igual ao Valor do Título"},
+    {30, u"30-Desconto a Conceder Não Confere"},
+    {31, u"31-Concessão de Desconto - Já Existe Desconto Anterior"},
+    {32, u"32-Valor do IOF Inválido"},
+    {33, u"33-Valor do Abatimento Inválido"},
+    {34, u"34-Valor do Abatimento Maior ou Igual ao Valor do Título"},
+    {35, u"35-Valor a Conceder Não Confere"},
+    {36, u"36-Concessão de Abatimento - Já Existe Abatimento Anterior"},
+    {37, u"37-Código para Protesto Inválido"},
+    {38, u"38-Prazo para Protesto Inválido"},
+    {39, u"39-Pedido de Protesto Não Permitido para o Título"},
+    {40, u"40-Título com Ordem de Protesto Emitida"},
+    {41, u"41-Pedido de Cancelamento/Sustação para Títulos sem Instrução de Protesto"},
+    {42, u"42-Código para Baixa/Devolução Inválido"},
+    {43, u"43-Prazo para Baixa/Devolução Inválido"},
+    {44, u"44-Código da Moeda Inválido"},
+    {45, u"45-Nome do Pagador Não Informado"},
+    {46, u"46-Tipo/Número de Inscrição do Pagador Inválidos"},
+    {47, u"47-Endereço do Pagador Não Informado"},
+    {48, u"48-CEP Inválido"},
+    {49, u"49-CEP Sem Praça de Cobrança (Não Localizado)"},
+    {50, u"50-CEP Referente a um Banco Correspondente"},
+    {51, u"51-CEP incompatível com a Unidade da Federação"},
+    {52, u"52-Registro de Título já liquidado Cart. 17"},
+    {53, u"53-Tipo/Número de Inscrição do Sacador/Avalista Inválidos"},
+    {54, u"54-Sacador/Avalista Não Informado"},
+    {55, u"55-Nosso número no Banco Correspondente Não Informado"},
+    {56, u"56-Código do Banco Correspondente Não Informado"},
+    {57, u"57-Código da Multa Inválido"},
+    {58, u"58-Data da Multa Inválida"},
+    {59, u"59-Valor/Percentual da Multa Inválido"},
+    {60, u"60-Movimento para Título Não Cadastrado"},
+    {61, u"61-Alteração da Agência Cobradora/DV Inválida"},
+    {62, u"62-Tipo de Impressão Inválido"},
+    {63, u"63-Entrada para Título já Cadastrado"},
+    {64, u"64-Número da Linha Inválido"},
+    {65, u"65-Código do Banco para Débito Inválido"},
+    {66, u"66-Agência/Conta/DV para Débito Inválido"},
+    {67, u"67-Dados para Débito incompatível com a Identificação da Emissão do Boleto de Pagamento"},
+    {68, u"68-Débito Automático Agendado"},
+    {69, u"69-Débito Não Agendado - Erro nos Dados da Remessa"},
+    {70, u"70-Débito Não Agendado - Pagador Não Consta do Cadastro de Autorizante"},
+    {71, u"71-Débito Não Agendado - Beneficiário Não Autorizado pelo Pagador"},
+    {72, u"72-Débito Não Agendado - Beneficiário Não Participa da Modalidade Débito Automático"},
+    {73, u"73-Débito Não Agendado - Código de Moeda Diferente de Real (R$)"},
+    {74, u"74-Débito Não Agendado - Data Vencimento Inválida"},
+    {75, u"75-Débito Não Agendado, Conforme seu Pedido, Título Não Registrado"},
+    {76, u"76-Débito Não Agendado, Tipo/Num. Inscrição do Debitado, Inválido"},
+    {77, u"77-Transferência para Desconto Não Permitida para a Carteira do Título"},
+    {78, u"78-Data Inferior ou Igual ao Vencimento para Débito Automático"},
+    {79, u"79-Data Juros de Mora Inválido"},
+    {80, u"80-Data do Desconto Inválida"},
+    {81, u"81-Tentativas de Débito Esgotadas - Baixado"},
+    {82, u"82-Tentativas de Débito Esgotadas - Pendente"},
+    {83, u"83-Limite Excedido"},
+    {84, u"84-Número Autorização Inexistente"},
+    {85, u"85-Título com Pagamento Vinculado"},
+    {86, u"86-Seu Número Inválido"},
+    {87, u"87-e-mail/SMS enviado"},
+    {88, u"88-e-mail Lido"},
+    {89, u"89-e-mail/SMS devolvido - endereço de e-mail ou número do celular incorreto"},
+    {90, u"90-e-mail devolvido - caixa postal cheia"},
+    {91, u"91-e-mail/número do celular do Pagador não informado"},
+    {92, u"92-Pagador optante por Boleto de Pagamento Eletrônico - e-mail não enviado"},
+    {93, u"93-Código para emissão de Boleto de Pagamento não permite envio de e-mail"},
+    {94, u"94-Código da Carteira inválido para envio e-mail."},
+    {95, u"95-Contrato não permite o envio de e-mail"},
+    {96, u"96-Número de contrato inválido"},
+    {97, u"97-Rejeição da alteração do prazo limite de recebimento (a data deve ser informada no campo 28.3.p)"},
+    {98, u"98-Rejeição de dispensa de prazo limite de recebimento"},
+    {99, u"99-Rejeição da alteração do número do título dado pelo Beneficiário"},
     {101, u"Rejeição da alteração do número controle do participante"},
     {102, u"Rejeição da alteração dos dados do Pagador"},
     {103, u"Rejeição da alteração dos dados do Sacador/avalista"},
@@ -659,6 +690,11 @@ constexpr CodigoTexto kMotivosRecusa240[] = {
     {107, u"Título já se encontra na situação Pretendida"},
     {108, u"Valor do Abatimento inválido para cancelamento"},
     {109, u"Não autoriza pagamento parcial"},
+    {111, u"Autoriza recebimento parcial"},
+    {112, u"Valor Nominal do Título Conflitante"},
+    {113, u"Tipo de Pagamento Inválido"},
+    {114, u"Valor Máximo/Percentual Inválido"},
+    {115, u"Valor Mínimo/Percentual Inválido"},
 };
 
 constexpr CodigoTexto kMotivosBaixa240[] = {
@@ -683,6 +719,8 @@ constexpr CodigoTexto kMotivosEntrada240[] = {
     {16, u"16-Por alteração do código do cedente"},
     {17, u"17-Por alteração da variação"},
     {18, u"18-Por alteração de carteira"},
+    // 28.3T: the entry of a title whose payer is in the DDA comes with "A4 – Sacado DDA".
+    {104, u"Sacado DDA"},
 };
 
 constexpr CodigoTexto kMotivosLiquidacao400[] = {
@@ -693,6 +731,32 @@ constexpr CodigoTexto kMotivosLiquidacao400[] = {
     {5, u"05-Liquidação de título sem registro (carteira 7 tipo 4)"},
     {7, u"07-Liquidação na apresentação"},
     {9, u"09-Liquidação em cartório"},
+    {10, u"10-Liquidação Parcial com Cheque a Compensar"},
+    {11, u"11-Liquidação por Saldo com Cheque a Compensar"},
+};
+
+// Note 05's reasons of an entry (02) and of a write-off (09, 10, 20).
+constexpr CodigoTexto kMotivosEntrada400[] = {
+    {0, u"00-Por meio magnético"},
+    {11, u"11-Por via convencional"},
+    {16, u"16-Por alteração do código do cedente"},
+    {17, u"17-Por alteração da variação"},
+    {18, u"18-Por alteração da carteira"},
+};
+
+constexpr CodigoTexto kMotivosBaixa400[] = {
+    {0, u"00-Solicitada pelo cliente"},
+    {15, u"15-Protestado"},
+    {18, u"18-Por alteração da carteira"},
+    {19, u"19-Débito automático"},
+    {31, u"31-Liquidado anteriormente"},
+    {32, u"32-Habilitado em processo"},
+    {33, u"33-Incobrável por nosso intermédio"},
+    {34, u"34-Transferido para créditos em liquidação"},
+    {46, u"46-Por alteração da variação"},
+    {47, u"47-Por alteração da variação"},
+    {51, u"51-Acerto"},
+    {90, u"90-Baixa automática"},
 };
 
 constexpr CodigoTexto kMotivosRecusa400[] = {
@@ -701,7 +765,7 @@ constexpr CodigoTexto kMotivosRecusa400[] = {
     {3, u"03-Valor dos juros por um dia inválido"},
     {4, u"04-Valor do desconto inválido"},
     {5, u"05-Espécie de título inválida para carteira/variação"},
-    {6, u"06-Espécie de valor variável inválida"},
+    {6, u"06-Espécie de valor invariável inválido"},
     {7, u"07-Prefixo da agência usuária inválido"},
     {8, u"08-Valor do título/apólice inválido"},
     {9, u"09-Data de vencimento inválida"},
@@ -753,9 +817,9 @@ constexpr CodigoTexto kMotivosRecusa400[] = {
     {55, u"55-Novo vencimento fora dos limites da carteira"},
     {56, u"56-Título não pertence ao convenente"},
     {57, u"57-Variação incompatível com a carteira"},
-    {58, u"58-Impossível a transferência para a carteira indicada"},
+    {58, u"58-Impossível a variação única para a carteira indicada"},
     {59, u"59-Título vencido em transferência para a carteira 51"},
-    {60, u"60-Título com prazo superior a 179 dias em transferência para a carteira 51"},
+    {60, u"60-Título com prazo superior a 179 dias em variação única para carteira 51"},
     {61, u"61-Título já foi fichado para protesto"},
     {62, u"62-Alteração da situação de débito inválida para o código de responsabilidade"},
     {63, u"63-DV do nosso número inválido"},
@@ -763,6 +827,7 @@ constexpr CodigoTexto kMotivosRecusa400[] = {
     {65, u"65-Título com ordem de não protestar - não pode ser encaminhado a cartório"},
     {66, u"66-Número do documento do sacado (CNPJ/CPF) inválido"},
     {67, u"67-Título/carnê rejeitado"},
+    // Not in the return manual's note 05, whose list goes from 67 to 69.
     {68, u"68-Código/data/percentual de multa inválido"},
     {69, u"69-Valor/percentual de juros inválido"},
     {70, u"70-Título já se encontra isento de juros"},
@@ -777,7 +842,8 @@ constexpr CodigoTexto kMotivosRecusa400[] = {
     {81, u"81-Data para concessão do desconto inválida"},
     {82, u"82-CEP do sacado inválido"},
     {83, u"83-Carteira/variação não localizada no cedente"},
-    {84, u"84-Título não localizado na existência"},
+    {84, u"84-Título não localizado na existência/Baixado por protesto"},
+    {85, u"85-Recusa do Comando “41” – Parâmetro de Liquidação Parcial"},
     {99, u"99-Outros motivos"},
 };
 
@@ -810,7 +876,8 @@ constexpr ListaMotivos kListas240[] = {
     Lista({toRetornoConfirmacaoPedidoExclNegativacao, toRetornoExclusaoNegativacao}, kMotivosExclusaoNegativacao),
     Lista({toRetornoConfirmacaoRecebPedidoNegativacao, toRetornoInclusaoNegativacao}, kMotivosInclusaoNegativacao),
     Lista({toRetornoDebitoTarifas}, kMotivosTarifas240),
-    Lista({toRetornoRegistroRecusado}, kMotivosRecusa240),
+    Lista({toRetornoRegistroRecusado, toRetornoInstrucaoRejeitada, toRetornoAlteracaoDadosRejeitados},
+          kMotivosRecusa240),
 };
 
 // Consulted after the first table; its texts win where kind and motive meet.
@@ -824,6 +891,8 @@ constexpr ListaMotivos kListas400[] = {
            toRetornoLiquidadoPorConta, toRetornoLiquidadoSaldoRestante, toRetornoLiquidadoSemRegistro},
           kMotivosLiquidacao400),
     Lista({toRetornoComandoRecusado}, kMotivosRecusa400),
+    Lista({toRetornoRegistroConfirmado}, kMotivosEntrada400),
+    Lista({toRetornoBaixaAutomatica, toRetornoBaixaSolicitada, toRetornoDebitoEmConta}, kMotivosBaixa400),
     Lista({toRetornoConfirmacaoPedidoExclNegativacao, toRetornoExclusaoNegativacao}, kMotivosExclusaoNegativacao),
     Lista({toRetornoConfirmacaoRecebPedidoNegativacao, toRetornoInclusaoNegativacao}, kMotivosInclusaoNegativacao),
     Lista({toRetornoTipoCobrancaAlterado, toRetornoTituloPagoEmCheque}, kMotivosTipoCobranca400),
@@ -843,10 +912,10 @@ std::u16string MotivoNaLista(std::span<const ListaMotivos> listas, TZuvoTipoOcor
   return texto ? std::u16string(texto) : std::u16string();
 }
 
-// "A1" to "A9" are the bank's letters for the motives 101 to 109.
+// "A1" to "A9" and "B1" to "B9" are FEBRABAN's letters for the motives 101 to 109 and 111 to 119.
 int CodigoMotivo240(const std::u16string& codigo) {
-  if (codigo.size() == 2 && codigo[0] == u'A' && codigo[1] >= u'1' && codigo[1] <= u'9')
-    return 100 + (codigo[1] - u'0');
+  if (codigo.size() == 2 && (codigo[0] == u'A' || codigo[0] == u'B') && codigo[1] >= u'1' && codigo[1] <= u'9')
+    return (codigo[0] == u'A' ? 100 : 110) + (codigo[1] - u'0');
   return static_cast<int>(StrToInt64Def(codigo, 0));
 }
 
@@ -1707,10 +1776,17 @@ void TZuvoBancoBrasil::LerRetorno400Convenio(const TLinhasRetorno& ARetorno, boo
       // A blank motive is no motive ("00"), as in the default reader: it never stops the file.
       std::u16string motivo = LerCampo(linha, v.motivoIni, v.motivoIni + 1);
       if (Trim(motivo).empty()) motivo = u"00";
-      const int64_t codigoMotivo =
-          v.motivoEstrito ? LerInteiro(linha, v.motivoIni, v.motivoIni + 1) : StrToInt64Def(motivo, 0);
+      // One that is not a number keeps its code without words: read as 0 it would take the words of
+      // "00" ("Por meio magnético" beside an entry).
+      int64_t codigoMotivo = 0;
+      bool numero = true;
+      if (v.motivoEstrito)
+        codigoMotivo = LerInteiro(linha, v.motivoIni, v.motivoIni + 1);
+      else
+        numero = TryStrToInt64(motivo, codigoMotivo);
       t.MotivoRejeicaoComando().Add(motivo);
-      t.DescricaoMotivoRejeicaoComando().Add(CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(codigoMotivo)));
+      t.DescricaoMotivoRejeicaoComando().Add(
+          numero ? CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(codigoMotivo)) : std::u16string());
     }
   }
 }
@@ -1740,6 +1816,12 @@ std::u16string TZuvoBancoBrasil::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOco
 
 std::u16string TZuvoBancoBrasil::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
   const int codigo = static_cast<int>(StrToInt64Def(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
+  const char16_t* texto = c240 ? Texto(kDescricao240, codigo) : Texto(kDescricao400, codigo);
+  return texto ? std::u16string(texto) : std::u16string();
+}
+
+std::u16string TZuvoBancoBrasil::DescricaoDoCodigo(int codigo) {
   const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
   const char16_t* texto = c240 ? Texto(kDescricao240, codigo) : Texto(kDescricao400, codigo);
   return texto ? std::u16string(texto) : std::u16string();

@@ -72,6 +72,9 @@ class TZuvoCaixaEconomica : public TZuvoBancoClass {
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+  // The CNAB 240 reasons the bank gives in letters ("AF", "VB").
+  std::u16string CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
+                                                  const std::u16string& CodMotivo) override;
   // The settlement channel of a CNAB 240 segment T.
   std::u16string CodigoLiquidacao_Descricao(int CodLiquidacao);
 

@@ -118,7 +118,7 @@ TEST_F(Retorno, Cnab240SettlementAndRejection) {
   EXPECT_EQ(recusado.DescricaoMotivoRejeicaoComando()[0], u"Registro Rejeitado – Título já Liquidado");
   EXPECT_EQ(recusado.MotivoRejeicaoComando()[1], u"00");
   EXPECT_EQ(recusado.DescricaoMotivoRejeicaoComando()[1], u"");
-  EXPECT_EQ(recusado.DescricaoMotivoRejeicaoComando()[2], u"08-Nosso número inválido");
+  EXPECT_EQ(recusado.DescricaoMotivoRejeicaoComando()[2], u"08-Nosso Número Inválido");
   EXPECT_EQ(BB().TamanhoMaximoNossoNum(), 10);
 }
 
@@ -283,11 +283,12 @@ TEST_F(Retorno, Cnab400SevenDigitAgreementFromTheHeader) {
   EXPECT_EQ(Lido(0).CodigoLiquidacao(), u"05");
   EXPECT_EQ(Lido(0).OcorrenciaOriginal().Tipo(), toRetornoLiquidadoSemRegistro);
   EXPECT_EQ(Lido(0).DescricaoMotivoRejeicaoComando()[0], u"09-Liquidação em cartório");
-  // Type "1" lines are read as well; a motive that is not a number counts as 0.
+  // Type "1" lines are read as well; a motive that is not a number keeps its code, without the
+  // words of any other.
   EXPECT_EQ(Lido(1).SeuNumero(), u"SEU-1" + std::u16string(20, u' '));
   EXPECT_EQ(Lido(1).NossoNumero(), u"0000000043");
   EXPECT_EQ(Lido(1).MotivoRejeicaoComando()[0], u"XY");
-  EXPECT_EQ(Lido(1).DescricaoMotivoRejeicaoComando()[0], u"00 - Outros Motivos");
+  EXPECT_EQ(Lido(1).DescricaoMotivoRejeicaoComando()[0], u"");
 }
 
 TEST_F(Retorno, Cnab400RefusesAnotherBanksFile) {
@@ -365,13 +366,15 @@ TEST_F(AmbienteBrasil, CodesThatDifferBetweenTheFamilies) {
       {TZuvoLayoutRemessa::c240, 17, toRetornoLiquidadoSemRegistro,
        u"17 – Liquidação Após Baixa ou Liquidação Título Não Registrado"},
       {TZuvoLayoutRemessa::c400, 5, toRetornoLiquidadoSemRegistro, u"05-Liquidado sem registro"},
-      {TZuvoLayoutRemessa::c240, 23, toRetornoEntradaEmCartorio, u"23 – Remessa a Cartório"},
+      {TZuvoLayoutRemessa::c240, 23, toRetornoEntradaEmCartorio, u"23 – Remessa a Cartório (Aponte em Cartório)"},
       {TZuvoLayoutRemessa::c400, 23, toRetornoEncaminhadoACartorio, u"23-Indicação de encaminhamento a cartório"},
       {TZuvoLayoutRemessa::c400, 21, toRetornoRecebimentoInstrucaoAlterarNomeSacado, u"21-Alteração do Nome do Sacado"},
       {TZuvoLayoutRemessa::c400, 46, toRetornoChequePendenteCompensacao,
        u"46-Título pago com cheque, aguardando compensação"},
-      {TZuvoLayoutRemessa::c240, 85, toRetornoInclusaoNegativacao, u"85 – Inclusão de Negativação"},
-      {TZuvoLayoutRemessa::c400, 86, toRetornoExclusaoNegativacao, u"86 – Exclusão de Negativação"},
+      {TZuvoLayoutRemessa::c400, 42, toRetornoDadosAlterados, u"42-Alteração do número do documento do sacado (CNPJ/CPF)"},
+      // Neither manual lists a negative listing, nor the CNAB 400 one a 17.
+      {TZuvoLayoutRemessa::c240, 85, toRetornoOutrasOcorrencias, u"02 – Entrada confirmada"},
+      {TZuvoLayoutRemessa::c400, 17, toRetornoOutrasOcorrencias, u"02-Confirmação de Entrada de Título"},
       {TZuvoLayoutRemessa::c400, 99, toRetornoOutrasOcorrencias, u"02-Confirmação de Entrada de Título"},
   };
   for (const auto& c : casos) {
@@ -393,8 +396,8 @@ TEST_F(AmbienteBrasil, MotiveDescriptions) {
     const char16_t* descricao;
   } casos[] = {
       {TZuvoLayoutRemessa::c240, toRetornoRegistroRecusado, 105, u"Registro Rejeitado – Título já Liquidado"},
-      {TZuvoLayoutRemessa::c240, toRetornoRegistroRecusado, 1, u"01-Codigo do banco invalido"},
-      {TZuvoLayoutRemessa::c240, toRetornoRegistroRecusado, 88, u"88-Arquivo em duplicidade"},
+      {TZuvoLayoutRemessa::c240, toRetornoRegistroRecusado, 1, u"01-Código do Banco Inválido"},
+      {TZuvoLayoutRemessa::c240, toRetornoRegistroRecusado, 88, u"88-e-mail Lido"},
       {TZuvoLayoutRemessa::c240, toRetornoLiquidado, 13, u"13-Decurso prazo - banco"},
       {TZuvoLayoutRemessa::c240, toRetornoLiquidado, 50, u""},
       {TZuvoLayoutRemessa::c240, toRetornoRegistroConfirmado, 50, u"50 - Outros Motivos"},
@@ -411,7 +414,8 @@ TEST_F(AmbienteBrasil, MotiveDescriptions) {
       {TZuvoLayoutRemessa::c400, toRetornoComandoRecusado, 99, u"99-Outros motivos"},
       {TZuvoLayoutRemessa::c400, toRetornoComandoRecusado, 78, u""},
       {TZuvoLayoutRemessa::c400, toRetornoTituloPagoEmCheque, 52, u"52-Reembolso de título vendor ou descontado"},
-      {TZuvoLayoutRemessa::c400, toRetornoBaixaSolicitada, 14, u"14 - Outros Motivos"},
+      {TZuvoLayoutRemessa::c400, toRetornoBaixaSolicitada, 14, u""},
+      {TZuvoLayoutRemessa::c400, toRetornoVencimentoAlterado, 14, u"14 - Outros Motivos"},
       // The remaining rows the bank's manual quotes.
       {TZuvoLayoutRemessa::c240, toRetornoLiquidado, 1, u"01-Por saldo"},
       {TZuvoLayoutRemessa::c240, toRetornoLiquidado, 30, u"30-Liquidação no Guichê de Caixa em cheque"},
@@ -420,7 +424,8 @@ TEST_F(AmbienteBrasil, MotiveDescriptions) {
       {TZuvoLayoutRemessa::c240, toRetornoConfirmacaoRecebPedidoNegativacao, 15,
        u"15-Negativação recusada - motivos diversos"},
       {TZuvoLayoutRemessa::c240, toRetornoDebitoTarifas, 1, u"01-Tarifa de Extrato de Posição"},
-      {TZuvoLayoutRemessa::c240, toRetornoRegistroRecusado, 99, u"99-Contrato inexistente"},
+      {TZuvoLayoutRemessa::c240, toRetornoRegistroRecusado, 99,
+       u"99-Rejeição da alteração do número do título dado pelo Beneficiário"},
       {TZuvoLayoutRemessa::c240, toRetornoRegistroRecusado, 101, u"Rejeição da alteração do número controle do participante"},
       {TZuvoLayoutRemessa::c240, toRetornoRegistroRecusado, 102, u"Rejeição da alteração dos dados do Pagador"},
       {TZuvoLayoutRemessa::c240, toRetornoRegistroRecusado, 103, u"Rejeição da alteração dos dados do Sacador/avalista"},

@@ -37,8 +37,6 @@ const CodigoTipo kRetorno240[] = {
     {29, toRetornoOcorrenciasDoSacado},
     {30, toRetornoAlteracaoDadosRejeitados},
     {50, toRetornoChequePendenteCompensacao},
-    {85, toRetornoInclusaoNegativacao},
-    {86, toRetornoExclusaoNegativacao},
 };
 
 const CodigoTipo kRetorno400[] = {
@@ -49,7 +47,6 @@ const CodigoTipo kRetorno400[] = {
     {10, toRetornoBaixaSolicitada},
     {15, toRetornoLiquidadoEmCartorio},
     {16, toRetornoConfirmacaoAlteracaoJurosMora},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
     {20, toRetornoDebitoEmConta},
     {21, toRetornoRecebimentoInstrucaoAlterarNomeSacado},
     {22, toRetornoRecebimentoInstrucaoAlterarEnderecoSacado},
@@ -68,10 +65,9 @@ const CodigoTipo kRetorno400[] = {
     {38, toRetornoDispensarPrazoLimiteRecebimento},
     {39, toRetornoAlterarPrazoLimiteRecebimento},
     {41, toRetornoAcertoControleParticipante},
+    {42, toRetornoDadosAlterados},
     {46, toRetornoChequePendenteCompensacao},
     {72, toRetornoTipoCobrancaAlterado},
-    {85, toRetornoInclusaoNegativacao},
-    {86, toRetornoExclusaoNegativacao},
     {96, toRetornoDespesasProtesto},
     {97, toRetornoDespesasSustacaoProtesto},
     {98, toRetornoDebitoCustasAntecipadas},
@@ -108,9 +104,9 @@ const std::pair<int, const char16_t*> kDescricao240[] = {
     {17, u"17 – Liquidação Após Baixa ou Liquidação Título Não Registrado"},
     {19, u"19 – Confirmação Recebimento Instrução de Protesto"},
     {20, u"20 – Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
-    {23, u"23 – Remessa a Cartório"},
+    {23, u"23 – Remessa a Cartório (Aponte em Cartório)"},
     {24, u"24 – Retirada de Cartório e Manutenção em Carteira"},
-    {25, u"25 – Protestado e Baixado"},
+    {25, u"25 – Protestado e Baixado (Baixa por ter sido Protestado)"},
     {26, u"26 – Instrução Rejeitada"},
     {27, u"27 – Confirmação do Pedido de Alteração de Outros Dados"},
     {28, u"28 – Débito de Tarifas/Custas"},
@@ -118,8 +114,6 @@ const std::pair<int, const char16_t*> kDescricao240[] = {
     {30, u"30 – Alteração de Dados Rejeitada"},
     {44, u"44 – Título pago com cheque devolvido"},
     {50, u"50 – Título pago com cheque pendente de compensação"},
-    {85, u"85 – Inclusão de Negativação"},
-    {86, u"86 – Exclusão de Negativação"},
 };
 
 const std::pair<int, const char16_t*> kDescricao400[] = {
@@ -127,7 +121,7 @@ const std::pair<int, const char16_t*> kDescricao400[] = {
     {3, u"03-Comando recusado"},
     {5, u"05-Liquidado sem registro"},
     {6, u"06-Liquidação Normal"},
-    {7, u"07-Liquidação por Conta"},
+    {7, u"07-Liquidação por Conta/Parcial"},
     {8, u"08-Liquidação por Saldo"},
     {9, u"09-Baixa de Título"},
     {10, u"10-Baixa Solicitada"},
@@ -137,14 +131,13 @@ const std::pair<int, const char16_t*> kDescricao400[] = {
     {14, u"14-Alteração de Vencimento do Titulo"},
     {15, u"15-Liquidação em Cartório"},
     {16, u"16-Confirmação de alteração de juros de mora"},
-    {17, u"17-Liquidação Após Baixa ou Liquidação de Título Não Registrado"},
     {19, u"19-Confirmação de recebimento de instruções para protesto"},
     {20, u"20-Débito em Conta"},
     {21, u"21-Alteração do Nome do Sacado"},
     {22, u"22-Alteração do Endereço do Sacado"},
     {23, u"23-Indicação de encaminhamento a cartório"},
     {24, u"24-Sustar Protesto"},
-    {25, u"25-Dispensar Juros"},
+    {25, u"25-Dispensar Juros de mora"},
     {26, u"26-Alteração do número do título dado pelo Cedente (Seu número) - 10 e 15 posições"},
     {28, u"28-Manutenção de titulo vencido"},
     {31, u"31-Conceder desconto"},
@@ -157,11 +150,11 @@ const std::pair<int, const char16_t*> kDescricao400[] = {
     {38, u"38-Dispensar prazo limite para recebimento"},
     {39, u"39-Alterar prazo limite para recebimento"},
     {41, u"41-Alteração do número do controle do participante (25 posições)"},
+    {42, u"42-Alteração do número do documento do sacado (CNPJ/CPF)"},
     {44, u"44-Título pago com cheque devolvido"},
     {46, u"46-Título pago com cheque, aguardando compensação"},
     {72, u"72-Alteração de tipo de cobrança"},
-    {85, u"85 – Inclusão de Negativação"},
-    {86, u"86 – Exclusão de Negativação"},
+    {73, u"73-Confirmação de Instrução de Parâmetro de Pagamento Parcial"},
     {96, u"96-Despesas de Protesto"},
     {97, u"97-Despesas de Sustação de Protesto"},
     {98, u"98-Débito de Custas Antecipadas"},
@@ -223,21 +216,26 @@ const ListaMotivos kMotivos240[] = {
     {{toRetornoConfirmacaoPedidoExclNegativacao, toRetornoExclusaoNegativacao}, Faixas({{1, 8}, {15, 15}})},
     {{toRetornoConfirmacaoRecebPedidoNegativacao, toRetornoInclusaoNegativacao}, Faixas({{1, 15}})},
     {{toRetornoDebitoTarifas}, Faixas({{1, 20}})},
-    {{toRetornoRegistroRecusado}, Faixas({{1, 67}, {88, 88}, {99, 99}, {101, 109}})},
+    // FEBRABAN's C047 A, to which 28.3T sends: 01 to 99, A1 to A9, B1 to B5.
+    {{toRetornoRegistroRecusado, toRetornoInstrucaoRejeitada, toRetornoAlteracaoDadosRejeitados},
+     Faixas({{1, 99}, {101, 109}, {111, 115}})},
 };
 
 // Consulted after the first list; where kind and motive meet, its text wins.
 const ListaMotivos kMotivos240Complemento[] = {
     {{toRetornoBaixaAutomatica, toRetornoBaixaSolicitada, toRetornoDebitoEmConta},
      {0, 14, 15, 18, 19, 31, 32, 33, 34, 46, 47, 51, 90}},
-    {{toRetornoRegistroConfirmado}, {0, 11, 16, 17, 18}},
+    {{toRetornoRegistroConfirmado}, {0, 11, 16, 17, 18, 104}},
 };
 
 const ListaMotivos kMotivos400[] = {
     {{toRetornoChequePendenteCompensacao, toRetornoLiquidado, toRetornoLiquidadoEmCartorio, toRetornoLiquidadoPorConta,
       toRetornoLiquidadoSaldoRestante, toRetornoLiquidadoSemRegistro},
-     {1, 2, 3, 4, 5, 7, 9}},
-    {{toRetornoComandoRecusado}, Faixas({{1, 77}, {80, 84}, {99, 99}})},
+     {1, 2, 3, 4, 5, 7, 9, 10, 11}},
+    {{toRetornoComandoRecusado}, Faixas({{1, 77}, {80, 85}, {99, 99}})},
+    {{toRetornoRegistroConfirmado}, {0, 11, 16, 17, 18}},
+    {{toRetornoBaixaAutomatica, toRetornoBaixaSolicitada, toRetornoDebitoEmConta},
+     {0, 15, 18, 19, 31, 32, 33, 34, 46, 47, 51, 90}},
     {{toRetornoConfirmacaoPedidoExclNegativacao, toRetornoExclusaoNegativacao}, Faixas({{1, 8}, {15, 15}})},
     {{toRetornoConfirmacaoRecebPedidoNegativacao, toRetornoInclusaoNegativacao}, Faixas({{1, 15}})},
     {{toRetornoTipoCobrancaAlterado, toRetornoTituloPagoEmCheque}, {0, 52}},
@@ -276,6 +274,37 @@ TEST_F(AmbienteBrasil, MotivosComTextoProprioPorOcorrencia) {
         }
       }
     }
+  }
+}
+
+// The words of a few reasons, typed from the manuals: CNAB 240 FEBRABAN's C047 A, which 28.3T
+// keeps but for its 52, for a refused entry, instruction or change of data alike; CNAB 400 note 05.
+TEST_F(AmbienteBrasil, MotivosNasPalavrasDosManuais) {
+  struct Linha {
+    TZuvoLayoutRemessa familia;
+    TZuvoTipoOcorrencia tipo;
+    int motivo;
+    const char16_t* texto;
+  };
+  const Linha linhas[] = {
+      {c240, toRetornoRegistroRecusado, 1, u"01-Código do Banco Inválido"},
+      {c240, toRetornoInstrucaoRejeitada, 52, u"52-Registro de Título já liquidado Cart. 17"},
+      {c240, toRetornoAlteracaoDadosRejeitados, 60, u"60-Movimento para Título Não Cadastrado"},
+      {c240, toRetornoRegistroRecusado, 88, u"88-e-mail Lido"},
+      {c240, toRetornoInstrucaoRejeitada, 99, u"99-Rejeição da alteração do número do título dado pelo Beneficiário"},
+      {c240, toRetornoRegistroRecusado, 105, u"Registro Rejeitado – Título já Liquidado"},
+      {c240, toRetornoAlteracaoDadosRejeitados, 111, u"Autoriza recebimento parcial"},
+      {c240, toRetornoRegistroRecusado, 115, u"Valor Mínimo/Percentual Inválido"},
+      {c240, toRetornoRegistroConfirmado, 104, u"Sacado DDA"},
+      {c400, toRetornoComandoRecusado, 6, u"06-Espécie de valor invariável inválido"},
+      {c400, toRetornoComandoRecusado, 85, u"85-Recusa do Comando “41” – Parâmetro de Liquidação Parcial"},
+      {c400, toRetornoLiquidado, 11, u"11-Liquidação por Saldo com Cheque a Compensar"},
+      {c400, toRetornoRegistroConfirmado, 18, u"18-Por alteração da carteira"},
+      {c400, toRetornoBaixaSolicitada, 15, u"15-Protestado"},
+  };
+  for (const Linha& l : linhas) {
+    boleto.SetLayoutRemessa(l.familia);
+    EXPECT_EQ(BB().CodMotivoRejeicaoToDescricao(l.tipo, l.motivo), l.texto) << ToUtf8(EnumName(l.tipo)) << " " << l.motivo;
   }
 }
 

@@ -148,10 +148,33 @@ TEST_F(CaixaRetorno240, FieldsOfOddValues) {
   EXPECT_EQ(T(2).Sacado().Pessoa(), pFisica);
   EXPECT_EQ(T(2).Carteira(), u"SR");
   EXPECT_EQ(T(2).MotivoRejeicaoComando().Text(), u"00\r\nAB\r\n");
-  EXPECT_EQ(T(2).DescricaoMotivoRejeicaoComando().Text(), u"00 - Outros Motivos\r\n\r\n");
+  EXPECT_EQ(T(2).DescricaoMotivoRejeicaoComando().Text(),
+            u"00 - Outros Motivos\r\nAB-Cod Desconto Obrigatório p/ Cód Mov = 7\r\n");
 
   EXPECT_EQ(T(3).OcorrenciaOriginal().Tipo(), toRetornoLiquidado);
   EXPECT_EQ(T(3).NossoNumero(), u"000000000000004");
+}
+
+// C047: up to five reasons at 214-223, in numbers or in letters, each with the manual's words; a
+// blank or "00" is no reason. Settlements carry the channel there instead, not reasons.
+TEST_F(CaixaRetorno240, ReasonsOfARefusalInNumbersAndLetters) {
+  Ler({Cabecalho240(), Lote240(),
+       SegmentoT(u"00001", u"03", u"14", u"000000000000001").Em(214, u"AF08  00VB"),
+       SegmentoT(u"00002", u"26", u"14", u"000000000000002").Em(214, u"60QQ"),
+       SegmentoT(u"00003", u"02", u"14", u"000000000000003").Em(214, u"A4"),
+       SegmentoT(u"00004", u"06", u"14", u"000000000000004").Em(214, u"0302")});
+  ASSERT_EQ(boleto.ListadeBoletos().Count(), 4);
+  EXPECT_EQ(T(0).MotivoRejeicaoComando().Text(), u"AF\r\n8\r\nVB\r\n");
+  EXPECT_EQ(T(0).DescricaoMotivoRejeicaoComando().Text(),
+            u"AF-Título não está com situação “Em Aberto”\r\n08-Nosso Número Inválido\r\nVB-Registro Duplicado\r\n");
+  // A letter code the manual does not list keeps its code, without words.
+  EXPECT_EQ(T(1).MotivoRejeicaoComando().Text(), u"60\r\nQQ\r\n");
+  EXPECT_EQ(T(1).DescricaoMotivoRejeicaoComando().Text(), u"60-Movimento para Título Não Cadastrado\r\n\r\n");
+  // An entry confirmed tells a payer of the DDA.
+  EXPECT_EQ(T(2).MotivoRejeicaoComando().Text(), u"A4\r\n");
+  EXPECT_EQ(T(2).DescricaoMotivoRejeicaoComando().Text(), u"A4-Pagador DDA\r\n");
+  EXPECT_EQ(T(3).MotivoRejeicaoComando().Count(), 0);
+  EXPECT_EQ(T(3).CodigoLiquidacaoDescricao(), u"Agências CAIXA");
 }
 
 // The file header carries the beneficiary code, never the account: six digits at 59-64, or seven

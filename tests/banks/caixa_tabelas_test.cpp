@@ -48,19 +48,20 @@ const Ocorrencia kOcorrencias240[] = {
     {27, toRetornoAlteracaoUsoCedente, u"27-Confirmação do Pedido de Alteração de Outros Dados"},
     {28, toRetornoDebitoTarifas, u"28-Débito de Tarifas/Custas"},
     {30, toRetornoAlteracaoOutrosDadosRejeitada, u"30-Alteração de Dados Rejeitada"},
-    {35, toRetornoConfirmacaoInclusaoBancoSacado, u"35-Confirmação de Inclusão Banco de Sacado"},
-    {36, toRetornoConfirmacaoAlteracaoBancoSacado, u"36-Confirmação de Alteração Banco de Sacado"},
-    {37, toRetornoConfirmacaoExclusaoBancoSacado, u"37-Confirmação de Exclusão Banco de Sacado"},
-    {38, toRetornoEmissaoBloquetoBancoSacado, u"38-Emissão de Bloquetos de Banco de Sacado"},
-    {39, toRetornoManutencaoSacadoRejeitada, u"39-Manutenção de Sacado Rejeitada"},
-    {40, toRetornoEntradaTituloBancoSacadoRejeitada, u"40-Entrada de Título via Banco de Sacado Rejeitada"},
-    {41, toRetornoManutencaoBancoSacadoRejeitada, u"41-Manutenção de Banco de Sacado Rejeitada"},
+    // The manual's words: the payer is "Pagador", the slip "Boleto".
+    {35, toRetornoConfirmacaoInclusaoBancoSacado, u"35-Confirmação de Inclusão Banco de Pagador"},
+    {36, toRetornoConfirmacaoAlteracaoBancoSacado, u"36-Confirmação de Alteração Banco de Pagador"},
+    {37, toRetornoConfirmacaoExclusaoBancoSacado, u"37-Confirmação de Exclusão Banco de Pagador"},
+    {38, toRetornoEmissaoBloquetoBancoSacado, u"38-Emissão de Boletos de Banco de Pagador"},
+    {39, toRetornoManutencaoSacadoRejeitada, u"39-Manutenção de Pagador Rejeitada"},
+    {40, toRetornoEntradaTituloBancoSacadoRejeitada, u"40-Entrada de Título via Banco de Pagador Rejeitada"},
+    {41, toRetornoManutencaoBancoSacadoRejeitada, u"41-Manutenção de Banco de Pagador Rejeitada"},
     {44, toRetornoBaixaOuLiquidacaoEstornada, u"44-Estorno de Baixa / Liquidação"},
     {45, toRetornoRecebimentoInstrucaoAlterarDados, u"45-Alteração de Dados"},
     {46, toRetornoLiquidadoOnLine, u"46-Liquidação On-line"},
     {47, toRetornoEstornoLiquidacaoOnLine, u"47-Estorno de Liquidação On-line"},
-    {51, toRetornoTituloDDAReconhecidoPagador, u"51-Título DDA Reconhecido pelo Sacado"},
-    {52, toRetornoTituloDDANaoReconhecidoPagador, u"52-Título DDA Não Reconhecido pelo Sacado"},
+    {51, toRetornoTituloDDAReconhecidoPagador, u"51-Título DDA Reconhecido pelo Pagador"},
+    {52, toRetornoTituloDDANaoReconhecidoPagador, u"52-Título DDA Não Reconhecido pelo Pagador"},
     {53, toRetornoTituloDDARecusadoCIP, u"53-Título DDA Recusado pela CIP"},
     {61, toRetornoConfirmacaoAlteracaoValorNominal, u"61-Confirmação de Alteração do Valor Nominal do Título"},
     {62, toRetornoConfirmacaoAlteracaoValorpercentualMinimoMaximo,
@@ -77,7 +78,7 @@ const Ocorrencia kOcorrencias400[] = {
     {7, toRetornoPrazoProtestoAlterado, u"07-Prazo de Protesto Alterado"},
     {8, toRetornoPrazoDevolucaoAlterado, u"08-Prazo de Devolução Alterado"},
     {9, toRetornoDadosAlterados, u"09-Alteração Confirmada"},
-    {10, toRetornoAlteracaoReemissaoBloquetoConfirmada, u"10-Alteração com Reemissão de Bloqueto Confirmada"},
+    {10, toRetornoAlteracaoReemissaoBloquetoConfirmada, u"10-Alteração com Reemissão de Boleto Confirmada"},
     {11, toRetornoAlteracaoOpcaoProtestoParaDevolucaoConfirmada,
      u"11-Alteração da Opção de Protesto para Devolução Confirmada"},
     {12, toRetornoAlteracaoOpcaoDevolucaoParaProtestoConfirmada,
@@ -236,18 +237,22 @@ TEST_F(CaixaTabelas, MotivesRowByRow) {
       {c240,
        {toRetornoAlteracaoOutrosDadosRejeitada, toRetornoInstrucaoRejeitada, toRetornoRegistroConfirmado,
         toRetornoRegistroRecusado},
+       // C047 A, 01 to 99 (the rest in RejectionMotivesOfCnab240); 60 has the manual's words, where
+       // the older text named the situations the error covers.
        {{1, u"01-Código do Banco Inválido"},
         {8, u"08-Nosso Número Inválido"},
         {9, u"09-Nosso Número Duplicado"},
+        {11, u"11-Data de Geração Inválida"},
+        {35, u"35-Valor Abatimento a Conceder Não Confere"},
         {48, u"48-CEP Inválido"},
-        {60, u"60-Movimento para Título Não Cadastrado. Erro genérico para as situações:\r\n"
-             u"\"Cedente não cadastrado\" ou\r\n"
-             u"\"Agência Cedente não cadastrada ou desativada\""},
+        {60, u"60-Movimento para Título Não Cadastrado"},
+        {64, u"64-Entrada Inválida para Cobrança Caucionada"},
         {81, u"81-Literal REMESSA-TESTE - Válido só p/ fase testes"},
         {82, u"82-Literal REMESSA-TESTE - Obrigatório p/ fase testes"},
+        {98, u"98-Qtde registros no arquivo divergente"},
         {99, u"99-Código de DDD inválido"}},
        nullptr,
-       Intervalo(1, 99, {1, 8, 9, 48, 60, 81, 82, 99})},
+       Intervalo(1, 99, {1, 8, 9, 11, 35, 48, 60, 64, 81, 82, 98, 99})},
       {c240,
        {toRetornoBaixado, toRetornoLiquidado},
        {{2, u"02-Casa Lotérica"},
@@ -308,6 +313,8 @@ TEST_F(CaixaTabelas, MotivesRowByRow) {
        {}},
       {c400,
        {toRetornoRegistroRecusado},
+       // NE038 of the manual of 2020 (1 to 95 but 22, 24, 25, 41, 56 to 59, 71 and 82), with the
+       // codes of the manual of 2016 it dropped; 82 is in neither.
        {{1, u"Remessa sem registro tipo 0"},
         {2, u"Identificação inválida da Empresa na CAIXA"},
         {24, u"Nosso Número inválido para Cobrança Registrada emissão Beneficiário (14)"},
@@ -318,9 +325,14 @@ TEST_F(CaixaTabelas, MotivesRowByRow) {
         {57, u"Identificacao inválida da empresa na CAIXA"},
         {58, u"Identificacao inválida da empresa na CAIXA"},
         {59, u"Identificacao inválida da empresa na CAIXA"},
-        {71, u"Reenvio de SMS diferente de SMS ou SMS e postagem inválido"}},
+        {64, u"Forma de entrega de bloq.inválida para emis.beneficiário"},
+        {71, u"Reenvio de SMS diferente de SMS ou SMS e postagem inválido"},
+        {72, u"Movimento sem título correspondente"},
+        {81, u"Bairro do pagador obrigatório"},
+        {83, u"Número do Documento de Cobrança (Seu Número) inválido"},
+        {95, u"Autorização de pagamento parcial inválida"}},
        u"",
-       Intervalo(1, 71, {1, 2, 24, 25, 53, 54, 56, 57, 58, 59, 71})},
+       Intervalo(1, 95, {1, 2, 24, 25, 53, 54, 56, 57, 58, 59, 64, 71, 72, 81, 82, 83, 95})},
       {c400,
        {toRetornoTarifaDeManutencaoDeTitulosVencidos},
        {{1, u"01-Entrada de Título"},
@@ -356,16 +368,47 @@ TEST_F(CaixaTabelas, MotivesRowByRow) {
   }
 }
 
+// Every reason C047 A numbers, 01 to 99, has its words, which start with its code; the numbers it
+// does not give, and kinds without reasons, read with none.
+TEST_F(CaixaTabelas, RejectionMotivesOfCnab240) {
+  TZuvoBanco& b = boleto.Banco();
+  boleto.SetLayoutRemessa(c240);
+  for (int codigo = 1; codigo <= 99; ++codigo) {
+    const std::u16string texto = b.CodMotivoRejeicaoToDescricao(toRetornoInstrucaoRejeitada, codigo);
+    EXPECT_TRUE(texto.starts_with(IntToStrZero(codigo, 2) + u"-") && texto.size() > 3 &&
+                texto.find(u"Outros Motivos") == std::u16string::npos)
+        << codigo << ": " << ToUtf8(texto);
+  }
+  // The letters, beside the numbers: a few rows of the manual, and a code it does not list.
+  const std::pair<const char16_t*, const char16_t*> letras[] = {
+      {u"AA", u"AA-Cód Desconto Preenchido, Obrig Data e Valor/Perc"},
+      {u"AF", u"AF-Título não está com situação “Em Aberto”"},
+      {u"A4", u"A4-Pagador DDA"},
+      {u"B2", u"B2-Valor Nominal do Título Conflitante"},
+      {u"CL", u"CL-Quantidade de pagamentos possíveis menor que a quantidade de pagamentos realizados"},
+      {u"VB", u"VB-Registro Duplicado"},
+      {u"ZZ", u"ZZ-Código Movimento Inválido p/ Segmento Y8"},
+      {u"QQ", u""},
+  };
+  for (TZuvoTipoOcorrencia tipo : {toRetornoAlteracaoOutrosDadosRejeitada, toRetornoInstrucaoRejeitada,
+                                   toRetornoRegistroConfirmado, toRetornoRegistroRecusado})
+    for (const auto& [sigla, texto] : letras)
+      EXPECT_EQ(Caixa().CodMotivoRejeicaoToDescricaoTexto(tipo, sigla), texto) << ToUtf8(sigla);
+  EXPECT_EQ(Caixa().CodMotivoRejeicaoToDescricaoTexto(toRetornoLiquidado, u"AF"), u"");
+  boleto.SetLayoutRemessa(c400);
+  EXPECT_EQ(Caixa().CodMotivoRejeicaoToDescricaoTexto(toRetornoRegistroRecusado, u"AF"), u"");
+}
+
 // Texts this layout does not hold read as the family's answer for an unknown code, which keeps
 // the code in view.
 TEST_F(CaixaTabelas, MotivesOfOtherKindsAndCodesWithoutText) {
   TZuvoBanco& b = boleto.Banco();
   boleto.SetLayoutRemessa(c240);
-  EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 2), u"02 - Outros Motivos");
+  EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 0), u"00 - Outros Motivos");
   for (TZuvoTipoOcorrencia tipo : {toRetornoBaixaPorProtesto, toRetornoTarifaDeManutencaoDeTitulosVencidos})
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(tipo, 2), u"") << ToUtf8(EnumName(tipo));
   boleto.SetLayoutRemessa(c400);
-  EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 3), u"");
+  EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 82), u"");
   // Code 5 is a channel of CNAB 240 files only.
   EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 5), u"05 - Outros Motivos");
   for (TZuvoTipoOcorrencia tipo : {toRetornoDebitoTarifas, toRetornoInstrucaoRejeitada, toRetornoRegistroConfirmado})

@@ -45,7 +45,7 @@ bool Comeca(const std::vector<std::u16string>& palavras, std::initializer_list<s
 // Whether the bank's words say the title was paid: a settlement, a payment, a credit through
 // Sispag; not its reversal or cancellation, a tariff or cost charged on one, a cheque still to
 // clear or returned, an intention, a write-off free of payment, a payment in transit, a title
-// already written off.
+// already written off, a parameter of payment.
 bool DizPago(const std::u16string& descricao) {
   const std::vector<std::u16string> p = Palavras(descricao);
   bool pago = false, ja = false;
@@ -55,7 +55,8 @@ bool DizPago(const std::u16string& descricao) {
   }
   return pago &&
          !Comeca(p, {u"ESTORN", u"CANCEL", u"REJEI", u"RECUS", u"TARIF", u"CUSTA", u"DEVOLV", u"DEVOLU", u"AGUARD",
-                     u"PENDENT", u"INTENC", u"RATEI", u"FRANCO", u"TRANSITO", u"VINCULAD", u"COMPENSAD", u"DESPESA"}) &&
+                     u"PENDENT", u"INTENC", u"RATEI", u"FRANCO", u"TRANSITO", u"VINCULAD", u"COMPENSAD", u"DESPESA",
+                     u"PARAMETR"}) &&
          !(ja && Comeca(p, {u"BAIXAD"}));
 }
 
