@@ -84,19 +84,23 @@ constexpr CodigoTipo kRetornoComum[] = {
     {29, toRetornoOcorrenciasDoSacado},
     {30, toRetornoAlteracaoDadosRejeitados},
     {53, toRetornoTituloDDARecusadoCIP},
-    // The bank's table names remittance kinds here, and the way back answers their codes.
-    {94, toRemessaAlterarVencSustarProtesto},
-    {96, toRemessaAlterarSeuNumero},
+    // Confirmations of two instructions, read as the answers' kinds: the bank's table gives them the
+    // instructions' own kinds, which would make a title read from a return one to send.
+    {94, toRetornoRecebimentoInstrucaoAlterarVencimento},
+    {96, toRetornoAlteracaoSeuNumero},
     {98, toRetornoConfirmacaoAlteracaoJurosMora},
 };
 
-// The way back from a kind to its code is a table of its own: several kinds the bank reports have
-// no code to answer.
+// The way back from a kind to its code is a table of its own: where two codes read as one kind, the
+// kind answers the code the bank's table gives it. Every kind a code reads as has a code back, so a
+// title read with it keeps its kind and its words, never "Outras Ocorrências".
 constexpr CodigoTipo kCodigo240[] = {
     {25, toRetornoBaixaPorProtesto},
     {26, toRetornoInstrucaoRejeitada},
     {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
     {24, toRetornoRetiradoDeCartorio},
+    {35, toRetornoTituloDDAReconhecidoPagador},
+    {36, toRetornoTituloDDANaoReconhecidoPagador},
 };
 
 constexpr CodigoTipo kCodigo400[] = {
@@ -104,6 +108,9 @@ constexpr CodigoTipo kCodigo400[] = {
     {17, toRetornoLiquidadoEmCartorio},
     {25, toRetornoRecebimentoInstrucaoProtestar},
     {26, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {22, toRetornoRetiradoDeCartorio},
+    {51, toRetornoTituloDDAReconhecidoPagador},
+    {52, toRetornoTituloDDANaoReconhecidoPagador},
 };
 
 constexpr CodigoTipo kCodigoComum[] = {
@@ -116,20 +123,24 @@ constexpr CodigoTipo kCodigoComum[] = {
     {7, toRetornoRecebimentoInstrucaoConcederDesconto},
     {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
     {9, toRetornoBaixaAutomatica},
+    {10, toRetornoBaixadoInstAgencia},
     {11, toRetornoTituloEmSer},
     {12, toRetornoAbatimentoConcedido},
     {13, toRetornoAbatimentoCancelado},
     {14, toRetornoVencimentoAlterado},
+    {15, toRetornoProtestado},
+    {16, toRetornoTituloJaBaixado},
     {19, toRetornoRecebimentoInstrucaoProtestar},
     {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {21, toRetornoEncaminhadoACartorio},
     {23, toRetornoEntradaEmCartorio},
     {27, toRetornoAlteracaoUsoCedente},
     {28, toRetornoDebitoTarifas},
     {29, toRetornoOcorrenciasDoSacado},
     {30, toRetornoAlteracaoDadosRejeitados},
     {53, toRetornoTituloDDARecusadoCIP},
-    {94, toRemessaAlterarVencSustarProtesto},
-    {96, toRemessaAlterarSeuNumero},
+    {94, toRetornoRecebimentoInstrucaoAlterarVencimento},
+    {96, toRetornoAlteracaoSeuNumero},
     {98, toRetornoConfirmacaoAlteracaoJurosMora},
 };
 
@@ -1001,11 +1012,7 @@ void TZuvoBancoABCBrasil::LerOcorrencia240(TZuvoTitulo& Titulo, const std::u16st
   const std::u16string campo = LerCampo(ALinha, 16, 17);
   // A blank code reads as code 00, which the bank's table does not know.
   DefineOcorrenciaRetorno(Titulo, Trim(campo).empty() ? std::u16string(u"00") : campo);
-  TZuvoOcorrencia& ocorrencia = Titulo.OcorrenciaOriginal();
-  // Some codes of the bank's table stand for kinds it has no code to answer back: the title keeps
-  // the code as the file carried it, so its data and the rest of the file can still be read.
-  if (ocorrencia.Tipo() != toRetornoOutrasOcorrencias && CodigoDoTipo(ocorrencia.Tipo()).empty())
-    ocorrencia.SetTipoRetorno(toRetornoOutrasOcorrencias, campo);
+  const TZuvoOcorrencia& ocorrencia = Titulo.OcorrenciaOriginal();
 
   TStringList& motivos = Titulo.MotivoRejeicaoComando();
   TStringList& descricoes = Titulo.DescricaoMotivoRejeicaoComando();

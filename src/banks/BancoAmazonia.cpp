@@ -24,7 +24,9 @@ namespace {
 
 // --- Code tables ---------------------------------------------------------------------------------
 
-// Return code to kind; the answer back and the texts are CrediSIS's (credisis::).
+// No manual of the bank is kept: its table reads each code as below, and answers a kind and
+// describes a code as the table it shares with CrediSIS, of which it keeps its own copy, so that
+// what it reads does not change with CrediSIS's manuals.
 constexpr CodigoTipo kTipo240[] = {
     {4, toRetornoTransferenciaCarteiraEntrada},
     {5, toRetornoTransferenciaCarteiraBaixa},
@@ -42,10 +44,16 @@ constexpr CodigoTipo kTipo240[] = {
     {50, toRetornoChequePendenteCompensacao},
 };
 
+// Each CNAB 400 code under the kind its words name: "Comando recusado" (03) is the refused command,
+// whose reasons the table lists; "Baixa de Título" (09), which the table describes, the write-off;
+// "Cobrar multa" and "Dispensar multa" (35, 36) the fine's, not the interest's; "Despesas de
+// Sustação de Protesto" (97) the costs, not the stay of the protest (24).
 constexpr CodigoTipo kTipo400[] = {
+    {3, toRetornoComandoRecusado},
     {5, toRetornoLiquidadoSemRegistro},
     {7, toRetornoLiquidadoPorConta},
     {8, toRetornoLiquidadoSaldoRestante},
+    {9, toRetornoBaixado},
     {10, toRetornoBaixaSolicitada},
     {15, toRetornoLiquidadoEmCartorio},
     {16, toRetornoConfirmacaoAlteracaoJurosMora},
@@ -59,15 +67,15 @@ constexpr CodigoTipo kTipo400[] = {
     {32, toRetornoDescontoCancelado},
     {33, toRetornoDescontoRetificado},
     {34, toRetornoAlterarDataDesconto},
-    {35, toRetornoRecebimentoInstrucaoAlterarJuros},
-    {36, toRetornoRecebimentoInstrucaoDispensarJuros},
+    {35, toRetornoConfirmacaoPedidoCobrancaMulta},
+    {36, toRetornoConfirmacaoPedidoDispensaMulta},
     {37, toRetornoDispensarIndexador},
     {38, toRetornoDispensarPrazoLimiteRecebimento},
     {39, toRetornoAlterarPrazoLimiteRecebimento},
     {46, toRetornoChequePendenteCompensacao},
     {72, toRetornoTipoCobrancaAlterado},
     {96, toRetornoDespesasProtesto},
-    {97, toRetornoProtestoSustado},
+    {97, toRetornoDespesasSustacaoProtesto},
     {98, toRetornoDebitoCustasAntecipadas},
 };
 
@@ -84,7 +92,139 @@ constexpr CodigoTipo kTipoComum[] = {
     {44, toRetornoChequeDevolvido},
 };
 
-constexpr TabelasOcorrencia kTipos{kTipo240, kTipo400, kTipoComum, {}, {}, {}};
+// Kind to code, as the table shares it with CrediSIS; the kinds only this layout reads (03, 09, 35
+// and 36 of CNAB 400) answer their own codes.
+constexpr CodigoTipo kCodigo240[] = {
+    {30, toRetornoAlteracaoDadosRejeitados},
+    {27, toRetornoAlteracaoUsoCedente},
+    {9, toRetornoBaixaAutomatica},
+    {15, toRetornoBaixadoFrancoPagamento},
+    {25, toRetornoBaixaPorProtesto},
+    {50, toRetornoChequePendenteCompensacao},
+    {28, toRetornoDebitoTarifas},
+    {26, toRetornoInstrucaoRejeitada},
+    {17, toRetornoLiquidadoSemRegistro},
+    {29, toRetornoOcorrenciasDoSacado},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {24, toRetornoRetiradoDeCartorio},
+    {5, toRetornoTransferenciaCarteiraBaixa},
+    {4, toRetornoTransferenciaCarteiraEntrada},
+};
+
+constexpr CodigoTipo kCodigo400[] = {
+    {34, toRetornoAlterarDataDesconto},
+    {39, toRetornoAlterarPrazoLimiteRecebimento},
+    {10, toRetornoBaixaSolicitada},
+    {46, toRetornoChequePendenteCompensacao},
+    {16, toRetornoConfirmacaoAlteracaoJurosMora},
+    {98, toRetornoDebitoCustasAntecipadas},
+    {20, toRetornoDebitoEmConta},
+    {32, toRetornoDescontoCancelado},
+    {31, toRetornoDescontoConcedido},
+    {33, toRetornoDescontoRetificado},
+    {96, toRetornoDespesasProtesto},
+    {97, toRetornoDespesasSustacaoProtesto},
+    {37, toRetornoDispensarIndexador},
+    {38, toRetornoDispensarPrazoLimiteRecebimento},
+    {22, toRetornoEnderecoSacadoAlterado},
+    {25, toRetornoJurosDispensados},
+    {15, toRetornoLiquidadoEmCartorio},
+    {8, toRetornoLiquidadoPorConta},
+    {8, toRetornoLiquidadoSaldoRestante},
+    {5, toRetornoLiquidadoSemRegistro},
+    {28, toRetornoManutencaoTituloVencido},
+    {21, toRetornoNomeSacadoAlterado},
+    {24, toRetornoProtestoSustado},
+    {35, toRetornoRecebimentoInstrucaoAlterarJuros},
+    {36, toRetornoRecebimentoInstrucaoDispensarJuros},
+    {72, toRetornoTipoCobrancaAlterado},
+    {3, toRetornoComandoRecusado},
+    {9, toRetornoBaixado},
+    {35, toRetornoConfirmacaoPedidoCobrancaMulta},
+    {36, toRetornoConfirmacaoPedidoDispensaMulta},
+};
+
+constexpr CodigoTipo kCodigoComum[] = {
+    {13, toRetornoAbatimentoCancelado},
+    {12, toRetornoAbatimentoConcedido},
+    {44, toRetornoChequeDevolvido},
+    {23, toRetornoEntradaEmCartorio},
+    {6, toRetornoLiquidado},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {3, toRetornoRegistroRecusado},
+    {11, toRetornoTituloEmSer},
+    {14, toRetornoVencimentoAlterado},
+};
+
+constexpr CodigoTexto kDescricao240[] = {
+    {2, u"02 – Entrada confirmada"},
+    {3, u"03 – Entrada Rejeitada"},
+    {4, u"04 – Transferência de Carteira/Entrada"},
+    {5, u"05 – Transferência de Carteira/Baixa"},
+    {6, u"06 – Liquidação"},
+    {9, u"09 – Baixa"},
+    {11, u"11 – Títulos em Carteira (em ser)"},
+    {12, u"12 – Confirmação Recebimento Instrução de Abatimento"},
+    {13, u"13 – Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+    {14, u"14 – Confirmação Recebimento Instrução Alteração de Vencimento"},
+    {15, u"15 – Franco de Pagamento"},
+    {17, u"17 – Liquidação Após Baixa ou Liquidação Título Não Registrado"},
+    {19, u"19 – Confirmação Recebimento Instrução de Protesto"},
+    {20, u"20 – Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    {23, u"23 – Remessa a Cartório"},
+    {24, u"24 – Retirada de Cartório e Manutenção em Carteira"},
+    {25, u"25 – Protestado e Baixado"},
+    {26, u"26 – Instrução Rejeitada"},
+    {27, u"27 – Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, u"28 – Débito de Tarifas/Custas"},
+    {29, u"29 – Ocorrências do Sacado"},
+    {30, u"30 – Alteração de Dados Rejeitada"},
+    {44, u"44 – Título pago com cheque devolvido"},
+    {50, u"50 – Título pago com cheque pendente de compensação"},
+};
+
+constexpr CodigoTexto kDescricao400[] = {
+    {2, u"02-Confirmação de Entrada de Título"},
+    {3, u"03-Comando recusado"},
+    {5, u"05-Liquidado sem registro"},
+    {6, u"06-Liquidação Normal"},
+    {7, u"07-Liquidação por Conta"},
+    {8, u"08-Liquidação por Saldo"},
+    {9, u"09-Baixa de Título"},
+    {10, u"10-Baixa Solicitada"},
+    {11, u"11-Titulos em Ser"},
+    {12, u"12-Abatimento Concedido"},
+    {13, u"13-Abatimento Cancelado"},
+    {14, u"14-Alteração de Vencimento do Titulo"},
+    {15, u"15-Liquidação em Cartório"},
+    {16, u"16-Confirmação de alteração de juros de mora"},
+    {19, u"19-Confirmação de recebimento de instruções para protesto"},
+    {20, u"20-Débito em Conta"},
+    {21, u"21-Alteração do Nome do Sacado"},
+    {22, u"22-Alteração do Endereço do Sacado"},
+    {23, u"23-Indicação de encaminhamento a cartório"},
+    {24, u"24-Sustar Protesto"},
+    {25, u"25-Dispensar Juros"},
+    {28, u"28-Manutenção de titulo vencido"},
+    {31, u"31-Conceder desconto"},
+    {32, u"32-Não conceder desconto"},
+    {33, u"33-Retificar desconto"},
+    {34, u"34-Alterar data para desconto"},
+    {35, u"35-Cobrar multa"},
+    {36, u"36-Dispensar multa"},
+    {37, u"37-Dispensar indexador"},
+    {38, u"38-Dispensar prazo limite para recebimento"},
+    {39, u"39-Alterar prazo limite para recebimento"},
+    {44, u"44-Título pago com cheque devolvido"},
+    {46, u"46-Título pago com cheque, aguardando compensação"},
+    {72, u"72-Alteração de tipo de cobrança"},
+    {96, u"96-Despesas de Protesto"},
+    {97, u"97-Despesas de Sustação de Protesto"},
+    {98, u"98-Débito de Custas Antecipadas"},
+};
+
+constexpr TabelasOcorrencia kTipos{kTipo240, kTipo400, kTipoComum, kDescricao240, kDescricao400, {}};
+constexpr TabelasOcorrencia kCodigos{kCodigo240, kCodigo400, kCodigoComum, {}, {}, {}};
 
 // --- Small rules ---------------------------------------------------------------------------------
 
@@ -653,13 +793,14 @@ TZuvoTipoOcorrencia TZuvoBancoAmazonia::CodOcorrenciaToTipo(int CodOcorrencia) {
 }
 
 std::u16string TZuvoBancoAmazonia::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
-  return credisis::CodigoOcorrencia(Layout240(), TipoOcorrencia);
+  return kCodigos.Codigo(Layout240(), TipoOcorrencia);
 }
 
 std::u16string TZuvoBancoAmazonia::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  return credisis::DescricaoOcorrencia(Layout240(),
-                                       static_cast<int>(StrToInt64Def(TipoOcorrenciaToCod(TipoOcorrencia), 0)));
+  return kTipos.Descricao(Layout240(), kCodigos.Numero(Layout240(), TipoOcorrencia));
 }
+
+std::u16string TZuvoBancoAmazonia::DescricaoDoCodigo(int codigo) { return kTipos.Descricao(Layout240(), codigo); }
 
 std::u16string TZuvoBancoAmazonia::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
   using credisis::ListaMotivos;

@@ -3,8 +3,8 @@
 // read with the beneficiary taken from the file. Wallet "001" has rules of its own everywhere (a
 // nosso número of 20 digits without check digit, the due date in the free field); the other
 // wallets take 10 digits, or 16 with an agreement of up to four characters. Its CNAB 400 returns
-// are read in the CrediSIS frame and its occurrence codes answered with CrediSIS's tables; it
-// writes no CNAB 400 remittance.
+// are read in the CrediSIS frame, and its occurrence codes are answered and described as the table
+// it shares with CrediSIS, of which it keeps its own copy; it writes no CNAB 400 remittance.
 
 #include <string>
 
@@ -55,6 +55,7 @@ class TZuvoBancoAmazonia : public TZuvoBancoClass {
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string DescricaoDoCodigo(int codigo) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
 
  private:

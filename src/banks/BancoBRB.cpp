@@ -35,12 +35,14 @@ constexpr CodigoTipo kRetorno[] = {
 };
 
 // Descriptions of the codes above, so that every occurrence the bank sends reaches the host with
-// its code and what it means. Code 09 is a settlement too and answers as 06, its kind's code.
+// its code and what it means: no manual of the bank is kept, and its table names kinds alone. Code
+// 09 is a settlement too; the kind answers 06, its first code.
 constexpr CodigoTexto kDescricao[] = {
     {0, u"00-Baixado por Devolução"},
     {2, u"02-Entrada Confirmada"},
     {5, u"05-Liquidação sem Registro"},
     {6, u"06-Liquidação"},
+    {9, u"09-Liquidação"},
 };
 
 // No BRB manual is kept: the Part's kinds, 39 the one it writes for every other.
@@ -390,7 +392,11 @@ std::u16string TZuvoBancoBRB::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorre
 
 std::u16string TZuvoBancoBRB::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
   const CodigoTipo* achado = PorTipo(kRetorno, TipoOcorrencia);
-  const char16_t* texto = achado ? Texto(kDescricao, achado->codigo) : nullptr;
+  return achado ? DescricaoDoCodigo(achado->codigo) : std::u16string();
+}
+
+std::u16string TZuvoBancoBRB::DescricaoDoCodigo(int codigo) {
+  const char16_t* texto = Texto(kDescricao, codigo);
   return texto ? ZuvoStr(texto) : std::u16string();
 }
 

@@ -79,14 +79,13 @@ constexpr CodigoTipo kOcorrencias[] = {
     {59, toRetornoConfirmacaoPedidoAlteracaoBeneficiarioTitulo},
     {60, toRetornoRecebimentoInstrucaoDispensarJuros},
     {61, toRetornoConfirmacaoAlteracaoValorNominal},
-    // Both codes stand for a title held by a court; the kind answers the later one.
     {63, toRetornoTituloSustadoJudicialmente},
-    {62, toRetornoTituloSustadoJudicialmente},
     {64, toRetornoConfirmacaoAlteracaoValorMinimoOuPercentual},
     {65, toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual},
 };
 
-// The texts of the return codes, as the FEBRABAN layout the bank follows words them.
+// C044 of the bank's translator (FEBRABAN's CNAB 240, V10.6), whole: the kinds of its codes and
+// their words. 62, which the translator does not list, is no code of the bank.
 constexpr CodigoTexto kDescricoes[] = {
     {2, u"02-Entrada Confirmada"},
     {3, u"03-Entrada Rejeitada"},
@@ -146,7 +145,8 @@ constexpr CodigoTexto kDescricoes[] = {
     {65, u"65-Confirmação de alteração do valor máximo/percentual"},
 };
 
-// The rejection motives of the CNAB 240 standard, for entries, instructions and data changes.
+// C047-A, the rejection motives of the CNAB 240 standard, for entries, instructions and data
+// changes, as the manual words them; its codes of a letter and a digit in the table after this one.
 constexpr CodigoTexto kMotivosRejeicao[] = {
     {1, u"Código do Banco Inválido"},
     {2, u"Código do Registro Detalhe Inválido"},
@@ -160,8 +160,8 @@ constexpr CodigoTexto kMotivosRejeicao[] = {
     {10, u"Carteira Inválida"},
     {11, u"Forma de Cadastramento do Título Inválido"},
     {12, u"Tipo de Documento Inválido"},
-    {13, u"Identificação da Emissão do Bloqueto Inválida"},
-    {14, u"Identificação da Distribuição do Bloqueto Inválida"},
+    {13, u"Identificação da Emissão do Boleto de Pagamento Inválida"},
+    {14, u"Identificação da Distribuição do Boleto de Pagamento Inválida"},
     {15, u"Características da Cobrança Incompatíveis"},
     {16, u"Data de Vencimento Inválida"},
     {17, u"Data de Vencimento Anterior a Data de Emissão"},
@@ -214,7 +214,7 @@ constexpr CodigoTexto kMotivosRejeicao[] = {
     {64, u"Número da Linha Inválido"},
     {65, u"Código do Banco para Débito Inválido"},
     {66, u"Agência/Conta/DV para Débito Inválido"},
-    {67, u"Dados para Débito incompatível com a Identificação da Emissão do Bloqueto"},
+    {67, u"Dados para Débito incompatível com a Identificação da Emissão do Boleto de Pagamento"},
     {68, u"Débito Automático Agendado"},
     {69, u"Débito Não Agendado - Erro nos Dados da Remessa"},
     {70, u"Débito Não Agendado - Pagador Não Consta do Cadastro de Autorizante"},
@@ -234,20 +234,36 @@ constexpr CodigoTexto kMotivosRejeicao[] = {
     {84, u"Número Autorização Inexistente"},
     {85, u"Título com Pagamento Vinculado"},
     {86, u"Seu Número Inválido"},
-    // 87 to 89 as the bank's table words them.
-    {87, u"-mail/SMS enviado"},
-    {88, u"-mail Lido"},
-    {89, u"-mail/SMS devolvido - endereço de e-mail ou número do celular incorreto ‘90’= e-mail devolvido - caixa "
-         u"postal cheia"},
+    {87, u"e-mail/SMS enviado"},
+    {88, u"e-mail Lido"},
+    {89, u"e-mail/SMS devolvido - endereço de e-mail ou número do celular incorreto"},
+    {90, u"e-mail devolvido - caixa postal cheia"},
     {91, u"e-mail/número do celular do Pagador não informado"},
-    {92, u"Pagador optante por Boleto Eletrônico - e-mail não enviado"},
-    {93, u"Código para emissão de boleto não permite envio de e-mail"},
+    {92, u"Pagador optante por Boleto de Pagamento Eletrônico - e-mail não enviado"},
+    {93, u"Código para emissão de Boleto de Pagamento não permite envio de e-mail"},
     {94, u"Código da Carteira inválido para envio e-mail"},
     {95, u"Contrato não permite o envio de e-mail"},
     {96, u"Número de contrato inválido"},
     {97, u"Rejeição da alteração do prazo limite de recebimento"},
     {98, u"Rejeição de dispensa de prazo limite de recebimento"},
     {99, u"Rejeição da alteração do número do título dado pelo Beneficiário"},
+};
+
+constexpr MotivoSigla kMotivosRejeicaoSigla[] = {
+    {toRetornoRegistroRecusado, u"A1", u"Rejeição da alteração do número controle do participante"},
+    {toRetornoRegistroRecusado, u"A2", u"Rejeição da alteração dos dados do Pagador"},
+    {toRetornoRegistroRecusado, u"A3", u"Rejeição da alteração dos dados do Sacador/avalista"},
+    {toRetornoRegistroRecusado, u"A4", u"Pagador DDA"},
+    {toRetornoRegistroRecusado, u"A5", u"Registro Rejeitado – Título já Liquidado"},
+    {toRetornoRegistroRecusado, u"A6", u"Código do Convenente Inválido ou Encerrado"},
+    {toRetornoRegistroRecusado, u"A7", u"Título já se encontra na situação Pretendida"},
+    {toRetornoRegistroRecusado, u"A8", u"Valor do Abatimento inválido para cancelamento"},
+    {toRetornoRegistroRecusado, u"A9", u"Não autoriza pagamento parcial"},
+    {toRetornoRegistroRecusado, u"B1", u"Autoriza recebimento parcial"},
+    {toRetornoRegistroRecusado, u"B2", u"Valor Nominal do Título Conflitante"},
+    {toRetornoRegistroRecusado, u"B3", u"Tipo de Pagamento Inválido"},
+    {toRetornoRegistroRecusado, u"B4", u"Valor Máximo/Percentual Inválido"},
+    {toRetornoRegistroRecusado, u"B5", u"Valor Mínimo/Percentual Inválido"},
 };
 
 // How a title was paid or written off.
@@ -284,7 +300,7 @@ constexpr CodigoTexto kMotivosTarifa[] = {
     {4, u"Tarifa de Protesto"},
     {5, u"Tarifa de Outras Instruções"},
     {6, u"Tarifa de Outras Ocorrências"},
-    {7, u"Tarifa de Envio de Duplicata ao Sacado"},
+    {7, u"Tarifa de Envio de Duplicata ao Pagador"},
     {8, u"Custas de Protesto"},
     {9, u"Custas de Sustação de Protesto"},
     {10, u"Custas de Cartório Distribuidor"},
@@ -297,7 +313,7 @@ constexpr CodigoTexto kMotivosTarifa[] = {
     {17, u"Tarifa Sobre Prorrogação de Vencimento"},
     {18, u"Tarifa Sobre Alteração de Abatimento/Desconto"},
     {19, u"Tarifa Sobre Arquivo mensal (Em Ser)"},
-    {20, u"Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
+    {20, u"Tarifa Sobre Emissão de Boleto de Pagamento Pré-Emitido pelo Banco"},
 };
 
 // C015 of the FEBRABAN layout the bank gives, whole: its abbreviations, CC and BDP for 31 and 32
@@ -715,6 +731,39 @@ std::u16string TZuvoBancoBTGPactual::TipoOcorrenciaToDescricao(TZuvoTipoOcorrenc
   const CodigoTipo* linha = PorTipo(kOcorrencias, TipoOcorrencia);
   const char16_t* texto = linha ? Texto(kDescricoes, linha->codigo) : nullptr;
   return texto ? std::u16string(texto) : std::u16string();
+}
+
+namespace {
+// Whether the kind's motives are C047-A's, the rejections (of 02, 03, 26 and 30); B's are the
+// tariffs (28), C's how a title was paid or written off (06, 09, 17).
+bool MotivosDeRejeicao(TZuvoTipoOcorrencia tipo) {
+  return tipo == toRetornoAlteracaoDadosRejeitados || tipo == toRetornoInstrucaoRejeitada ||
+         tipo == toRetornoRegistroConfirmado || tipo == toRetornoRegistroRecusado;
+}
+}  // namespace
+
+std::u16string TZuvoBancoBTGPactual::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
+                                                                      const std::u16string& CodMotivo) {
+  const auto digito = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+  if (CodMotivo.size() == 2 && digito(CodMotivo[0]) && digito(CodMotivo[1]))
+    return CodMotivoRejeicaoToDescricao(TipoOcorrencia, (CodMotivo[0] - u'0') * 10 + (CodMotivo[1] - u'0'));
+  if (!MotivosDeRejeicao(TipoOcorrencia)) return {};
+  // The group's codes of a letter and a digit have one text under each of its kinds (the table
+  // keeps them under one).
+  if (const char16_t* texto = Texto(kMotivosRejeicaoSigla, toRetornoRegistroRecusado, CodMotivo))
+    return CodMotivo + u"-" + texto;
+  return u"XX-Outros motivos";
+}
+
+void TZuvoBancoBTGPactual::DefineRejeicaoComplementoRetorno(const std::u16string& ALinha, TZuvoTitulo& Titulo) {
+  // C047 has codes of a letter and a digit ("A1" to "B5"), which read as a number would be 0.
+  const TZuvoTipoOcorrencia tipo = Titulo.OcorrenciaOriginal().Tipo();
+  for (int ini = 214; ini <= 222; ini += 2) {
+    const std::u16string codigo = LerCampo(ALinha, ini, ini + 1);
+    const std::u16string aparado = Trim(codigo);
+    if (aparado.empty() || aparado == u"00") continue;
+    Titulo.AcrescentaMotivo(codigo, CodMotivoRejeicaoToDescricaoTexto(tipo, codigo));
+  }
 }
 
 std::u16string TZuvoBancoBTGPactual::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {

@@ -44,12 +44,16 @@ class TZuvoBancoBTGPactual : public TZuvoBancoClass {
   int DefinePosicaoCarteiraRetorno() override;
   std::u16string DefineDataOcorrencia(const std::u16string& ALinha) override;
   std::u16string DefineNumeroDocumentoRetorno(const std::u16string& ALinha) override;
+  // The motives of segment T, each read as the two characters it is.
+  void DefineRejeicaoComplementoRetorno(const std::u16string& ALinha, TZuvoTitulo& Titulo) override;
 
   // --- Code tables ------------------------------------------------------------------------------
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+  std::u16string CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
+                                                  const std::u16string& CodMotivo) override;
 
   // --- Required beneficiary data ----------------------------------------------------------------
   // Agency and account digits are not part of the bank's identification.

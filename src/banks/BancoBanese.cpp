@@ -84,11 +84,99 @@ constexpr CodigoTexto kCanaisLiquidacao[] = {
     {8, u"Em Cartório"},
 };
 
-// The occurrences that exist only in the bank's CNAB 240 files.
-bool SoNoCnab240(TZuvoTipoOcorrencia tipo) {
-  return tipo == toRetornoOcorrenciasDoSacado || tipo == toRetornoAcertoDadosRateioCredito ||
-         tipo == toRetornoCancelamentoDadosRateio || tipo == toRetornoDesagendamentoDebitoAutomatico;
-}
+// --- Return occurrences ---------------------------------------------------------------------------
+
+// No manual of the bank is kept: the layout's table, Banestes' codes of both families.
+constexpr CodigoTipo kRetornoComum[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {4, toRetornoTransferenciaCarteiraEntrada},
+    {5, toRetornoTransferenciaCarteiraBaixa},
+    {6, toRetornoLiquidado},
+    {7, toRetornoRecebimentoInstrucaoConcederDesconto},
+    {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
+    {9, toRetornoBaixado},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {21, toRetornoSegundaViaInstrumentoProtesto},
+    {22, toRetornoSegundaViaInstrumentoProtestoCartorio},
+    {23, toRetornoEncaminhadoACartorio},
+    // The title comes back from the notary and stays in the wallet: no refusal of anything.
+    {24, toRetornoRetiradoDeCartorio},
+    {25, toRetornoBaixaPorProtesto},
+    {26, toRetornoInstrucaoRejeitada},
+    {27, toRetornoDadosAlterados},
+    {28, toRetornoDebitoTarifas},
+    {30, toRetornoAlteracaoDadosRejeitados},
+    {40, toRetornoAlteracaoSeuNumero},
+    {42, toRetornoRecebimentoInstrucaoAlterarDados},
+    {43, toRetornoAlterarSacadorAvalista},
+    {51, toRetornoTituloDDAReconhecidoPagador},
+    {52, toRetornoTituloDDANaoReconhecidoPagador},
+    {53, toRetornoTituloDDARecusadoCIP},
+    // "Instrução de Protesto Processada": the protest instruction carried out, which does not say
+    // that the notary protested the title.
+    {98, toRetornoConfInstrucaoProtesto},
+    {99, toRetornoRemessaRejeitada},
+};
+
+// The payer's, the credit sharing's and the automatic debit's occurrences exist only in the bank's
+// CNAB 240 files.
+constexpr CodigoTipo kRetorno240[] = {
+    {29, toRetornoOcorrenciasDoSacado},
+    {33, toRetornoAcertoDadosRateioCredito},
+    {34, toRetornoCancelamentoDadosRateio},
+    {35, toRetornoDesagendamentoDebitoAutomatico},
+};
+
+constexpr CodigoTexto kDescricaoComum[] = {
+    {2, u"02-Entrada Confirmada"},
+    {3, u"03-Entrada Rejeitada"},
+    {4, u"04-Transferência de Carteira - Entrada"},
+    {5, u"05-Transferencia Carteira - Baixa"},
+    {6, u"06-Liquidação"},
+    {7, u"07-Confirmação do Recebimento da Instrução de Desconto"},
+    {8, u"08-Confirmação do Recebimento do Cancelamento do Desconto"},
+    {9, u"09-Baixa"},
+    {11, u"11-Título em Carteira(Em Ser)"},
+    {12, u"12-Confirmação do Recebimento de Instruções de Abatimento"},
+    {13, u"13-Confirmação do Recebimento de Instrução de Cancelamento de Abatimento"},
+    {14, u"14-Confirmação do Recebimento de Instrução de Alteração de Vencimento"},
+    {17, u"17-Liquidação após Baixa ou Liquidação de Título não Registrado"},
+    {19, u"19-Confirmação de Recebimento de Instrução de Protesto"},
+    {20, u"20-Confirmação de Recebimento de Instrução de Sustação/Cancelamento de Protesto"},
+    {21, u"21-Solicitação de Segunda Via de Instrumento de Protesto"},
+    {22, u"22-Segunda Via de Instrumento de Protesto Emitida pelo Cartório"},
+    {23, u"23-Remessa a Cartório"},
+    {24, u"24-Retirada de Cartório e Manutenção em Carteira"},
+    {25, u"25-Protestado e Baixado"},
+    {26, u"26-Instrução Rejeitada"},
+    {27, u"27-Confirmação do Pedido de Alteração Outros Dados"},
+    {28, u"28-Débito de Tarifas/Custas"},
+    {30, u"30-Alteração de Outros Dados Rejeitada"},
+    {40, u"40-Confirmação da Alteração do Número do Título Dado pelo Cedente"},
+    {42, u"42-Confirmação da Alteração dos Dados do Sacado"},
+    {43, u"43-Confirmação da Alteração dos Dados do Sacador Avalista"},
+    {51, u"51-Título DDA Reconhecido pelo Sacado"},
+    {52, u"52-Título DDA Não Reconhecido pelo Sacado"},
+    {53, u"53-Título DDA Recusado pela CIP"},
+    {98, u"98-Instrução de Protesto Processada"},
+    {99, u"99-Remessa Rejeitada"},
+};
+
+constexpr CodigoTexto kDescricao240[] = {
+    {29, u"29-Ocorrência do Sacado"},
+    {33, u"33-Confirmação da Alteração dos Dados do Rateio de Crédito"},
+    {34, u"34-Confirmação do Cancelamento dos Dados do Rateio de Crédito"},
+    {35, u"35-Confirmação do Cancelamento do Débito Automático Agendado"},
+};
+
+constexpr TabelasOcorrencia kOcorrencias{kRetorno240, {}, kRetornoComum, kDescricao240, {}, kDescricaoComum};
 
 // A dd/mm/yy date of a return line from its day, month and year columns: false when the columns
 // hold zeros (no date given); a text that is no date reads as 0.
@@ -613,33 +701,33 @@ std::u16string TZuvoBancoBanese::CodigoLiquidacao_Descricao(int CodLiquidacao) {
 
 // --- Code tables --------------------------------------------------------------------------------
 
+bool TZuvoBancoBanese::Layout240() const { return ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240; }
+
 TZuvoTipoOcorrencia TZuvoBancoBanese::CodOcorrenciaToTipo(int CodOcorrencia) {
-  const CodigoTipo* achado = PorCodigo(TZuvoBancoBanestes::TabelaOcorrencias(), CodOcorrencia);
-  if (!achado) return toRetornoOutrasOcorrencias;
-  if (SoNoCnab240(achado->tipo) && ZuvoBoleto().LayoutRemessa() != TZuvoLayoutRemessa::c240)
-    return toRetornoOutrasOcorrencias;
-  return achado->tipo;
+  return kOcorrencias.Tipo(Layout240(), CodOcorrencia);
 }
 
 std::u16string TZuvoBancoBanese::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
-  if (SoNoCnab240(TipoOcorrencia) && ZuvoBoleto().LayoutRemessa() != TZuvoLayoutRemessa::c240) return u"02";
-  const CodigoTipo* achado = PorTipo(TZuvoBancoBanestes::TabelaOcorrencias(), TipoOcorrencia);
-  return achado ? IntToStrZero(achado->codigo, 2) : u"02";
+  return kOcorrencias.Codigo(Layout240(), TipoOcorrencia);
 }
 
 std::u16string TZuvoBancoBanese::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const char16_t* texto =
-      Texto(TZuvoBancoBanestes::TabelaDescricoes(), StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
-  return texto ? ZuvoStr(texto) : std::u16string();
+  return kOcorrencias.Descricao(Layout240(), TipoOcorrencia);
 }
+
+std::u16string TZuvoBancoBanese::DescricaoDoCodigo(int codigo) { return kOcorrencias.Descricao(Layout240(), codigo); }
 
 std::u16string TZuvoBancoBanese::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
   // Banese keeps a part of each Banestes group: the codes from `de` to `ate`.
   char16_t grupo;
   int de, ate;
   switch (TipoOcorrencia) {
+    // The list of the refused entry serves the refused instruction and change of data (26 and 30),
+    // whose reasons the CNAB 240 return carries beside the entry's.
     case toRetornoEntradaRejeitadaCarne:
-    case toRetornoRegistroRecusado: grupo = u'A'; de = 1; ate = 68; break;
+    case toRetornoRegistroRecusado:
+    case toRetornoInstrucaoRejeitada:
+    case toRetornoAlteracaoDadosRejeitados: grupo = u'A'; de = 1; ate = 68; break;
     case toRetornoBaixado: grupo = u'B'; de = 9; ate = 15; break;
     case toRetornoLiquidado: grupo = u'B'; de = 1; ate = 8; break;
     case toRetornoTarifaOcorrencias: grupo = u'C'; de = 1; ate = 20; break;

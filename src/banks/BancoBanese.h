@@ -52,12 +52,13 @@ class TZuvoBancoBanese : public TZuvoBancoClass {
   static std::u16string CodigoLiquidacao_Descricao(int CodLiquidacao);
 
   // --- Code tables ------------------------------------------------------------------------------
-  // The Banestes tables, except that the payer, credit-sharing and automatic-debit occurrences
-  // (29, 33, 34 and 35) exist only while the component's remittance layout is CNAB 240, and the
-  // reasons are fewer.
+  // Banestes' codes, except that the payer, credit-sharing and automatic-debit occurrences (29, 33,
+  // 34 and 35) exist only while the component's remittance layout is CNAB 240, and the reasons are
+  // fewer.
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string DescricaoDoCodigo(int codigo) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
 
   // --- Required beneficiary data ----------------------------------------------------------------
@@ -68,6 +69,8 @@ class TZuvoBancoBanese : public TZuvoBancoClass {
   void EhObrigatorioDadosCodigoBarras() override;
 
  private:
+  // The family of the return being read (the component's remittance layout).
+  bool Layout240() const;
   // The last 8 digits of the nosso número; a ninth significant digit is refused, since neither
   // the check digit nor the records have room for it.
   std::u16string NossoNumero8(const TZuvoTitulo& ZuvoTitulo);

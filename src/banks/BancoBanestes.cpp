@@ -26,7 +26,8 @@ namespace {
 
 // --- Return occurrences ---------------------------------------------------------------------------
 
-constexpr CodigoTipo kOcorrencias[] = {
+// The codes both families' tables hold (CNAB 400 Anexo XIII, CNAB 240 Anexo XXVII).
+constexpr CodigoTipo kRetornoComum[] = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
     {4, toRetornoTransferenciaCarteiraEntrada},
@@ -45,64 +46,112 @@ constexpr CodigoTipo kOcorrencias[] = {
     {21, toRetornoSegundaViaInstrumentoProtesto},
     {22, toRetornoSegundaViaInstrumentoProtestoCartorio},
     {23, toRetornoEncaminhadoACartorio},
-    {24, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
+    // The title comes back from the notary and stays in the wallet: no refusal of anything.
+    {24, toRetornoRetiradoDeCartorio},
     {25, toRetornoBaixaPorProtesto},
     {26, toRetornoInstrucaoRejeitada},
     {27, toRetornoDadosAlterados},
     {28, toRetornoDebitoTarifas},
-    {29, toRetornoOcorrenciasDoSacado},
     {30, toRetornoAlteracaoDadosRejeitados},
-    {33, toRetornoAcertoDadosRateioCredito},
-    {34, toRetornoCancelamentoDadosRateio},
-    {35, toRetornoDesagendamentoDebitoAutomatico},
     {40, toRetornoAlteracaoSeuNumero},
     {42, toRetornoRecebimentoInstrucaoAlterarDados},
     {43, toRetornoAlterarSacadorAvalista},
     {51, toRetornoTituloDDAReconhecidoPagador},
     {52, toRetornoTituloDDANaoReconhecidoPagador},
     {53, toRetornoTituloDDARecusadoCIP},
-    {98, toRetornoProtestado},
+    // "Instrução de protesto processada": the bank carried out the protest instruction, which does
+    // not say that the notary protested the title.
+    {98, toRetornoConfInstrucaoProtesto},
     {99, toRetornoRemessaRejeitada},
 };
 
-constexpr CodigoTexto kDescricoes[] = {
-    {2, u"02-Entrada Confirmada"},
-    {3, u"03-Entrada Rejeitada"},
-    {4, u"04-Transferência de Carteira - Entrada"},
-    {5, u"05-Transferencia Carteira - Baixa"},
+// The codes only the CNAB 240 table holds.
+constexpr CodigoTipo kRetorno240[] = {
+    {15, toRetornoBaixadoFrancoPagamento},
+    {29, toRetornoOcorrenciasDoSacado},
+    {33, toRetornoAcertoDadosRateioCredito},
+    {34, toRetornoCancelamentoDadosRateio},
+    {35, toRetornoDesagendamentoDebitoAutomatico},
+};
+
+// Anexo XXVII of the CNAB 240 manual, in its words.
+constexpr CodigoTexto kDescricao240[] = {
+    {2, u"02-Entrada confirmada"},
+    {3, u"03-Entrada rejeitada"},
+    {4, u"04-Transferência de carteira/entrada"},
+    {5, u"05-Transferência de carteira/baixa"},
     {6, u"06-Liquidação"},
-    {7, u"07-Confirmação do Recebimento da Instrução de Desconto"},
-    {8, u"08-Confirmação do Recebimento do Cancelamento do Desconto"},
+    {7, u"07-Confirmação do recebimento da instrução de desconto"},
+    {8, u"08-Confirmação do recebimento do cancelamento do desconto"},
     {9, u"09-Baixa"},
-    {11, u"11-Título em Carteira(Em Ser)"},
-    {12, u"12-Confirmação do Recebimento de Instruções de Abatimento"},
-    {13, u"13-Confirmação do Recebimento de Instrução de Cancelamento de Abatimento"},
-    {14, u"14-Confirmação do Recebimento de Instrução de Alteração de Vencimento"},
-    {17, u"17-Liquidação após Baixa ou Liquidação de Título não Registrado"},
-    {19, u"19-Confirmação de Recebimento de Instrução de Protesto"},
-    {20, u"20-Confirmação de Recebimento de Instrução de Sustação/Cancelamento de Protesto"},
-    {21, u"21-Solicitação de Segunda Via de Instrumento de Protesto"},
-    {22, u"22-Segunda Via de Instrumento de Protesto Emitida pelo Cartório"},
-    {23, u"23-Remessa a Cartório"},
-    {24, u"24-Retirada de Cartório e Manutenção em Carteira"},
-    {25, u"25-Protestado e Baixado"},
-    {26, u"26-Instrução Rejeitada"},
-    {27, u"27-Confirmação do Pedido de Alteração Outros Dados"},
-    {28, u"28-Débito de Tarifas/Custas"},
-    {29, u"29-Ocorrência do Sacado"},
-    {30, u"30-Alteração de Outros Dados Rejeitada"},
-    {33, u"33-Confirmação da Alteração dos Dados do Rateio de Crédito"},
-    {34, u"34-Confirmação do Cancelamento dos Dados do Rateio de Crédito"},
-    {35, u"35-Confirmação do Cancelamento do Débito Automático Agendado"},
-    {40, u"40-Confirmação da Alteração do Número do Título Dado pelo Cedente"},
+    {11, u"11-Títulos em carteira (Em ser)"},
+    {12, u"12-Confirmação recebimento instrução de abatimento"},
+    {13, u"13-Confirmação recebimento instrução de cancelamento abatimento"},
+    {14, u"14-Confirmação recebimento instrução alteração de vencimento"},
+    {15, u"15-Franco de pagamento"},
+    {17, u"17-Liquidação após a baixa ou liquidação título não registrado"},
+    {19, u"19-Confirmação recebimento instrução de protesto"},
+    {20, u"20-Confirmação recebimento instrução de sustação / cancelamento de protesto"},
+    {21, u"21-Solicitação de 2ª Via de Instrumento de Protesto"},
+    {22, u"22-2ª Via de Instrumento de Protesto Emitida pelo Cartório"},
+    {23, u"23-Remessa a cartório (aponte em cartório)"},
+    {24, u"24-Retirada de cartório e manutenção em carteira"},
+    {25, u"25-Protestado e baixado (baixa por ter sido protestado)"},
+    {26, u"26-Instrução rejeitada"},
+    {27, u"27-Confirmação do pedido de alteração de outros dados"},
+    {28, u"28-Débito de tarifas/custas"},
+    {29, u"29-Ocorrências do sacado"},
+    {30, u"30-Alteração de dados rejeitada"},
+    {33, u"33-Confirmação da alteração dos dados do rateio de crédito"},
+    {34, u"34-Confirmação do cancelamento dos dados do rateio de crédito"},
+    {35, u"35-Confirmação do cancelamento do débito automático agendado"},
+    {40, u"40-Confirmação da Alteração do Número do Título Dado Pelo Cedente"},
     {42, u"42-Confirmação da Alteração dos Dados do Sacado"},
     {43, u"43-Confirmação da Alteração dos Dados do Sacador Avalista"},
-    {51, u"51-Título DDA Reconhecido pelo Sacado"},
-    {52, u"52-Título DDA Não Reconhecido pelo Sacado"},
-    {53, u"53-Título DDA Recusado pela CIP"},
-    {98, u"98-Instrução de Protesto Processada"},
-    {99, u"99-Remessa Rejeitada"},
+    {51, u"51-Título DDA reconhecido pelo sacado"},
+    {52, u"52-Título DDA não reconhecido pelo sacado"},
+    {53, u"53-Título DDA recusado pela CIP"},
+    {98, u"98-Instrução de protesto processada"},
+    {99, u"99-Remessa rejeitada"},
 };
+
+// Anexo XIII of the CNAB 400 manual, in its words.
+constexpr CodigoTexto kDescricao400[] = {
+    {2, u"02-Entrada confirmada"},
+    {3, u"03-Entrada rejeitada"},
+    {4, u"04-Transferência de Carteira - entrada"},
+    {5, u"05-Transferência de Carteira - baixa"},
+    {6, u"06-Liquidação"},
+    {7, u"07-Confirmação do recebimento da instrução de desconto"},
+    {8, u"08-Confirmação do recebimento do cancelamento do desconto"},
+    {9, u"09-Baixa"},
+    {11, u"11-Título em carteira (Em Ser)"},
+    {12, u"12-Confirmação do recebimento de instruções de abatimento"},
+    {13, u"13-Confirmação do recebimento de instrução de cancelamento de abatimento"},
+    {14, u"14-Confirmação do recebimento de instrução de alteração de vencimento"},
+    {17, u"17-Liquidação após baixa ou liquidação de título não registrado"},
+    {19, u"19-Confirmação de recebimento de instrução de protesto"},
+    {20, u"20-Confirmação de recebimento de instrução de sustação/cancelamento de protesto"},
+    {21, u"21-Solicitação de 2ª via de instrumento de protesto"},
+    {22, u"22-2ª via de instrumento de protesto emitida pelo cartório"},
+    {23, u"23-Remessa a cartório (Aponte em cartório)"},
+    {24, u"24-Retirada de cartório e manutenção em carteira"},
+    {25, u"25-Protestado e baixado (Baixa por ter sido protestado)"},
+    {26, u"26-Instrução rejeitada"},
+    {27, u"27-Confirmação do pedido de alteração de outros dados"},
+    {28, u"28-Débito de tarifa / custas"},
+    {30, u"30-Alteração de outros dados rejeitada"},
+    {40, u"40-Confirmação da alteração do número do título dado pelo cedente"},
+    {42, u"42-Confirmação da alteração dos dados do sacado"},
+    {43, u"43-Confirmação da alteração dos dados do sacador avalista"},
+    {51, u"51-Título DDA reconhecido pelo sacado"},
+    {52, u"52-Título DDA não reconhecido pelo sacado"},
+    {53, u"53-Título DDA recusado pela CIP"},
+    {98, u"98-Instrução de protesto processada"},
+    {99, u"99-Remessa rejeitada"},
+};
+
+constexpr TabelasOcorrencia kOcorrencias{kRetorno240, {}, kRetornoComum, kDescricao240, kDescricao400, {}};
 
 // --- Reasons ------------------------------------------------------------------------------------
 
@@ -1214,10 +1263,6 @@ void TZuvoBancoBanestes::LerRetorno400(const TLinhasRetorno& ARetorno) {
 
 // --- Code tables --------------------------------------------------------------------------------
 
-std::span<const CodigoTipo> TZuvoBancoBanestes::TabelaOcorrencias() { return kOcorrencias; }
-
-std::span<const CodigoTexto> TZuvoBancoBanestes::TabelaDescricoes() { return kDescricoes; }
-
 std::span<const CodigoTexto> TZuvoBancoBanestes::TabelaMotivos(char16_t Grupo) {
   switch (Grupo) {
     case u'A': return kMotivosRejeicao;
@@ -1228,20 +1273,21 @@ std::span<const CodigoTexto> TZuvoBancoBanestes::TabelaMotivos(char16_t Grupo) {
   }
 }
 
+bool TZuvoBancoBanestes::Layout240() const { return ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240; }
+
 TZuvoTipoOcorrencia TZuvoBancoBanestes::CodOcorrenciaToTipo(int CodOcorrencia) {
-  const CodigoTipo* achado = PorCodigo(kOcorrencias, CodOcorrencia);
-  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+  return kOcorrencias.Tipo(Layout240(), CodOcorrencia);
 }
 
 std::u16string TZuvoBancoBanestes::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const CodigoTipo* achado = PorTipo(kOcorrencias, TipoOcorrencia);
-  return achado ? IntToStrZero(achado->codigo, 2) : u"02";
+  return kOcorrencias.Codigo(Layout240(), TipoOcorrencia);
 }
 
 std::u16string TZuvoBancoBanestes::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const char16_t* texto = Texto(kDescricoes, StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
-  return texto ? ZuvoStr(texto) : std::u16string();
+  return kOcorrencias.Descricao(Layout240(), TipoOcorrencia);
 }
+
+std::u16string TZuvoBancoBanestes::DescricaoDoCodigo(int codigo) { return kOcorrencias.Descricao(Layout240(), codigo); }
 
 std::u16string TZuvoBancoBanestes::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
   std::span<const CodigoTexto> grupo;
@@ -1255,6 +1301,9 @@ std::u16string TZuvoBancoBanestes::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorren
     case toRetornoLiquidadoAposBaixaOuNaoRegistro: grupo = kMotivosLiquidacao; break;
     case toRetornoDebitoTarifas:
     case toRetornoTarifaOcorrencias: grupo = kMotivosTarifa; break;
+    // 99, the file refused, with Tabela D; an occurrence the table does not know reads its reasons
+    // as errors of the file too.
+    case toRetornoRemessaRejeitada:
     case toRetornoOutrasOcorrencias: {
       // File errors have no text for a code the bank does not list.
       const char16_t* texto = Texto(kMotivosArquivo, CodMotivo);

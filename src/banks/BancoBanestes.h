@@ -4,7 +4,7 @@
 // own CNAB 240 and CNAB 400 files.
 //
 // Banese forms its ASBACE key from other material with the same two check digits, and writes and
-// reads the same shape of CNAB 400 file. The key, those records and the code tables are therefore
+// reads the same shape of CNAB 400 file. The key, those records and the reason texts are therefore
 // public statics here, so that the Banese layout states only what differs.
 
 #include <span>
@@ -55,6 +55,8 @@ class TZuvoBancoBanestes : public TZuvoBancoClass {
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  // Each family reads its own manual's table: CNAB 240's Anexo XXVII, CNAB 400's Anexo XIII.
+  std::u16string DescricaoDoCodigo(int codigo) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
 
   // --- Required beneficiary data ----------------------------------------------------------------
@@ -103,14 +105,13 @@ class TZuvoBancoBanestes : public TZuvoBancoClass {
   };
   static void LerRetorno400ASBACE(TZuvoBancoClass& Banco, const TLinhasRetorno& ARetorno, const TRetorno400ASBACE& Campos);
 
-  // The occurrence codes of return files with their kinds and descriptions, and the reason texts
-  // by group: 'A' rejections, 'B' settlement and write-off channels, 'C' fees and costs, 'D' errors
-  // of the file.
-  static std::span<const CodigoTipo> TabelaOcorrencias();
-  static std::span<const CodigoTexto> TabelaDescricoes();
+  // The reason texts by group: 'A' rejections, 'B' settlement and write-off channels, 'C' fees and
+  // costs, 'D' errors of the file.
   static std::span<const CodigoTexto> TabelaMotivos(char16_t Grupo);
 
  private:
+  // The family of the return being read (the component's remittance layout).
+  bool Layout240() const;
   // The CNAB 400 account: the stored account without its first position, then the account digit.
   std::u16string Conta400();
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/bancoclass.h"
+#include "core/tabelas.h"
 #include "util/numbers.h"
 
 namespace tavro {
@@ -76,6 +77,10 @@ std::u16string RegistroMensagens400(const TZuvoTitulo& ZuvoTitulo, int Sequencia
                                     const std::function<void(TRegistro&)>& final, int Primeira = 1,
                                     bool Sempre = false);
 
+// Bradesco's tables of return occurrences, each family's as its manual lists it: also read by the
+// layouts whose return files are Bradesco's own (Unicred SC's, under 237).
+const TabelasOcorrencia& Ocorrencias();
+
 }  // namespace bradesco
 
 class TZuvoBancoBradesco : public TZuvoBancoClass {
@@ -109,10 +114,16 @@ class TZuvoBancoBradesco : public TZuvoBancoClass {
   void LerRetorno400Transacao4(TZuvoTitulo& ZuvoTitulo, const std::u16string& ALinha) override;
 
   // --- Code tables ------------------------------------------------------------------------------
+  // Each family's table of return occurrences is its manual's: CNAB 400 "109 a 110 -
+  // Identificações de Ocorrência", CNAB 240 C044.
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
-  // Only the text form has Bradesco's motive table; the integer form keeps the base's empty answer.
+  std::u16string DescricaoDoCodigo(int codigo) override;
+  // The reasons of a CNAB 240 segment T (C047), which its reader asks as numbers; empty in CNAB 400.
+  std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+  // The reasons of a CNAB 400 detail (319-328), and the PIX results of a registration (P1 to P8) in
+  // either family; empty for the other reasons of a CNAB 240 segment.
   std::u16string CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
                                                   const std::u16string& CodMotivo) override;
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
@@ -130,6 +141,8 @@ class TZuvoBancoBradesco : public TZuvoBancoClass {
                               const std::u16string& digito);
 
  private:
+  // Whether the component reads or writes CNAB 240, which decides the tables.
+  bool C240() const;
   // What ValidaNossoNumeroResponsavel answers, the number as a view of what `texto` read (or of
   // `zeros`, where the bank numbers the title): a detail writes it without a string of its own.
   // `carteira` is the title's wallet as `texto` read it, which the digit is calculated over.

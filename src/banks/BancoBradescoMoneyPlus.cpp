@@ -333,6 +333,10 @@ std::u16string TZuvoBancoBradescoMoneyPlus::TipoOcorrenciaToDescricao(TZuvoTipoO
   return ocorrenciasbradesco::Descricao(C240(*this), TipoOcorrencia);
 }
 
+std::u16string TZuvoBancoBradescoMoneyPlus::DescricaoDoCodigo(int codigo) {
+  return ocorrenciasbradesco::DescricaoDoCodigo(C240(*this), codigo);
+}
+
 std::u16string TZuvoBancoBradescoMoneyPlus::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia,
                                                                          int CodMotivo) {
   return DescricaoMotivoMoneyPlus(TipoOcorrencia, CodMotivo);

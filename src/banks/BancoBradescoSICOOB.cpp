@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "banks/BancoBic.h"
 #include "banks/BancoBradesco.h"
 #include "banks/MotivosFamiliaBradesco.h"
 #include "core/banco.h"
@@ -10,6 +9,7 @@
 #include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
+#include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/clock.h"
 #include "util/dates.h"
@@ -41,6 +41,72 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {
     {toRemessaSustarProtestoManterCarteira, u"19"},
     {toRemessaOutrasOcorrencias, u"31"},
     {toRemessaAlterarOutrosDados, u"31"},
+};
+
+// "Identificação da Ocorrência (109 a 110)" of the return, whole, in the manual's order (22 before
+// 21). The kinds are those of Bradesco's family, whose reasons (MotivosFamiliaBradesco.h) they key.
+constexpr CodigoTipo kRetorno[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {6, toRetornoLiquidado},
+    {9, toRetornoBaixadoViaArquivo},
+    {10, toRetornoBaixadoInstAgencia},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoLiquidadoEmCartorio},
+    // Paid with a cheque bound to its clearing: no payment yet.
+    {16, toRetornoTituloPagoEmCheque},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {18, toRetornoAcertoDepositaria},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {22, toRetornoTituloPagamentoCancelado},
+    {21, toRetornoAcertoControleParticipante},
+    {23, toRetornoEncaminhadoACartorio},
+    {24, toRetornoEntradaRejeitaCEPIrregular},
+    {27, toRetornoBaixaRejeitada},
+    {28, toRetornoDebitoTarifas},
+    {30, toRetornoAlteracaoOutrosDadosRejeitada},
+    {32, toRetornoComandoRecusado},
+    {33, toRetornoRecebimentoInstrucaoAlterarDados},
+    {34, toRetornoRetiradoDeCartorio},
+    {35, toRetornoDesagendamentoDebitoAutomatico},
+    {68, toRetornoAcertoDadosRateioCredito},
+    {69, toRetornoCancelamentoDadosRateio},
+};
+
+// The manual's words, "do dados" of 68 among them.
+constexpr CodigoTexto kDescricao[] = {
+    {2, u"02-Entrada Confirmada"},
+    {3, u"03-Entrada Rejeitada"},
+    {6, u"06-Liquidação Normal"},
+    {9, u"09-Baixado Automaticamente via Arquivos"},
+    {10, u"10-Baixado Conforme Instruções da Agência"},
+    {11, u"11-Em Ser - Arquivo de Títulos Pendentes"},
+    {12, u"12-Abatimento Concedido"},
+    {13, u"13-Abatimento Cancelado"},
+    {14, u"14-Vencimento Alterado"},
+    {15, u"15-Liquidação em Cartório"},
+    {16, u"16-Título Pago em Cheque - Vinculado"},
+    {17, u"17-Liquidação após Baixa ou Título não Registrado"},
+    {18, u"18-Acerto de Depositária"},
+    {19, u"19-Confirmação de Recebimento Instrução de Protesto"},
+    {20, u"20-Confirmação de Recebimento Instrução de Sustação de Protesto"},
+    {21, u"21-Acerto do Controle do Participante"},
+    {22, u"22-Título com Pagamento Cancelado"},
+    {23, u"23-Entrada do Título em Cartório"},
+    {24, u"24-Entrada Rejeitada por CEP Irregular"},
+    {27, u"27-Baixa Rejeitada"},
+    {28, u"28-Débito de Tarifas e Custas"},
+    {30, u"30-Alteração de Outros Dados Rejeitados"},
+    {32, u"32-Instrução Rejeitada"},
+    {33, u"33-Confirmação de Pedido de Alteração de Outros Dados"},
+    {34, u"34-Retirado de Cartório e Manutenção de Carteira"},
+    {35, u"35-Desagendamento do Débito Automático"},
+    {68, u"68-Acerto do Dados de Rateio de Crédito"},
+    {69, u"69-Cancelamento dos Dados do Rateio"},
 };
 
 }  // namespace
@@ -325,19 +391,22 @@ void TZuvoBancoBradescoSICOOB::LerRetorno400(const TLinhasRetorno& ARetorno) {
 // --- Code tables --------------------------------------------------------------------------------
 
 TZuvoTipoOcorrencia TZuvoBancoBradescoSICOOB::CodOcorrenciaToTipo(int CodOcorrencia) {
-  // SICOOB reports no payer's occurrences.
-  if (CodOcorrencia == 29) return toRetornoOutrasOcorrencias;
-  return bic::CodOcorrenciaToTipo(CodOcorrencia);
+  const CodigoTipo* achado = PorCodigo(kRetorno, CodOcorrencia);
+  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
 }
 
 std::u16string TZuvoBancoBradescoSICOOB::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
-  if (TipoOcorrencia == toRetornoOcorrenciasDoSacado) return u"02";
-  const std::u16string codigo = bic::TipoOcorrenciaToCod(TipoOcorrencia);
-  return codigo.empty() ? u"02" : codigo;
+  const CodigoTipo* achado = PorTipo(kRetorno, TipoOcorrencia);
+  return achado ? IntToStrZero(achado->codigo, 2) : u"02";
 }
 
 std::u16string TZuvoBancoBradescoSICOOB::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  return bic::DescricaoOcorrencia(StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+  return DescricaoDoCodigo(StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+}
+
+std::u16string TZuvoBancoBradescoSICOOB::DescricaoDoCodigo(int codigo) {
+  const char16_t* texto = Texto(kDescricao, codigo);
+  return texto ? ZuvoStr(texto) : std::u16string();
 }
 
 std::u16string TZuvoBancoBradescoSICOOB::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia,

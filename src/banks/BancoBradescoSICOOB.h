@@ -2,7 +2,7 @@
 // SICOOB titles registered through Bradesco (237-2); SICOOB, 756, is the correspondent. The
 // nosso número is a block of the document's year, the agreement and the title's six digits; digit,
 // free field and reasons are the Bradesco family's (BancoBradesco.h, MotivosFamiliaBradesco.h),
-// the return codes BIC's with three differences (BancoBic.h). Its CNAB 400 files are Bradesco's
+// the return codes SICOOB's manual for it lists. Its CNAB 400 files are Bradesco's
 // standard records; the pieces Uniprime's files share with them are in namespace bradesco400.
 
 #include <functional>
@@ -63,6 +63,7 @@ class TZuvoBancoBradescoSICOOB : public TZuvoBancoClass {
 
   // --- Code tables ------------------------------------------------------------------------------
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string DescricaoDoCodigo(int codigo) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;

@@ -31,7 +31,8 @@ std::u16string SemZerosAEsquerda(std::u16string_view texto) {
 
 // --- Code tables -------------------------------------------------------------------------------
 
-// Codes read back from a return file and written for their kinds.
+// The layout's table of return codes, whole, read both ways: no manual of the bank's files for
+// SICOOB is kept. Every code it names a kind for reads back as that kind.
 constexpr CodigoTipo kOcorrencias[] = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoComandoRecusado},
@@ -46,6 +47,7 @@ constexpr CodigoTipo kOcorrencias[] = {
     {14, toRetornoVencimentoAlterado},
     {15, toRetornoLiquidadoEmCartorio},
     {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoDebitoEmConta},
     {21, toRetornoRecebimentoInstrucaoAlterarNomeSacado},
     {22, toRetornoRecebimentoInstrucaoAlterarEnderecoSacado},
     {23, toRetornoEncaminhadoACartorio},
@@ -53,19 +55,13 @@ constexpr CodigoTipo kOcorrencias[] = {
     {25, toRetornoJurosDispensados},
     {28, toRetornoManutencaoTituloVencido},
     {31, toRetornoDescontoConcedido},
-    {96, toRetornoDespesasProtesto},
-    {97, toRetornoDespesasSustacaoProtesto},
-    {98, toRetornoDebitoCustasAntecipadas},
-};
-
-// Kinds that have a code of their own when a title's occurrence is named, although a return
-// file's code never reads back as them.
-constexpr CodigoTipo kSoEscrita[] = {
-    {20, toRetornoDebitoEmConta},
     {32, toRetornoDescontoCancelado},
     {41, toRetornoAcertoControleParticipante},
     {46, toRetornoTituloPagoEmCheque},
     {72, toRetornoTipoCobrancaAlterado},
+    {96, toRetornoDespesasProtesto},
+    {97, toRetornoDespesasSustacaoProtesto},
+    {98, toRetornoDebitoCustasAntecipadas},
 };
 
 constexpr CodigoTexto kDescricoes[] = {
@@ -570,12 +566,15 @@ TZuvoTipoOcorrencia TZuvoBancoBrasilSICOOB::CodOcorrenciaToTipo(int CodOcorrenci
 
 std::u16string TZuvoBancoBrasilSICOOB::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
   const CodigoTipo* achado = PorTipo(kOcorrencias, TipoOcorrencia);
-  if (!achado) achado = PorTipo(kSoEscrita, TipoOcorrencia);
   return achado ? IntToStrZero(achado->codigo, 2) : u"02";
 }
 
 std::u16string TZuvoBancoBrasilSICOOB::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const char16_t* texto = Texto(kDescricoes, StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+  return DescricaoDoCodigo(StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+}
+
+std::u16string TZuvoBancoBrasilSICOOB::DescricaoDoCodigo(int codigo) {
+  const char16_t* texto = Texto(kDescricoes, codigo);
   return texto ? std::u16string(texto) : std::u16string();
 }
 

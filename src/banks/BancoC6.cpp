@@ -95,7 +95,7 @@ constexpr CodigoTexto kDescricao[] = {
     {16, u"16-Instrução rejeitada"},
     {17, u"17-Alterações de dados rejeitados"},
     {19, u"19-Confirma instrução de protesto"},
-    {20, u"20-Confirma instruão de sustação de protesto"},
+    {20, u"20-Confirma instrução de sustação de protesto"},
     {21, u"21-Confirma instrução de não protestar"},
     {23, u"23-Protesto enviado a cartório"},
     {32, u"32-Baixa por ter sido protestado"},

@@ -296,6 +296,147 @@ constexpr CodigoTexto kMotivosLiquidacao240[] = {
     {37, u"37-Liquidado por meio de Central de Atendimento (Telefone)"},
 };
 
+// The bank's letter codes among the reasons of C047.
+struct SiglaTexto {
+  const char16_t* codigo;
+  const char16_t* texto;
+};
+
+// C047-A: the letters of an entry confirmed or rejected and of an instruction rejected.
+constexpr SiglaTexto kSiglasRejeicao240[] = {
+    {u"A4", u"A4-Sacado DDA"},
+    {u"A5", u"A5-Registro Rejeitado – Título já Liquidado"},
+    {u"A7", u"A7-Título já se encontra na situação Pretendida"},
+    {u"A8", u"A8-Título pendente na CIP (Existe uma instrução pendente de processamento na CIP)"},
+    {u"A9", u"A9-Título pendente na CIP (título é DDA e não possui número de identificação na CIP)"},
+    {u"B3", u"B3-Tipo de Pagamento Invalido"},
+    {u"B4", u"B4-Vlr Max/Perc Invalido"},
+    {u"B5", u"B5-Vlr Min/Perc Invalido"},
+    {u"B6", u"B6-Parâmetro Pag. Divergente não habilitado no convênio de cobrança"},
+    {u"P1", u"P1-Enviado Cooperativa Emite e Expede"},
+    {u"R1", u"R1-Registro Online"},
+    {u"H3", u"H3-Dias para prot. Inv. Min/max (Número de dias de protesto está fora do limite mínimo e máximo "
+            u"parametrizados)"},
+    {u"H4", u"H4-Prazo prot. Inv. (Prazo para protesto inválido)"},
+    {u"H6", u"H6-Prot. não habilitado (Cooperado não está habilitado a protestar)"},
+};
+
+// C047-B: the letters of the tariffs and costs of 28.
+constexpr SiglaTexto kSiglasTarifas240[] = {
+    {u"H1", u"H1-Instrução Protesto confirmada"},
+    {u"H2", u"H2-Inclusão de instrução de Protesto automática"},
+    {u"E1", u"E1-Envio de cancelamento"},
+    {u"C2", u"C2-Cancelamento de instrução automática"},
+};
+
+// C047-A for 36, 37 and 64, the text messages to the payer. The manual's B6 breaks off after
+// "(quando parâmetro da Cooperativa estiver não": its words up to there.
+constexpr CodigoTexto kMotivosSMS240[] = {{87, u"87-SMS enviado com sucesso ao pagador"}};
+constexpr SiglaTexto kSiglasSMS240[] = {
+    {u"B2", u"B2-Saldo insuficiente para envio do SMS"},
+    {u"B3", u"B3-Pacote de SMS não renovado"},
+    {u"B4", u"B4-SMS não entregue ao destinatário"},
+    {u"B5", u"B5-Horário limite excedido para envio de SMS"},
+    {u"B6", u"B6-Instrução rejeitada para envio de SMS com linha numérica"},
+    {u"B7", u"B7-Nº do celular do pagador não informado"},
+    {u"S1", u"S1-Serviço de SMS cancelado no sistema"},
+};
+
+// C047-A for 91: why the cooperative's letter did not reach the payer (the title stays open).
+constexpr CodigoTexto kMotivosNaoEnviado240[] = {
+    {1, u"01-Pagador mudou-se"}, {2, u"02-Endereço insuficiente"}, {3, u"03-Não existe nr. indicado"},
+    {4, u"04-Desconhecido"},      {5, u"05-Recusado"},              {6, u"06-Não procurado"},
+    {7, u"07-Ausente"},           {8, u"08-Falecido"},              {9, u"09-Outros"},
+};
+
+// C047-A for 92, the negative listing refused, and for 93 and 94, its steps.
+constexpr SiglaTexto kSiglasNegativacaoRejeitada240[] = {
+    {u"S1", u"S1-Pedido de Inclusão no Serasa Não Permitido para o Titulo"},
+    {u"S2", u"S2-Pedido de Cancelamento de Inclusão no Serasa Não Permitido para o Titulo"},
+    {u"S3", u"S3-Prazo para Negativação Serasa Invalido"},
+    {u"S4", u"S4-Inclusão para registro já existente"},
+};
+constexpr SiglaTexto kSiglasNegativacao240[] = {
+    {u"S1", u"S1-Sempre que a solicitação (inclusão ou exclusão) for efetuada com sucesso"},
+    {u"S2", u"S2-Sempre que a solicitação for integrada na Serasa com sucesso"},
+    {u"S3", u"S3-Sempre que vier retorno da Serasa por decurso de prazo"},
+    {u"S4", u"S4-Sempre que o documento for integrado na Serasa com sucesso, quando o UF for de São Paulo"},
+    {u"S5", u"S5-Sempre quando houver ação judicial, restringindo a negativação do boleto"},
+};
+
+// "Tabela com motivos de rejeição cartorária", the reasons of 89.
+constexpr CodigoTexto kMotivosCartorio240[] = {
+    {1, u"01-Data da apresentação inferior à data de vencimento"},
+    {2, u"02-Falta de comprovante da prestação de serviço"},
+    {3, u"03-Nome do sacado incompleto/incorreto"},
+    {4, u"04-Nome do cedente incompleto/incorreto"},
+    {5, u"05-Nome do sacador incompleto/incorreto"},
+    {6, u"06-Endereço do sacado insuficiente"},
+    {7, u"07-CNPJ/CPF do sacado inválido/incorreto"},
+    {8, u"08-CNPJ/CPF incompatível c/ o nome do sacado/sacador/avalista"},
+    {9, u"09-CNPJ/CPF do sacado incompatível com o tipo de documento"},
+    {10, u"10-CNPJ/CPF do sacador incompatível com a espécie"},
+    {11, u"11-Título aceito sem a assinatura do sacado"},
+    {12, u"12-Título aceito rasurado ou rasgado"},
+    {13, u"13-Título aceito – falta título (ag ced: enviar)"},
+    {14, u"14-CEP incorreto"},
+    {15, u"15-Praça de pagamento incompatível com endereço"},
+    {16, u"16-Falta número do título"},
+    {17, u"17-Título sem endosso do cedente ou irregular"},
+    {18, u"18-Falta data de emissão do título"},
+    {19, u"19-Título aceito: valor por extenso diferente do valor por numérico"},
+    {20, u"20-Data de emissão posterior ao vencimento"},
+    {21, u"21-Espécie inválida para protesto"},
+    {22, u"22-CEP do sacado incompatível com a praça de protesto"},
+    {23, u"23-Falta espécie do título"},
+    {24, u"24-Saldo maior que o valor do título"},
+    {25, u"25-Tipo de endosso inválido"},
+    {26, u"26-Devolvido por ordem judicial"},
+    {27, u"27-Dados do título não conferem com disquete"},
+    {28, u"28-Sacado e Sacador/Avalista são a mesma pessoa"},
+    {29, u"29-Corrigir a espécie do título"},
+    {30, u"30-Aguardar um dia útil após o vencimento para protestar"},
+    {31, u"31-Data do vencimento rasurada"},
+    {32, u"32-Vencimento – extenso não confere com número"},
+    {33, u"33-Falta data de vencimento no título"},
+    {34, u"34-DM/DMI sem comprovante autenticado ou declaração"},
+    {35, u"35-Comprovante ilegível para conferência e microfilmagem"},
+    {36, u"36-Nome solicitado não confere com emitente ou sacado"},
+    {37, u"37-Confirmar se são 2 emitentes. Se sim, indicar os dados dos 2"},
+    {38, u"38-Endereço do sacado igual ao do sacador ou do portador"},
+    {39, u"39-Endereço do apresentante incompleto ou não informado"},
+    {40, u"40-Rua / Número inexistente no endereço"},
+    {41, u"41-Informar a qualidade do endosso (M ou T)"},
+    {42, u"42-Falta endosso do favorecido para o apresentante"},
+    {43, u"43-Data da emissão rasurada"},
+    {44, u"44-Protesto de cheque proibido – motivo 20/25/28/30 ou 35"},
+    {45, u"45-Falta assinatura do emitente no cheque"},
+    {46, u"46-Endereço do emitente no cheque igual ao do banco sacado"},
+    {47, u"47-Falta o motivo da devolução no cheque ou motivo ilegível"},
+    {48, u"48-Falta assinatura do sacador no título"},
+    {49, u"49-Nome do apresentante não informado/incompleto/incorreto"},
+    {50, u"50-Erro de preenchimento do título"},
+    {51, u"51-Título com direito de regresso vencido"},
+    {52, u"52-Título apresentado em duplicidade"},
+    {53, u"53-Título já protestado"},
+    {54, u"54-Letra de Câmbio vencida – falta aceite do sacado"},
+    {55, u"55-Título – falta tradução por tradutor público"},
+    {56, u"56-Falta declaração de saldo assinada no título"},
+    {57, u"57-Contrato de Câmbio – falta conta gráfica"},
+    {58, u"58-Ausência do Documento Físico"},
+    {59, u"59-Sacado Falecido"},
+    {60, u"60-Sacado Apresentou Quitação do Título"},
+    {61, u"61-Título de outra jurisdição territorial"},
+    {62, u"62-Título com emissão anterior à concordata do sacado"},
+    {63, u"63-Sacado consta na lista de falência"},
+    {64, u"64-Apresentante não aceita publicação de edital"},
+    {65, u"65-Dados do sacador em branco ou inválido"},
+    {66, u"66-Título sem autorização para protesto por edital"},
+    {67, u"67-Valor divergente entre título e comprovante"},
+    {68, u"68-Condomínio não pode ser protestado para fins falimentares"},
+    {99, u"99-Estorno por rejeição cartorária"},
+};
+
 constexpr CodigoTexto kMotivosBaixa400[] = {
     {0, u"00-Solicitada pelo cliente"},
     {15, u"15-Protestado"},
@@ -339,23 +480,53 @@ constexpr CodigoTexto kMotivosConfirmacao400[] = {
     {50, u"50-Sacado DDA"},
 };
 
-// The motives of a group of kinds, and the text of a motive the group does not list.
+// The motives of a group of kinds (numbers and the bank's letter codes), and the text of a motive
+// the group does not list.
 struct GrupoMotivos {
   std::span<const CodigoTexto> motivos;
   const char16_t* naoMapeado = nullptr;
+  std::span<const SiglaTexto> siglas = {};
 };
 
 GrupoMotivos Motivos240(TZuvoTipoOcorrencia tipo) {
   switch (tipo) {
     case toRetornoInstrucaoRejeitada:
     case toRetornoRegistroConfirmado:
-    case toRetornoRegistroRecusado: return {kMotivosRejeicao240, u"Ocorrencia(02,03,26)- retorno não mapeado"};
-    case toRetornoDebitoTarifas: return {kMotivosTarifas240, u"Tarifas, retorno não mapeado"};
+    case toRetornoRegistroRecusado:
+      return {kMotivosRejeicao240, u"Ocorrencia(02,03,26)- retorno não mapeado", kSiglasRejeicao240};
+    case toRetornoDebitoTarifas: return {kMotivosTarifas240, u"Tarifas, retorno não mapeado", kSiglasTarifas240};
     case toRetornoBaixado:
     case toRetornoLiquidado:
     case toRetornoLiquidadoAposBaixaOuNaoRegistro: return {kMotivosLiquidacao240, u"Liquidado, retorno não mapeado"};
+    case toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente: return {kMotivosCartorio240, u""};
+    case toRetornoConfirmacaoEmailSMS:
+    case toRetornoEmailSMSRejeitado: return {kMotivosSMS240, u"", kSiglasSMS240};
+    case toRetornoEntradaNegativacaoRejeitada: return {{}, u"", kSiglasNegativacaoRejeitada240};
+    case toRetornoInclusaoNegativacao:
+    case toRetornoExclusaoNegativacao: return {{}, u"", kSiglasNegativacao240};
     default: return {};
   }
+}
+
+// The reasons of a CNAB 240 occurrence code. 64 and 91 read as other occurrences, with others of
+// that kind: their reasons go by the code.
+GrupoMotivos MotivosDoCodigo240(int ocorrencia, TZuvoTipoOcorrencia tipo) {
+  if (ocorrencia == 64) return {kMotivosSMS240, u"", kSiglasSMS240};
+  if (ocorrencia == 91) return {kMotivosNaoEnviado240, u""};
+  return Motivos240(tipo);
+}
+
+std::u16string TextoDoGrupo(const GrupoMotivos& grupo, std::u16string_view motivo) {
+  if (!grupo.naoMapeado) return {};
+  int64_t numero;
+  const char16_t* texto = nullptr;
+  if (TryStrToInt64(motivo, numero)) {
+    if (numero >= 0 && numero <= 99) texto = Texto(grupo.motivos, static_cast<int>(numero));
+  } else {
+    for (const SiglaTexto& s : grupo.siglas)
+      if (motivo == s.codigo) texto = s.texto;
+  }
+  return texto ? std::u16string(texto) : std::u16string(grupo.naoMapeado);
 }
 
 GrupoMotivos Motivos400(TZuvoTipoOcorrencia tipo) {
@@ -1012,13 +1183,13 @@ void TZuvoBancoCecred::LerRetorno240(const TLinhasRetorno& ARetorno) {
       t.SetValorDocumento(LerValor(linha, 82, 96));
       t.SetSeuNumero(LerCampo(linha, 106, 130));
       t.SetValorDespesaCobranca(LerValor(linha, 199, 213));
-      const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+      const GrupoMotivos motivos =
+          MotivosDoCodigo240(static_cast<int>(LerInteiro(linha, 16, 17, 0)), t.OcorrenciaOriginal().Tipo());
       for (int col = 214; col <= 222; col += 2) {
         const std::u16string motivo = LerCampo(linha, col, col + 1);
         if (Trim(motivo).empty()) continue;
         t.MotivoRejeicaoComando().Add(motivo);
-        t.DescricaoMotivoRejeicaoComando().Add(
-            CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(StrToInt64Def(motivo, 0))));
+        t.DescricaoMotivoRejeicaoComando().Add(TextoDoGrupo(motivos, motivo));
       }
     } else if (titulo) {
       TZuvoTitulo& t = *titulo;

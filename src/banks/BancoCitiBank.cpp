@@ -1,11 +1,15 @@
 #include "banks/BancoCitiBank.h"
 
+#include <cstdint>
+#include <span>
+
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/cedente.h"
 #include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
+#include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/clock.h"
 #include "util/dates.h"
@@ -36,6 +40,206 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
     {toRemessaSustarProtesto, u"11"},
     {toRemessaSustarProtestoManterCarteira, u"11"},
 };
+
+// --- Occurrence codes and motives of the CNAB 400 return ------------------------------------------
+
+// "Código de Ocorrência" (109/110) of the CNAB 400 return of the registered collection, and 01 of
+// the unregistered one's (its 03 and 06 are the same codes), which confirms a title printed or sent
+// by e-mail.
+constexpr CodigoTipo kRetorno400[] = {
+    {1, toRetornoSolicitacaoImpressaoTituloConfirmada},
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {6, toRetornoLiquidado},
+    {7, toRetornoDescontoConcedido},
+    {10, toRetornoBaixado},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoLiquidadoEmCartorio},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {18, toRetornoBaixaAutomatica},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {21, toRetornoConfirmacaoPedidoExclNegativacao},
+    {22, toRetornoConfirmacaoRecebPedidoNegativacao},
+    {23, toRetornoEncaminhadoACartorio},
+    {26, toRetornoInstrucaoRejeitada},
+    {29, toRetornoAlegacaoDoSacado},
+    {31, toRetornoInclusaoNegativacao},
+    {34, toRetornoRetiradoDeCartorio},
+    {51, toRetornoCustasCartorioDistribuidor},
+    {52, toRetornoCustasSustacao},
+    {53, toRetornoCustasProtesto},
+};
+
+// Each code's words, without the explanation the manual gives after them. 90, the payer's moves in
+// the CIP, names none of the component's kinds.
+constexpr CodigoTexto kDescricao400[] = {
+    {1, u"01-Transação aceita"},
+    {2, u"02-Entrada confirmada"},
+    {3, u"03-Transação rejeitada"},
+    {6, u"06-Liquidação/pagamento"},
+    {7, u"07-Desconto Concedido"},
+    {10, u"10-Baixa"},
+    {11, u"11-Em ser (a vencer)"},
+    {12, u"12-Abatimento concedido"},
+    {14, u"14-Vencimento alterado"},
+    {15, u"15-Pago em cartório"},
+    {17, u"17-Liquidação após baixa / Liquidação de Título não registrado"},
+    {18, u"18-Devolução por Decurso de Prazo"},
+    {19, u"19-Confirmação recebimento da instrução de protesto"},
+    {20, u"20-Confirmação recebimento da instrução de sustação/cancelamento de protesto"},
+    {21, u"21-Confirmação de Pedido de Exclusão da Serasa"},
+    {22, u"22-Título enviado para negativação"},
+    {23, u"23-Título enviado a cartório"},
+    {26, u"26-Instrução Rejeitada"},
+    {29, u"29-Alegação do Sacado"},
+    {31, u"31-Título negativado na Serasa"},
+    {34, u"34-Título retirado de cartório"},
+    {51, u"51-Custa de distribuição"},
+    {52, u"52-Custa de sustação"},
+    {53, u"53-Custa de protesto"},
+    {90, u"90-Movimentação CIP"},
+};
+
+// A motive of 302/321, two characters that may be letters ("X1").
+struct MotivoCiti {
+  const char16_t* codigo;
+  const char16_t* texto;
+};
+
+// "Motivo de rejeição" (302/321), by the occurrence it comes with: "Para Id da Ocorrência
+// diferente de 06/10/15/17", with 55 of the manual's questions on the flexible collection.
+constexpr MotivoCiti kMotivosRejeicao[] = {
+    {u"09", u"09-Nosso Número duplicado"},
+    {u"11", u"11-Forma de cadastro do título inválida"},
+    {u"15", u"15-Característica da cobrança incompleta"},
+    {u"16", u"16-Id. registro de dados diferente de 1 (pos.1)"},
+    {u"18", u"18-Vencimento fora do prazo de operação"},
+    {u"19", u"19-Rejeitado por processo de crédito"},
+    {u"20", u"20-Valor de Juros invalido"},
+    {u"21", u"21-Espécie de Título Inválida"},
+    {u"22", u"22-Número bancário inválido (pos.65)"},
+    {u"23", u"23-Nosso Número já validado anteriormente"},
+    {u"24", u"24-Código de carteira inválido (pos. 108)"},
+    {u"25", u"25-Id. Ocorrência inválido (pos.109)"},
+    {u"26", u"26-Seu número inválido (pos. 111)"},
+    {u"27", u"27-Data de vencimento inválida (pos. 121)"},
+    {u"28", u"28-Valor do título inválido (pos.127)"},
+    {u"29", u"29-Banco cobrador inválido (pos.140)"},
+    {u"30", u"30-Desconto a conceder não confere"},
+    {u"31", u"31-Tipo de emissão inválida (pos.148)"},
+    {u"32", u"32-Código de aceite diferente de N (pos. 150)"},
+    {u"33", u"33-Data de emissão inválida (pos.151)"},
+    {u"34", u"34-Cod. Instrução inválido (pos.157)"},
+    {u"38", u"38-Prazo para instrução inválido (título à vencer)"},
+    {u"39", u"39-Pedido de protesto não permitido para o título"},
+    {u"41", u"41-Tipo ou n.º inscrição sacado inválida (pos.219)"},
+    {u"43", u"43-Falta nome do sacado (pos.235)"},
+    {u"44", u"44-Falta endereço do sacado (pos.275)"},
+    {u"46", u"46-Cep inválido ou praça não coberta (pos.330)"},
+    {u"47", u"47-Falta Cidade do sacado (pos.335)"},
+    {u"48", u"48-Falta Sigla da UF do sacado (Pos.350)"},
+    {u"49", u"49-Sigla UF incompatível com o CEP"},
+    {u"50", u"50-Número de seq. de dados inválida (pos.395)"},
+    {u"52", u"52-Id.de trailler diferente de 9"},
+    {u"53", u"53-Erro de seqüência do trailler (pos.395)"},
+    {u"55", u"55-Portfólio destino Inválido (transferência)"},
+    {u"56", u"56-Portfólio destino inexistente"},
+    {u"57", u"57-Carteira incompatível (Pos.108)"},
+    {u"58", u"58-Dias de instrução inválidos (pos.159)"},
+    {u"62", u"62-Valor do desconto / IOF maior que o valor do título ou zerado"},
+    {u"63", u"63-Data do desconto inválida na inclusão"},
+    {u"68", u"68-Alteração inválida (título caucionado)"},
+    {u"69", u"69-Data desconto inválida na alteração"},
+    {u"71", u"71-Alteração para título não cadastrado"},
+    {u"74", u"74-Alteração para título já baixado"},
+    {u"75", u"75-Alteração para título já pago"},
+    {u"76", u"76-Instrução para protesto de título já em cartório"},
+    {u"78", u"78-Alteração de vencimento inválida"},
+    {u"79", u"79-Alteração para desconto por antecipação inválida"},
+    {u"80", u"80-Data de instrução de desconto inválida"},
+    {u"81", u"81-Inclusão de título já cadastrado"},
+    {u"82", u"82-Mensagem não tratada – sacado não é eletrônico"},
+    {u"83", u"83-Mensagem não tratada – registro de mensagem sem registro detalhe de título"},
+    {u"84", u"84-Conta informada inválida ou não implementada"},
+    {u"86", u"86-Endereço do sacado na WEB inválido (pos 352/391) – campo obrigatório quando a posição 148/149 do "
+            u"arquivo remessa for igual a 08 ou 09"},
+    {u"87", u"87-Título eletrônico"},
+    {u"88", u"88-Título não eletrônico"},
+    {u"89", u"89-Tipo de moeda inválida (pos.394)"},
+    {u"90", u"90-Prorrogação não permitida"},
+    {u"91", u"91-Data para pagto. sem juros inválida (pos.386)"},
+    {u"92", u"92-Pedido sustação p/ título s/ instrução protesto"},
+    {u"93", u"93-Alteração para título já protestado ou em cartório"},
+    {u"94", u"94-Abatimento maior que o valor líquido (pos.206)"},
+    {u"95", u"95-Vencimento não informado na alteração"},
+    {u"96", u"96-Alteração com vencimento menor que o atual"},
+    {u"97", u"97-Falta data de desconto em alteração desta data. Mantendo o vencimento original"},
+    {u"98", u"98-Juros de títulos contra apresentação"},
+    {u"99", u"99-Instrução de protesto não efetivada por falta de carta de provimento"},
+    {u"X1", u"X1-Alteração para título com instrução de negativação"},
+    {u"X2", u"X2-Título sem instrução de negativação na Serasa"},
+    {u"X3", u"X3-Pedido de negativação na Serasa não aceito para o título"},
+    {u"X4", u"X4-Serviço de Negativação na Serasa não contratado ou condição não passível de aceitação"},
+    {u"X5", u"X5-Pedido de negativação agendado, sujeito a análise de existência de contrato/cumprimento de "
+            u"condição contratual, na data de efetivação"},
+};
+
+// How 06 was paid (08 of the manual's questions on the flexible collection).
+constexpr MotivoCiti kMotivosLiquidacao[] = {
+    {u"01", u"01-Por saldo"},
+    {u"02", u"02-Por conta"},
+    {u"03", u"03-No próprio Banco"},
+    {u"04", u"04-Compensação Eletrônica (CEL)"},
+    {u"05", u"05-Compensação Convencional"},
+    {u"07", u"07-Após feriado local"},
+    {u"08", u"08-Liquidação Parcial Flex"},
+    {u"38", u"38-Liquidação Interbancária STR"},
+};
+
+// How 10 was written off.
+constexpr MotivoCiti kMotivosBaixa[] = {
+    {u"09", u"09-Comandada pelo Banco"},
+    {u"10", u"10-Comandada Cliente/CNAB"},
+    {u"11", u"11-Comandada Cliente On-line"},
+    {u"12", u"12-Decurso de Prazo Cliente"},
+    {u"13", u"13-Decurso de Prazo Banco"},
+    {u"14", u"14-Protestado"},
+    {u"15", u"15-Transferido de carteira"},
+};
+
+constexpr MotivoCiti kMotivosCartorio[] = {
+    {u"08", u"08-Em cartório"},
+};
+
+// How 17 was paid.
+constexpr MotivoCiti kMotivosLiquidacaoAposBaixa[] = {
+    {u"01", u"01-Por saldo"},
+    {u"02", u"02-Por conta"},
+    {u"03", u"03-No próprio Banco"},
+    {u"04", u"04-Compensação Eletrônica (CEL)"},
+};
+
+// What moved in the CIP, 90.
+constexpr MotivoCiti kMotivosCIP[] = {
+    {u"01", u"01-Sacado Aceitou o título"},
+    {u"02", u"02-Recusado pelo Sacado"},
+    {u"03", u"03-Decurso de Prazo CIP"},
+};
+
+// The motives of 302/321 that go with an occurrence code.
+std::span<const MotivoCiti> MotivosDaOcorrencia(int64_t ocorrencia) {
+  switch (ocorrencia) {
+    case 6: return kMotivosLiquidacao;
+    case 10: return kMotivosBaixa;
+    case 15: return kMotivosCartorio;
+    case 17: return kMotivosLiquidacaoAposBaixa;
+    case 90: return kMotivosCIP;
+    default: return kMotivosRejeicao;
+  }
+}
 
 // The digits of a document as typed, for the guarantor's field, which the bank fills with zeros on
 // the right. Punctuation is dropped; letters are refused by the record.
@@ -401,6 +605,32 @@ std::u16string TZuvoBancoCitiBank::GerarRegistroTrailler240(TStringList& ARemess
 
 // --- Return reading ---------------------------------------------------------------------------
 
+void TZuvoBancoCitiBank::LerRetorno400(const TLinhasRetorno& ARetorno) {
+  LerCabecalhoRetorno400(ARetorno);
+  TZuvoBoleto& boleto = ZuvoBoleto();
+  boleto.ListadeBoletos().Clear();
+  // Every detail to the end of the file, whether or not the trailer follows.
+  for (int i = 1; i < ARetorno.Count(); ++i) {
+    const std::u16string& linha = ARetorno[i];
+    if (LerCampo(linha, 1, 1) != u"1") continue;
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    LerDetalheRetorno400(t, linha);
+    // The default reader takes motives from 319-328 and a protest's answer from 295, columns this
+    // bank's detail fills otherwise: its motives are ten codes at 302/321.
+    t.MotivoRejeicaoComando().Clear();
+    t.DescricaoMotivoRejeicaoComando().Clear();
+    const std::span<const MotivoCiti> motivos = MotivosDaOcorrencia(LerInteiro(linha, 109, 110, 0));
+    for (int ini = 302; ini <= 320; ini += 2) {
+      const std::u16string motivo = LerCampo(linha, ini, ini + 1);
+      if (Trim(motivo).empty() || motivo == u"00") continue;
+      const MotivoCiti* achado = nullptr;
+      for (const MotivoCiti& m : motivos)
+        if (motivo == m.codigo) achado = &m;
+      t.AcrescentaMotivo(motivo, achado ? ZuvoStr(achado->texto) : motivo + ZuvoStr(u" - Outros Motivos"));
+    }
+  }
+}
+
 void TZuvoBancoCitiBank::LerRetorno240(const TLinhasRetorno& ARetorno) {
   const std::u16string convenio = Cedente().Convenio();
   TZuvoBancoClass::LerRetorno240(ARetorno);
@@ -411,9 +641,10 @@ void TZuvoBancoCitiBank::LerRetorno240(const TLinhasRetorno& ARetorno) {
   }
 }
 
-// Eleven digits from the first column of the field segment P fills; the check digit follows them.
+// Eleven digits from the first column of the field segment P fills, or of the CNAB 400 detail's
+// "Número Bancário" (065/076); the check digit follows them.
 int TZuvoBancoCitiBank::DefinePosicaoNossoNumeroRetorno() {
-  return ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240 ? 38 : TZuvoBancoClass::DefinePosicaoNossoNumeroRetorno();
+  return ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240 ? 38 : 65;
 }
 
 // The wallet is the title's, and no column of the remittance gives it to the bank: the modality is
@@ -424,19 +655,34 @@ int TZuvoBancoCitiBank::DefinePosicaoCarteiraRetorno() {
 
 // --- Code tables --------------------------------------------------------------------------------------
 
-// The bank's layout names 06 a settlement: it reads as one, like every other bank's; any other
-// code is kept as the bank sent it.
+// No manual of the bank's CNAB 240 collection is kept (the one kept is its payments layout): the
+// CNAB 240 return reads 06, FEBRABAN's settlement, as one, and keeps any other code as the bank sent
+// it.
 TZuvoTipoOcorrencia TZuvoBancoCitiBank::CodOcorrenciaToTipo(int CodOcorrencia) {
-  return CodOcorrencia == 6 ? toRetornoLiquidado : toRetornoOutrasOcorrencias;
+  if (Layout240()) return CodOcorrencia == 6 ? toRetornoLiquidado : toRetornoOutrasOcorrencias;
+  const CodigoTipo* achado = PorCodigo(kRetorno400, CodOcorrencia);
+  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
 }
 
 std::u16string TZuvoBancoCitiBank::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
-  return TipoOcorrencia == toRetornoLiquidado ? u"06" : std::u16string();
+  if (Layout240()) return TipoOcorrencia == toRetornoLiquidado ? u"06" : std::u16string();
+  const CodigoTipo* achado = PorTipo(kRetorno400, TipoOcorrencia);
+  return achado ? IntToStrZero(achado->codigo, 2) : std::u16string();
 }
 
 std::u16string TZuvoBancoCitiBank::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  return TipoOcorrencia == toRetornoLiquidado ? ZuvoStr(u"06-Liquidação") : std::u16string();
+  if (Layout240()) return TipoOcorrencia == toRetornoLiquidado ? ZuvoStr(u"06-Liquidação") : std::u16string();
+  const CodigoTipo* achado = PorTipo(kRetorno400, TipoOcorrencia);
+  return achado ? DescricaoDoCodigo(achado->codigo) : std::u16string();
 }
+
+std::u16string TZuvoBancoCitiBank::DescricaoDoCodigo(int codigo) {
+  if (Layout240()) return codigo == 6 ? ZuvoStr(u"06-Liquidação") : std::u16string();
+  const char16_t* texto = Texto(kDescricao400, codigo);
+  return texto ? ZuvoStr(texto) : std::u16string();
+}
+
+bool TZuvoBancoCitiBank::Layout240() const { return ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240; }
 
 // --- Required beneficiary data ------------------------------------------------------------------------
 

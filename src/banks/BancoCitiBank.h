@@ -1,6 +1,7 @@
 #pragma once
 // Citibank, bank 745-5. Its own nosso-número digit, barcode and CNAB 240 remittance (segments P and
-// Q); both return families through the default readers. The bank has no CNAB 400 records.
+// Q); the CNAB 240 return through the default reader, the CNAB 400 one with the bank's codes and
+// motives. The layout writes no CNAB 400 records.
 
 #include "core/bancoclass.h"
 
@@ -33,14 +34,17 @@ class TZuvoBancoCitiBank : public TZuvoBancoClass {
   // Segment T answers the nosso número where segment P writes it, and carries no wallet. The file
   // header's agreement columns carry the beneficiary code, as the remittance writes them.
   void LerRetorno240(const TLinhasRetorno& ARetorno) override;
+  // The default reader, with the bank's motives of 302/321 in place of the default ones.
+  void LerRetorno400(const TLinhasRetorno& ARetorno) override;
   int DefinePosicaoNossoNumeroRetorno() override;
   int DefinePosicaoCarteiraRetorno() override;
 
   // --- Code tables ------------------------------------------------------------------------------
-  // The bank's occurrence codes are not tabled: every code is kept as read.
+  // The CNAB 400 manual's codes; CNAB 240 knows only the settlement.
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string DescricaoDoCodigo(int codigo) override;
 
   // --- Required beneficiary data ----------------------------------------------------------------
   // The agency digit is not part of the bank's identification; the account digit is asked where
@@ -53,6 +57,9 @@ class TZuvoBancoCitiBank : public TZuvoBancoClass {
   // The account and its digit as the free field carries them: a blank one, one with anything but
   // digits or one that does not fit is refused, naming it.
   std::u16string ContaCodigoBarras();
+
+  // Whether the component reads or writes CNAB 240.
+  bool Layout240() const;
 
   // The inscription kind of both headers: "1" or "2".
   std::u16string TipoInscricaoCedente();

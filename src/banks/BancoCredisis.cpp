@@ -24,41 +24,10 @@ namespace {
 
 // --- Code tables ---------------------------------------------------------------------------------
 
-// CNAB 240 return code to kind. The family's rows are looked at first, then the rows both families
-// share (the shared rows and the CNAB 400 texts serve Banco da Amazônia, whose files are read in
-// this bank's frame).
-constexpr CodigoTipo kTipo240[] = {
-    {3, toRetornoRegistroRecusado},
-    {4, toRetornoTransferenciaCarteiraEntrada},
-    {5, toRetornoTransferenciaCarteiraBaixa},
-    {15, toRetornoBaixadoFrancoPagamento},
-    {17, toRetornoLiquidadoSemRegistro},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {24, toRetornoRetiradoDeCartorio},
-    {25, toRetornoBaixaPorProtesto},
-    {26, toRetornoInstrucaoRejeitada},
-    {27, toRetornoAlteracaoUsoCedente},
-    {28, toRetornoDebitoTarifas},
-    {29, toRetornoOcorrenciasDoSacado},
-    {30, toRetornoAlteracaoDadosRejeitados},
-    {50, toRetornoChequePendenteCompensacao},
-};
-
-constexpr CodigoTipo kTipoComum[] = {
-    {2, toRetornoRegistroConfirmado},
-    {6, toRetornoLiquidado},
-    {9, toRetornoBaixaAutomatica},
-    {11, toRetornoTituloEmSer},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {23, toRetornoEntradaEmCartorio},
-    {44, toRetornoChequeDevolvido},
-};
-
-// Kind to code: not the inverse of the tables above (a CNAB 400 code 02 reads as a liquidation,
-// while a liquidation is answered as 06), so it has rows of its own.
+// The code tables Banco da Amazônia answers with (its files are read in this bank's frame); CrediSIS's
+// own are its manuals' operation tables, further down. Kind to code is not the inverse of Banco da
+// Amazônia's code to kind (a CNAB 400 code 02 reads there as a liquidation, while a liquidation is
+// answered as 06), so it has rows of its own.
 constexpr CodigoTipo kCodigo240[] = {
     {30, toRetornoAlteracaoDadosRejeitados},
     {27, toRetornoAlteracaoUsoCedente},
@@ -185,7 +154,9 @@ constexpr CodigoTexto kDescricao400[] = {
     {98, u"98-Débito de Custas Antecipadas"},
 };
 
-constexpr TabelasOcorrencia kTipos{kTipo240, {}, kTipoComum, kDescricao240, kDescricao400, {}};
+// The texts of the codes Banco da Amazônia's files carry, read in this bank's frame: tables of both
+// families that CrediSIS's own manuals have since reduced to their operation codes.
+constexpr TabelasOcorrencia kTextos{{}, {}, {}, kDescricao240, kDescricao400, {}};
 
 // The operation codes of the bank's own CNAB 400 return, its kind and its text, as the bank's
 // manual lists them: eight codes, of which only 02 is a settlement (06 is a rejected inclusion).
@@ -542,9 +513,13 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
     {toRemessaAlterarPrazoLimiteRecebimento, u"04"},
 };
 
-// C044 codes of the bank's own that the CNAB 240 table shared with Banco da Amazônia lacks: the
-// answers to the instructions above. Looked at first.
+// C044 whole: eight codes, 06 the only settlement. 09 and 66 are a write-off and a cancellation,
+// whoever ordered them (C047-C); 64 and 67 answer a change of data (31).
 constexpr CodigoTipo kOperacao240[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {6, toRetornoLiquidado},
+    {9, toRetornoBaixaAutomatica},
     {64, toRetornoDadosAlterados},
     {65, toRetornoBaixaTransferenciaParaDesconto},
     {66, toRetornoBaixado},
@@ -552,11 +527,52 @@ constexpr CodigoTipo kOperacao240[] = {
 };
 
 constexpr CodigoTexto kTextoOperacao240[] = {
+    {2, u"02 – Entrada confirmada"},
+    {3, u"03 – Entrada Rejeitada"},
+    {6, u"06 – Liquidação"},
+    {9, u"09 – Baixa"},
     {64, u"64 – Confirmação da Alteração"},
     {65, u"65 – Boleto Descontado na Cooperativa"},
     {66, u"66 – Cancelamento"},
     {67, u"67 – Alteração Rejeitada"},
 };
+
+constexpr TabelasOcorrencia kOperacoes{kOperacao240, kOperacao400, {}, kTextoOperacao240, kTextoOperacao400, {}};
+
+// C047 B and C: the tariff and the way of a CNAB 240 entry (02), settlement (06), write-off (09) and
+// cancellation (66). The rejections of 03 and 67 "poderão ser consultadas no próprio sistema do
+// Banco": the manual lists none.
+constexpr MotivoTipo kMotivosOperacao240[] = {
+    {toRetornoRegistroConfirmado, 21, u"21-Tarifa de Emissão de Boletos"},
+    {toRetornoLiquidado, 3, u"03-Liquidação no Guichê de Caixa"},
+    {toRetornoLiquidado, 6, u"06-Liquidação Por Meio Eletrônico (DDA)"},
+    {toRetornoLiquidado, 8, u"08-Liquidação Em Cartório"},
+    {toRetornoLiquidado, 22, u"22-Tarifa Liquidação Interna"},
+    {toRetornoLiquidado, 23, u"23-Tarifa Liquidação Externa"},
+    {toRetornoLiquidado, 31, u"31-Liquidação em banco correspondente"},
+    {toRetornoLiquidado, 32, u"32-Liquidação Terminal de Autoatendimento"},
+    {toRetornoLiquidado, 33, u"33-Liquidação na Internet (Home banking)"},
+    {toRetornoLiquidado, 37, u"37-Liquidado por meio de Central de Atendimento (Telefone)"},
+    {toRetornoBaixaAutomatica, 9, u"09-Comandada Banco"},
+    {toRetornoBaixaAutomatica, 10, u"10-Comandada Cliente por Arquivo"},
+    {toRetornoBaixaAutomatica, 11, u"11-Comandada Cliente pelo Site"},
+    {toRetornoBaixaAutomatica, 12, u"12-Decurso Prazo – Cliente"},
+    {toRetornoBaixaAutomatica, 13, u"13-Decurso Prazo – Banco"},
+    {toRetornoBaixaAutomatica, 14, u"14-Por Envio ao Cartório"},
+    {toRetornoBaixaAutomatica, 24, u"24-Tarifa Baixa Manual"},
+    {toRetornoBaixado, 9, u"09-Comandada Banco"},
+    {toRetornoBaixado, 10, u"10-Comandada Cliente por Arquivo"},
+    {toRetornoBaixado, 11, u"11-Comandada Cliente pelo Site"},
+    {toRetornoBaixado, 12, u"12-Por Decurso Prazo – Cliente"},
+    {toRetornoBaixado, 13, u"13-Por Decurso Prazo - Banco"},
+    {toRetornoBaixado, 25, u"25-Tarifa Cancelamento"},
+};
+
+// The kinds whose reasons C047 lists.
+bool MotivosDoManual240(TZuvoTipoOcorrencia tipo) {
+  return tipo == toRetornoRegistroConfirmado || tipo == toRetornoLiquidado || tipo == toRetornoBaixaAutomatica ||
+         tipo == toRetornoBaixado;
+}
 
 std::u16string CodigoEmissao240(TZuvoResponEmissao respon) {
   using enum TZuvoResponEmissao;
@@ -596,7 +612,7 @@ namespace credisis {
 
 std::u16string CodigoOcorrencia(bool c240, TZuvoTipoOcorrencia tipo) { return kCodigos.Codigo(c240, tipo); }
 
-std::u16string DescricaoOcorrencia(bool c240, int codigo) { return kTipos.Descricao(c240, codigo); }
+std::u16string DescricaoOcorrencia(bool c240, int codigo) { return kTextos.Descricao(c240, codigo); }
 
 std::u16string DescricaoMotivo(bool c240, TZuvoTipoOcorrencia tipo, int codigo) {
   std::u16string texto;
@@ -1386,38 +1402,29 @@ void TZuvoBancoCredisis::LerRetorno400Pos7(const TLinhasRetorno& ARetorno) {
 // --- Code tables -------------------------------------------------------------------------------
 
 TZuvoTipoOcorrencia TZuvoBancoCredisis::CodOcorrenciaToTipo(int CodOcorrencia) {
-  if (Layout240()) {
-    if (const CodigoTipo* proprio = PorCodigo(kOperacao240, CodOcorrencia)) return proprio->tipo;
-    return kTipos.Tipo(true, CodOcorrencia);
-  }
-  const CodigoTipo* achado = PorCodigo(kOperacao400, CodOcorrencia);
-  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+  return kOperacoes.Tipo(Layout240(), CodOcorrencia);
 }
 
-// A kind the CNAB 400 operation table does not have has no code there.
+// A kind the family's operation table does not have has no code there.
 std::u16string TZuvoBancoCredisis::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
-  if (Layout240()) {
-    if (const CodigoTipo* proprio = PorTipo(kOperacao240, TipoOcorrencia)) return IntToStrZero(proprio->codigo, 2);
-    return credisis::CodigoOcorrencia(true, TipoOcorrencia);
-  }
-  const CodigoTipo* achado = PorTipo(kOperacao400, TipoOcorrencia);
+  const CodigoTipo* achado =
+      PorTipo(Layout240() ? std::span<const CodigoTipo>(kOperacao240) : kOperacao400, TipoOcorrencia);
   return achado ? IntToStrZero(achado->codigo, 2) : std::u16string();
 }
 
 std::u16string TZuvoBancoCredisis::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  return DescricaoDoCodigo(static_cast<int>(StrToInt64Def(TipoOcorrenciaToCod(TipoOcorrencia), 0)));
+  const std::u16string codigo = TipoOcorrenciaToCod(TipoOcorrencia);
+  if (codigo.empty()) return {};
+  return DescricaoDoCodigo(static_cast<int>(StrToInt64Def(codigo, 0)));
 }
 
-std::u16string TZuvoBancoCredisis::DescricaoDoCodigo(int codigo) {
-  if (Layout240()) {
-    if (const char16_t* proprio = Texto(kTextoOperacao240, codigo)) return proprio;
-    return credisis::DescricaoOcorrencia(true, codigo);
-  }
-  const char16_t* texto = Texto(kTextoOperacao400, codigo);
-  return texto ? std::u16string(texto) : std::u16string();
-}
+std::u16string TZuvoBancoCredisis::DescricaoDoCodigo(int codigo) { return kOperacoes.Descricao(Layout240(), codigo); }
 
 std::u16string TZuvoBancoCredisis::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+  if (Layout240() && MotivosDoManual240(TipoOcorrencia)) {
+    const char16_t* texto = Texto(std::span<const MotivoTipo>(kMotivosOperacao240), TipoOcorrencia, CodMotivo);
+    return texto ? std::u16string(texto) : std::u16string();
+  }
   return credisis::DescricaoMotivo(Layout240(), TipoOcorrencia, CodMotivo);
 }
 

@@ -2,8 +2,9 @@
 // CrediSIS, bank 097-3, the bank of a network of credit unions. Its nosso número is 20 characters
 // long (bank, check digit, agency, agreement and the title's number) and fills the barcode's free
 // field after five zeros. Its CNAB 400 returns come in two shapes, by the agreement's length; Banco
-// da Amazônia reads its own CNAB 400 returns with the same two readers and shares the occurrence
-// codes and texts, so those live in `credisis::` for both layouts.
+// da Amazônia reads its own CNAB 400 returns with the same two readers and answers with the occurrence
+// codes and texts this layout once had, so those live in `credisis::`; CrediSIS itself reads its
+// manuals' operation codes.
 
 #include <string>
 

@@ -7,6 +7,7 @@
 #include "core/codigos_remessa.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
+#include "core/tabelas.h"
 #include "core/titulo.h"
 #include "util/dates.h"
 #include "util/numbers.h"
@@ -43,6 +44,129 @@ constexpr TZuvoEspecieDoc kEspecies240[] = {
 
 // A date read from day, month and year columns; 0 when they are zeros or no date.
 TDateTime Data240(const std::u16string& linha, int ini) { return LerData(linha, ini, ini + 7, u"ddmmyyyy"); }
+
+// --- Occurrence codes of the CNAB 400 return -----------------------------------------------------
+
+// "109 - 110 Identificação da Ocorrência" of the bank's CNAB 400 return: FEBRABAN's C044 (the codes
+// of a CNAB 240 return, not Bradesco's CNAB 400 ones) with the bank's confirmations 55 to 60. Its
+// text lost the rows 08 to 51 but for pieces that follow C044, whose words they take. 46 before 20:
+// the withdrawal of the protest answers 46, as the family's CNAB 240 rows have it.
+constexpr CodigoTipo kRetorno400[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {4, toRetornoTransferenciaCarteiraEntrada},
+    {5, toRetornoTransferenciaCarteiraBaixa},
+    {6, toRetornoLiquidado},
+    {7, toRetornoRecebimentoInstrucaoConcederDesconto},
+    {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
+    {9, toRetornoBaixadoViaArquivo},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {15, toRetornoBaixadoFrancoPagamento},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {46, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {23, toRetornoEncaminhadoACartorio},
+    {24, toRetornoRetiradoDeCartorio},
+    {25, toRetornoBaixaPorProtesto},
+    {26, toRetornoComandoRecusado},
+    {27, toRetornoRecebimentoInstrucaoAlterarDados},
+    {28, toRetornoDebitoTarifas},
+    {29, toRetornoOcorrenciasDoSacado},
+    {30, toRetornoAlteracaoOutrosDadosRejeitada},
+    {33, toRetornoAcertoDadosRateioCredito},
+    {34, toRetornoCancelamentoDadosRateio},
+    {35, toRetornoDesagendamentoDebitoAutomatico},
+    {36, toRetornoConfirmacaoEmailSMS},
+    {37, toRetornoEmailSMSRejeitado},
+    {38, toRetornoAlterarPrazoLimiteRecebimento},
+    {39, toRetornoDispensarPrazoLimiteRecebimento},
+    {40, toRetornoAlteracaoSeuNumero},
+    {41, toRetornoAcertoControleParticipante},
+    {42, toRetornoRecebimentoInstrucaoAlterarNomeSacado},
+    {43, toRetornoAlterarSacadorAvalista},
+    {44, toRetornoChequeDevolvido},
+    {45, toRetornoChequeCompensado},
+    {47, toRetornoProtestoImediatoFalencia},
+    {48, toRetornoConfInstrucaoTransferenciaCarteiraModalidadeCobranca},
+    {49, toRetornoTipoCobrancaAlterado},
+    {50, toRetornoChequePendenteCompensacao},
+    {51, toRetornoTituloDDAReconhecidoPagador},
+    {52, toRetornoTituloDDANaoReconhecidoPagador},
+    {53, toRetornoTituloDDARecusadoCIP},
+    {54, toRetornoBaixaTituloNegativadoSemProtesto},
+    {55, toRetornoConfirmacaoPedidoDispensaMulta},
+    {56, toRetornoConfirmacaoPedidoCobrancaMulta},
+    {57, toRetornoRecebimentoInstrucaoAlterarJuros},
+    {58, toRetornoAlterarDataDesconto},
+    {59, toRetornoConfirmacaoPedidoAlteracaoBeneficiarioTitulo},
+    {60, toRetornoRecebimentoInstrucaoDispensarJuros},
+};
+
+// 00, "Ocorrência Desconhecida", names none of the component's kinds: it reads as another
+// occurrence, with these words.
+constexpr CodigoTexto kDescricao400[] = {
+    {0, u"00-Ocorrência Desconhecida"},
+    {2, u"02-Entrada confirmada"},
+    {3, u"03-Entrada rejeitada"},
+    {4, u"04-Transferência de carteira/entrada"},
+    {5, u"05-Transferência de carteira/baixa"},
+    {6, u"06-Liquidação"},
+    {7, u"07-Confirmação do Recebimento da Instrução de Desconto"},
+    {8, u"08-Confirmação do Recebimento do Cancelamento do Desconto"},
+    {9, u"09-Baixa"},
+    {11, u"11-Títulos em Carteira (Em Ser)"},
+    {12, u"12-Confirmação Recebimento Instrução de Abatimento"},
+    {13, u"13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+    {14, u"14-Confirmação Recebimento Instrução Alteração de Vencimento"},
+    {15, u"15-Franco de Pagamento"},
+    {17, u"17-Liquidação Após Baixa ou Liquidação Título Não Registrado"},
+    {19, u"19-Confirmação Recebimento Instrução de Protesto"},
+    {20, u"20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    {23, u"23-Remessa a Cartório (Aponte em Cartório)"},
+    {24, u"24-Retirada de Cartório e Manutenção em Carteira"},
+    {25, u"25-Protestado e Baixado (Baixa por Ter Sido Protestado)"},
+    {26, u"26-Instrução Rejeitada"},
+    {27, u"27-Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, u"28-Débito de Tarifas/Custas"},
+    {29, u"29-Ocorrências do Pagador"},
+    {30, u"30-Alteração de Dados Rejeitada"},
+    {33, u"33-Confirmação da Alteração dos Dados do Rateio de Crédito"},
+    {34, u"34-Confirmação do Cancelamento dos Dados do Rateio de Crédito"},
+    {35, u"35-Confirmação do Desagendamento do Débito Automático"},
+    {36, u"36-Confirmação de envio de e-mail/SMS"},
+    {37, u"37-Envio de e-mail/SMS rejeitado"},
+    {38, u"38-Confirmação de alteração do Prazo Limite de Recebimento"},
+    {39, u"39-Confirmação de Dispensa de Prazo Limite de Recebimento"},
+    {40, u"40-Confirmação da alteração do número do título dado pelo Beneficiário"},
+    {41, u"41-Confirmação da alteração do número controle do Participante"},
+    {42, u"42-Confirmação da alteração dos dados do Pagador"},
+    {43, u"43-Confirmação da alteração dos dados do Sacador/Avalista"},
+    {44, u"44-Título pago com cheque devolvido"},
+    {45, u"45-Título pago com cheque compensado"},
+    {46, u"46-Instrução para cancelar protesto confirmada"},
+    {47, u"47-Instrução para protesto para fins falimentares confirmada"},
+    {48, u"48-Confirmação de instrução de transferência de carteira/modalidade de cobrança"},
+    {49, u"49-Alteração de contrato de cobrança"},
+    {50, u"50-Título pago com cheque pendente de liquidação"},
+    {51, u"51-Título DDA reconhecido pelo sacado"},
+    {52, u"52-Título DDA não reconhecido pelo sacado"},
+    {53, u"53-Título DDA recusado pela CIP"},
+    {54, u"54-Confirmação da Instrução de Baixa de Título Negativado sem Protesto"},
+    {55, u"55-Confirmação de Pedido de Dispensa de Multa"},
+    {56, u"56-Confirmação do Pedido de Cobrança de Multa"},
+    {57, u"57-Confirmação do Pedido de Alteração de Cobrança de Juros"},
+    {58, u"58-Confirmação do Pedido de Alteração do Valor/Data de Desconto"},
+    {59, u"59-Confirmação do Pedido de Alteração do Cedente do Título"},
+    {60, u"60-Confirmação do Pedido de Dispensa de Juros de Mora"},
+};
+
+constexpr TabelasOcorrencia kOcorrencias400{{}, kRetorno400, {}, {}, kDescricao400, {}};
+
+bool C240(TZuvoBancoClass& banco) { return banco.ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240; }
 
 }  // namespace
 
@@ -300,20 +424,25 @@ void TZuvoBancoCresol::LerRetorno240(const TLinhasRetorno& ARetorno) {
 
 // --- Code tables --------------------------------------------------------------------------------
 
-// "109 - 110 Identificação da Ocorrência" of cresol-cnab400-retorno.txt: 04 and 05 transfers of
-// wallet, 07 the discount, 51 to 54 the DDA and the rest as far as its text keeps them are C044's
-// codes, which the family's CNAB 240 rows hold; read with Bradesco's CNAB 400 rows, the bank's
-// confirmation of other data changed (27) would be a refused write-off.
+// The CNAB 240 return is read with the family's CNAB 240 rows (no manual of it is kept).
 TZuvoTipoOcorrencia TZuvoBancoCresol::CodOcorrenciaToTipo(int CodOcorrencia) {
-  return ocorrenciasbradesco::Tipo(true, CodOcorrencia);
+  if (C240(*this)) return ocorrenciasbradesco::Tipo(true, CodOcorrencia);
+  return kOcorrencias400.Tipo(false, CodOcorrencia);
 }
 
 std::u16string TZuvoBancoCresol::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
-  return ocorrenciasbradesco::Codigo(true, TipoOcorrencia);
+  if (C240(*this)) return ocorrenciasbradesco::Codigo(true, TipoOcorrencia);
+  return kOcorrencias400.Codigo(false, TipoOcorrencia);
 }
 
 std::u16string TZuvoBancoCresol::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  return ocorrenciasbradesco::Descricao(true, TipoOcorrencia);
+  if (C240(*this)) return ocorrenciasbradesco::Descricao(true, TipoOcorrencia);
+  return kOcorrencias400.Descricao(false, TipoOcorrencia);
+}
+
+std::u16string TZuvoBancoCresol::DescricaoDoCodigo(int codigo) {
+  if (C240(*this)) return ocorrenciasbradesco::DescricaoDoCodigo(true, codigo);
+  return kOcorrencias400.Descricao(false, codigo);
 }
 
 }  // namespace tavro

@@ -40,11 +40,13 @@ class TZuvoBancoCresol : public TZuvoBancoCresolSCRS {
   int DefinePosicaoNossoNumeroRetorno() override;
 
   // --- Code tables ------------------------------------------------------------------------------
-  // The bank's CNAB 400 return has the occurrence codes of its CNAB 240 one (FEBRABAN's C044), not
-  // Bradesco's CNAB 400 ones: both families answer from the family's CNAB 240 rows.
+  // The bank's CNAB 400 return has the occurrence codes of a CNAB 240 one (FEBRABAN's C044) and
+  // confirmations of its own, not Bradesco's CNAB 400 ones: its manual's table; the CNAB 240
+  // return, of which no manual is kept, the family's CNAB 240 rows.
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string DescricaoDoCodigo(int codigo) override;
 
  private:
   // Segments written in the current CNAB 240 batch.

@@ -559,6 +559,10 @@ std::u16string TZuvoBancoCresolSCRS::TipoOcorrenciaToDescricao(TZuvoTipoOcorrenc
   return ocorrenciasbradesco::Descricao(C240(*this), TipoOcorrencia);
 }
 
+std::u16string TZuvoBancoCresolSCRS::DescricaoDoCodigo(int codigo) {
+  return ocorrenciasbradesco::DescricaoDoCodigo(C240(*this), codigo);
+}
+
 std::u16string TZuvoBancoCresolSCRS::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
                                                                       const std::u16string& CodMotivo) {
   const TZuvoTipoOcorrencia tipo = TipoOcorrencia;

@@ -76,6 +76,14 @@ constexpr CodigoTexto kDescricao[] = {
     {24, u"24 Confirma recebimento de ordem de não protestar"},
     {28, u"28 Débito de tarifas/custas – Correspondentes"},
     {43, u"43 Baixado por ter sido protestado"},
+    // The codes the table reads as a kind another code answers, which it gives no words of their
+    // own: the words of the AUTBANK table the bank's return follows (rendimento-cnab400.txt, N 8).
+    {22, u"22 Seu número alterado"},
+    {40, u"40 Tarifa de Entrada (debitada na Liquidação)"},
+    {96, u"96 Tarifa Sobre Instruções – Mês anterior"},
+    {97, u"97 Tarifa Sobre Baixas – Mês Anterior"},
+    {98, u"98 Tarifa Sobre Entradas – Mês Anterior"},
+    {99, u"99 Tarifa Sobre Instruções de Protesto/Sustação – Mês Anterior"},
 };
 
 const TabelasOcorrencia kTabelas{.retorno240 = {}, .retorno400 = {}, .retornoComum = kRetorno,
@@ -336,6 +344,8 @@ std::u16string TZuvoBancoDaycoval::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoO
 std::u16string TZuvoBancoDaycoval::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
   return kTabelas.Descricao(false, StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
 }
+
+std::u16string TZuvoBancoDaycoval::DescricaoDoCodigo(int codigo) { return kTabelas.Descricao(false, codigo); }
 
 TZuvoInstrucoesRemessa TZuvoBancoDaycoval::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
 

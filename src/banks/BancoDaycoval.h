@@ -42,6 +42,9 @@ class TZuvoBancoDaycoval : public TZuvoBancoClass {
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  // Several codes are one kind (the changed seu número, the tariffs): a code a return file sends is
+  // described by the bank's words for it.
+  std::u16string DescricaoDoCodigo(int codigo) override;
 
   // --- Instructions after registration ----------------------------------------------------------
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "banks/BancoOriginal.h"
+#include "banks/BancoRendimento.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
 #include "core/registro.h"
@@ -22,88 +23,6 @@ namespace tavro {
 using enum TZuvoTipoOcorrencia;
 
 namespace {
-
-constexpr CodigoTipo kRetorno[] = {
-    {2, toRetornoRegistroConfirmado},
-    {3, toRetornoRegistroRecusado},
-    {4, toRetornoAlteracaoDadosNovaEntrada},
-    {5, toRetornoAlteracaoDadosBaixa},
-    {6, toRetornoLiquidado},
-    {7, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {8, toRetornoLiquidadoEmCartorio},
-    {9, toRetornoBaixaSimples},
-    {10, toRetornoBaixadoViaArquivo},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {15, toRetornoBaixaRejeitada},
-    {16, toRetornoInstrucaoRejeitada},
-    {17, toRetornoAlteracaoDadosRejeitados},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {21, toRetornoConfInstrucaoNaoProtestar},
-    {23, toRetornoEncaminhadoACartorio},
-    {32, toRetornoBaixaPorProtesto},
-    {35, toRetornoAlegacaoDoSacado},
-    {36, toRetornoCustasEdital},
-    {37, toRetornoCustasSustacaoJudicial},
-    {38, toRetornoSustadoJudicial},
-    {65, toRetornoChequePendenteCompensacao},
-    {69, toRetornoChequeDevolvido},
-    {71, toRetornoEstornoProtesto},
-    {72, toRetornoBaixaAutomatica},
-    {74, toRetornoConfirmacaoCancelamentoBaixaAutomatica},
-    {75, toRetornoLiquidadoParcialmente},
-    {90, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
-    {95, toRetornoAlteracaoUsoCedente},
-    {96, toRetornoTarifaExtratoPosicao},
-    {97, toRetornoCustasSustacao},
-    {98, toRetornoTarifaInstrucao},
-    {99, toRetornoCustasProtesto},
-};
-
-// The bank's descriptions by code, one for every code it sends. Where the bank's list of texts
-// names another event under a code than its list of codes does (5, 9, 10, 96, 97, 98), the text
-// says what the code table reads the code as: a title must not be described as what did not
-// happen to it.
-constexpr CodigoTexto kDescricao[] = {
-    {2, u"02-Entrada Confirmada"},
-    {3, u"03-Entrada Rejeitada"},
-    {4, u"04-Alteração de Dados - Nova Entrada"},
-    {5, u"05-Alteração de Dados - Baixa"},
-    {6, u"06-Liquidação Normal"},
-    {7, u"07-Liquidação após Baixa ou Título não Registrado"},
-    {8, u"08-Liquidação em Cartório"},
-    {9, u"09-Baixa Simples"},
-    {10, u"10-Baixado via Arquivo"},
-    {12, u"12-Abatimento Concedido"},
-    {13, u"13-Abatimento Cancelado"},
-    {14, u"14-Vencimento Alterado"},
-    {15, u"15-Baixa Rejeitada"},
-    {16, u"16-Instrução Rejeitada"},
-    {17, u"17-Alteração de Dados Rejeitada"},
-    {19, u"19-Confirma instrução de protesto"},
-    {20, u"20-Confirma instruão de sustação de protesto"},
-    {21, u"21-Confirma instrução de não protestar"},
-    {23, u"23-Protesto enviado a cartório"},
-    {32, u"32-Baixado por ter sido protestado"},
-    {35, u"35-Alegação do Sacado"},
-    {36, u"36-Custas de Edital"},
-    {37, u"37-Custas de Sustação Judicial"},
-    {38, u"38-Título Sustado Judicialmente"},
-    {65, u"65-Pagamento com Cheque - Aguardando Compensação"},
-    {69, u"69-Cheque Devolvido"},
-    {71, u"71-Estorno de Protesto"},
-    {72, u"72-Baixa Automática"},
-    {74, u"74-Confirma Cancelamento de Baixa Automática"},
-    {75, u"75-Liquidação Parcial"},
-    {90, u"90-Instrução de Protesto Rejeitada, Sustada ou Pendente"},
-    {95, u"95-Alteração de Uso do Cedente"},
-    {96, u"96-Tarifa de Extrato de Posição"},
-    {97, u"97-Custas de Sustação"},
-    {98, u"98-Tarifa de Instrução"},
-    {99, u"99-Custas de protesto - Mês Anterior"},
-};
 
 // N° 4, "Identificação da ocorrência", whole; 18 "Sustar Protesto" also under the kind the layout
 // sent it as.
@@ -338,17 +257,6 @@ std::u16string TZuvoBancoFibra::GerarRegistroHeader240(int) {
 
 // --- Return reading -----------------------------------------------------------------------------
 
-void TZuvoBancoFibra::LerMotivos(TZuvoTitulo& Titulo, const std::u16string& ALinha) {
-  for (int ini = 378; ini <= 384; ini += 2) {
-    const std::u16string motivo = LerCampo(ALinha, ini, ini + 1);
-    // Blanks and "00" are no error.
-    if (motivo == u"00" || Trim(motivo).empty()) continue;
-    Titulo.MotivoRejeicaoComando().Add(motivo);
-    Titulo.DescricaoMotivoRejeicaoComando().Add(
-        CodMotivoRejeicaoToDescricaoTexto(Titulo.OcorrenciaOriginal().Tipo(), motivo));
-  }
-}
-
 int TZuvoBancoFibra::DefinePosicaoNossoNumeroRetorno() {
   return ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240 ? 38 : 63;
 }
@@ -399,7 +307,7 @@ void TZuvoBancoFibra::LerRetorno400(const TLinhasRetorno& ARetorno) {
     // The bank writes the occurrence at 109-110 and its error codes at 378-385; 241-380 hold
     // amounts.
     DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
-    LerMotivos(t, linha);
+    autbank::LerErros(t, linha);
     // The table gives 119-124 to a due date and 117-126 to the document number: a due date is
     // taken from there only when those columns hold one (147-152 replaces it anyway).
     if (LerInteiro(linha, 119, 124, 0) != 0) {
@@ -428,26 +336,30 @@ void TZuvoBancoFibra::LerRetorno400(const TLinhasRetorno& ARetorno) {
 
 // --- Code tables --------------------------------------------------------------------------------
 
-std::u16string TZuvoBancoFibra::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia,
+// N° 8 and 2.3 are the AUTBANK return's, which Rendimento's manual prints word for word.
+
+std::u16string TZuvoBancoFibra::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
                                                                  const std::u16string& CodMotivo) {
-  // The layout has no texts of the bank's error codes: each reaches the host under its own code.
-  return CodMotivo + u" - Outros Motivos";
+  return autbank::Erro(TipoOcorrencia, CodMotivo);
 }
 
 std::u16string TZuvoBancoFibra::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const std::u16string codigo = TipoOcorrenciaToCod(TipoOcorrencia);
-  const char16_t* texto = Texto(kDescricao, StrToIntDef(codigo, 0));
-  return texto ? texto : u"";
+  return DescricaoDoCodigo(StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+}
+
+std::u16string TZuvoBancoFibra::DescricaoDoCodigo(int codigo) {
+  const char16_t* texto = Texto(autbank::Descricoes(), codigo);
+  return texto ? ZuvoStr(texto) : std::u16string();
 }
 
 TZuvoTipoOcorrencia TZuvoBancoFibra::CodOcorrenciaToTipo(int CodOcorrencia) {
   // A code outside the table keeps its own code on the title (see TZuvoOcorrencia).
-  const CodigoTipo* achado = PorCodigo(kRetorno, CodOcorrencia);
+  const CodigoTipo* achado = PorCodigo(autbank::Retorno(), CodOcorrencia);
   return achado ? achado->tipo : toRetornoOutrasOcorrencias;
 }
 
 std::u16string TZuvoBancoFibra::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const CodigoTipo* achado = PorTipo(kRetorno, TipoOcorrencia);
+  const CodigoTipo* achado = PorTipo(autbank::Retorno(), TipoOcorrencia);
   return achado ? IntToStrZero(achado->codigo, 2) : u"";
 }
 

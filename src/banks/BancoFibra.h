@@ -47,11 +47,12 @@ class TZuvoBancoFibra : public TZuvoBancoClass {
   // --- Return reading ---------------------------------------------------------------------------
   void LerRetorno400(const TLinhasRetorno& ARetorno) override;
   int DefinePosicaoNossoNumeroRetorno() override;
-  // The error codes at 378-385, four of two characters, with their descriptions.
-  void LerMotivos(TZuvoTitulo& Titulo, const std::u16string& ALinha);
 
   // --- Code tables ------------------------------------------------------------------------------
+  // The manual's N° 8 and its table 2.3 of errors, AUTBANK's (banks/BancoRendimento.h). The tariffs
+  // are one kind: a code a return file sends is described by the bank's text for it.
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string DescricaoDoCodigo(int codigo) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
                                                   const std::u16string& CodMotivo) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "banks/MotivosFamiliaBradesco.h"
@@ -26,13 +27,17 @@ namespace {
 
 // --- Occurrence codes ---------------------------------------------------------------------------
 
-// The CNAB 240 return's "códigos de movimento para retorno" (note 40 of the CNAB 240 manual). 10
-// "Reembolso" has no kind of its own and keeps its code.
+// The CNAB 240 return's "códigos de movimento para retorno" (note 40 of the CNAB 240 manual of the
+// registered collection), with the unregistered collection's 07 and 08 (note 40 of its manual),
+// codes the other does not use: the issue of an instalment confirmed and its rejection, read as the
+// entry's and each with its own text. 10 "Reembolso" has no kind of its own and keeps its code.
 constexpr CodigoTipo kRetorno240[] = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
     {4, toRetornoTransferenciaCarteiraEntrada},
     {6, toRetornoLiquidado},
+    {7, toRetornoRegistroConfirmado},
+    {8, toRetornoRegistroRecusado},
     {9, toRetornoBaixado},
     {11, toRetornoTituloEmSer},
     {12, toRetornoRecebimentoInstrucaoConcederAbatimento},
@@ -57,6 +62,8 @@ constexpr CodigoTexto kDescricao240[] = {
     {3, u"03-Entrada rejeitada"},
     {4, u"04-Transferência de Carteira/Entrada"},
     {6, u"06-Liquidação"},
+    {7, u"07-Emissão Confirmada"},
+    {8, u"08-Parcela Rejeitada"},
     {9, u"09-Baixa"},
     {10, u"10-Reembolso"},
     {11, u"11-Conciliação Mensal (Títulos em Ser)"},
@@ -129,7 +136,8 @@ constexpr CodigoTexto kDescricao400[] = {
     {13, u"13-Abatimento cancelado"},
     {14, u"14-Vencimento prorrogado"},
     {15, u"15-Liquidação em cartório em dinheiro"},
-    // "Liquidação - baixado/devolvido em data anterior": a payment of a title written off before.
+    // "Liquidação - baixado/devolvido em data anterior": a payment of a title written off or returned
+    // before, worded as the payment after the write-off, since "devolvido" reads as a title unpaid.
     {16, u"16-Liquidação após baixa, em dinheiro"},
     {17, u"17-Entregue em cartório"},
     {18, u"18-Instrução automática de protesto/serasa"},
@@ -142,8 +150,8 @@ constexpr CodigoTexto kDescricao400[] = {
     {33, u"33-Liquidação por conta em cheque"},
     {36, u"36-Liquidação após baixa, em cheque"},
     {37, u"37-Baixa de título protestado"},
-    {38, u"38-Liquidação de título não registrado - em dinheiro"},
-    {39, u"39-Liquidação de título não registrado - em cheque"},
+    {38, u"38-Liquidação de título não registrado - em dinheiro (Cobrança Expressa ou Cobrança Diretiva)"},
+    {39, u"39-Liquidação de título não registrado - em cheque (Cobrança Expressa ou Cobrança Diretiva)"},
     {49, u"49-Vencimento alterado"},
     {51, u"51-Título DDA aceito pelo sacado"},
     {52, u"52-Título DDA não reconhecido pelo sacado"},
@@ -246,6 +254,236 @@ constexpr CodigoTexto kRejeicao400[] = {
     {87, u"87-Valor da instrução inválido"},
     {88, u"88-Instrução inválida para tipo de carteira"},
     {89, u"89-Valor do desconto informado não coincide com o registro do título"},
+};
+
+// Note 42 of the CNAB 240 manual of the registered collection. 42-A, the rejections of 03, 26, 30
+// and 31.
+constexpr CodigoTexto kRejeicao240[] = {
+    {1, u"01-Código do banco inválido"},
+    {2, u"02-Código do registro detalhe inválido"},
+    {3, u"03-Código do segmento inválido"},
+    {4, u"04-Código do movimento não permitido para carteira"},
+    {5, u"05-Código de movimento inválido"},
+    {6, u"06-Tipo/número de inscrição do beneficiário inválidos"},
+    {7, u"07-Código de Convênio inválido ou não Cadastrado"},
+    {8, u"08-Nosso número inválido"},
+    {9, u"09-Nosso número duplicado"},
+    {10, u"10-Carteira inválida"},
+    {11, u"11-Forma de cadastramento do título inválido"},
+    {12, u"12-Tipo de documento inválido"},
+    {13, u"13-Identificação da emissão do Boleto inválida"},
+    {14, u"14-Identificação da distribuição do Boleto inválida"},
+    {15, u"15-Características da cobrança incompatíveis"},
+    {16, u"16-Data de vencimento inválida"},
+    {20, u"20-Valor do título inválido"},
+    {21, u"21-Espécie do título inválida"},
+    {23, u"23-Aceite inválido"},
+    {24, u"24-Data da emissão inválida"},
+    {26, u"26-Código de juros de mora inválido"},
+    {27, u"27-Valor/Taxa de juros de mora inválido"},
+    {28, u"28-Código do desconto inválido"},
+    {30, u"30-Desconto a conceder não confere"},
+    {33, u"33-Valor do abatimento inválido"},
+    {34, u"34-Número sequencial inválido"},
+    {35, u"35-Abatimento a conceder não confere"},
+    {37, u"37-Código para protesto inválido"},
+    {38, u"38-Prazo para protesto inválido"},
+    {42, u"42-Código para baixa/devolução inválido"},
+    {43, u"43-Prazo para baixa/devolução inválido"},
+    {44, u"44-Código da moeda inválido"},
+    {45, u"45-Nome do sacado não informado"},
+    {46, u"46-Tipo/número de inscrição do sacado inválido"},
+    {47, u"47-Endereço do sacado não informado"},
+    {48, u"48-CEP inválido"},
+    {49, u"49-CEP sem praça de cobrança (não localizado)"},
+    {50, u"50-CEP referente a um Banco Correspondente"},
+    {52, u"52-Unidade da federação inválida"},
+    {53, u"53-Controle do participante inválido"},
+    {55, u"55-Código documento ou lojista ou filial de entrega inválido"},
+    {57, u"57-Código da multa inválido"},
+    {58, u"58-Data da multa inválida"},
+    {59, u"59-Valor/Percentual da multa inválido"},
+    {60, u"60-Contrato Limite Desconto inválido / inexistente"},
+    {61, u"61-Valor da proposta abaixo do valor mínimo para operações de desconto"},
+    {62, u"62-Tipo de Impressão inválido"},
+    {63, u"63-Entrada para título já cadastrado"},
+    {64, u"64-Número de parcelas incompatíveis"},
+    {65, u"65-Existe parcela com erro no carnê"},
+    {66, u"66-Contrato de Limite Desconto Inoperante"},
+    {67, u"67-Limite Insuficiente"},
+    {68, u"68-Nosso número não encontrado para reemissão"},
+    {69, u"69-Cliente não opera com desconto de duplicatas"},
+    {70, u"70-Arquivo não HSBC ou lote duplicado ou sequência de registro invalida não acrescida de 1"},
+    {71, u"71-Contrato Limite em processo de renovação"},
+    {72, u"72-Erro no código convênio"},
+    {73, u"73-Rejeitado pela análise de crédito"},
+    {74, u"74-Vencimento fora dos limites aprovados"},
+    {75, u"75-Cliente possui outra operação em andamento"},
+    {76, u"76-Erro somatório de registros do Lote"},
+    {77, u"77-Sequência de registro inválida não acrescida de 1"},
+    {78, u"78-Erro no somatório de lotes do arquivo"},
+    {79, u"79-Erro na quantidade de registros do arquivo"},
+    {80, u"80-Sem registros trailer/lote/arquivo"},
+    {81, u"81-Títulos abaixo dos parâmetros de valores do HSBC para Desconto"},
+    {82, u"82-Cancelamento da operação pelo cliente"},
+    {83, u"83-Recusado pela regra de análise"},
+    {84, u"84-Não Aceito Desconto – Enviado Carteira Simples"},
+    {85, u"85-Registro predecessor não encontrado"},
+    {86, u"86-Alteração “seu número” e uso empresa não informado"},
+    {87, u"87-Ação Gerencial"},
+    {88, u"88-Arquivo fora do padrão registrado no Banco"},
+    {89, u"89-Contrato Inoperante para Meios Eletrônicos"},
+    {90, u"90-Registro protocolo IED não encontrado ou registro lote não informado"},
+    {91, u"91-Situação do título não permitida para desconto"},
+    {92, u"92-Título reservado para outra operação"},
+    {93, u"93-Horário indisponível para operação de desconto"},
+    {94, u"94-Título já utilizado em outra operação"},
+    {95, u"95-Data de geração do arquivo diferente da data processamento"},
+    {96, u"96-Operação não confirmada pelo cliente no Connect Bank"},
+    {99, u"99-Outras Irregularidades"},
+};
+
+// 42-B, the costs of 28.
+constexpr CodigoTexto kCustas240[] = {
+    {8, u"08-Custas de protesto"},
+};
+
+// 42-C, how 06, 09 and 17 were paid or written off.
+constexpr CodigoTexto kLiquidacaoBaixa240[] = {
+    {2, u"02-Por conta"},
+    {3, u"03-No próprio banco"},
+    {4, u"04-Compensação"},
+    {8, u"08-Em cartório"},
+    {9, u"09-Comandada banco"},
+    {10, u"10-Comandada cliente arquivo"},
+    {13, u"13-Decurso prazo - banco"},
+};
+
+// 42-D, the tariff of 02 (42-E, the payer in DDA, is the letters A4).
+constexpr CodigoTexto kTarifaEntrada240[] = {
+    {80, u"80-Registro Borderô Emissão Expressa"},
+    {81, u"81-Registro Borderô Emissão Banco Com Comprovante de Entrega"},
+    {82, u"82-Registro Borderô Emissão Banco Sem Comprovante de Entrega"},
+    {83, u"83-Registro Meios Magnéticos Emissão Expressa"},
+    {84, u"84-Registro Meios Magnéticos Emissão Banco Com Comprovante de Entrega"},
+    {85, u"85-Registro Meios Magnéticos Emissão Banco Sem Comprovante de Entrega"},
+    {86, u"86-Liquidação – Auto Atendimento"},
+    {87, u"87-Liquidação Boca de Caixa"},
+    {88, u"88-Liquidação Interbancária"},
+    {89, u"89-Instrução de Protesto Automática"},
+    {90, u"90-Instrução de Protesto Manual"},
+    {91, u"91-Outras Instruções Automáticas"},
+    {92, u"92-Outras Instruções Manuais"},
+    {93, u"93-Bancos Correspondentes"},
+};
+
+// Note 42 of the unregistered collection's CNAB 240 manual: why 08 rejected an instalment, in codes
+// of three digits.
+constexpr CodigoTexto kRejeicaoCNR240[] = {
+    {1, u"001-Registro fora da sequência"},
+    {2, u"002-Registro duplicado"},
+    {3, u"003-Tipo de registro inválido"},
+    {4, u"004-Registro não pertence a esta planilha"},
+    {5, u"005-BDU do beneficiário não numérico"},
+    {6, u"006-BDU do beneficiário não informado"},
+    {7, u"007-BDU do beneficiário inexistente"},
+    {8, u"008-Código beneficiário não informado"},
+    {9, u"009-Código beneficiário não numérico"},
+    {10, u"010-Código beneficiário zerado"},
+    {11, u"011-Código beneficiário inexistente"},
+    {12, u"012-Código formulário não informado"},
+    {13, u"013-Código formulário inexistente"},
+    {15, u"015-Form. Laser c/ cód. Barras – Informar cód. Beneficiário"},
+    {16, u"016-Informar a data de vencimento da parcela única e/ou data do primeiro vencimento"},
+    {17, u"017-Informar o valor da parcela única e/ou valor das parcelas"},
+    {18, u"018-Form. Laser com cód. Barras – Informar tipo da moeda"},
+    {19, u"019-Form. Laser com cód. Barras – Informar cód. Documento"},
+    {22, u"022-Periodicidade de vencimento inválida"},
+    {23, u"023-Tipo de montagem inválido"},
+    {24, u"024-Tipo de montagem não informado"},
+    {25, u"025-Quantidade de carnês inválida"},
+    {26, u"026-Quantidade de carnês não informada"},
+    {27, u"027-Número parcela “De” inválido"},
+    {28, u"028-Número parcela “De” não informado"},
+    {29, u"029-Número parcela “Até” inválido"},
+    {30, u"030-Número de parcela “Até” não informado"},
+    {31, u"031-Quantidade parcelas inválida"},
+    {32, u"032-Quantidade parcelas não informada"},
+    {33, u"033-Parcela “De” maior que parcela “Até”"},
+    {34, u"034-Data primeiro vencimento inválida"},
+    {35, u"035-Data primeiro vencimento anterior a data de hoje"},
+    {36, u"036-Data primeiro vencimento já informada na capa"},
+    {37, u"037-Data vencimento parcela única inválida"},
+    {38, u"038-Data vencimento parcela única anterior a data de hoje"},
+    {39, u"039-Data vencimento parcela única já informada na capa"},
+    {40, u"040-Tipo de moeda inválido"},
+    {42, u"042-Valor da parcela inválido"},
+    {43, u"043-Valor da parcela não informado"},
+    {44, u"044-Valor da parcela já informado na capa"},
+    {45, u"045-Valor total das parcelas inválido"},
+    {46, u"046-Valor total das parcelas não informado"},
+    {47, u"047-Valor da parcela única inválido"},
+    {48, u"048-Valor da parcela única não informado"},
+    {49, u"049-Valor da parcela única já informado na capa"},
+    {50, u"050-Valor total da parcela única inválido"},
+    {51, u"051-Valor total da parcela única não informado"},
+    {58, u"058-Código do documento inválido"},
+    {59, u"059-Código do documento não numérico"},
+    {60, u"060-Código do documento não informado"},
+    {70, u"070-BDU do beneficiário zerado"},
+    {73, u"073-BDU do beneficiário já está encerrado"},
+    {75, u"075-Beneficiário está cancelado"},
+    {76, u"076-Código do formulário cancelado ou zerado"},
+    {80, u"080-Tipo de moeda deve ser igual em todos os detalhes do lote"},
+    {81, u"081-Se o tipo de moeda foi informado, é obrigatório informar o “Valor Parc”.e o “Total Valor da "
+         u"Parc.”"},
+    {82, u"082-Se um dos valores foi informado, é obrigatório informar o tipo de moeda"},
+    {83, u"083-O campo “Qt. Parc.” Não pode ser superior ao resultado do cálculo (Parc. Até – Parc. De) + 1"},
+    {84, u"084-A quantidade de parcelas não pode ser superior a 60"},
+    {85, u"085-O preenchimento da “Qt Parc”. é obrigatório e tem que ser maior que zero"},
+    {87, u"087-A quantidade total de parcelas a emitir (Qt. Parc. X Qt. Carnês) ultrapassou 60.000"},
+    {89, u"089-Código material disponível somente para emissão empresa"},
+    {90, u"090-Tipo de moeda inválido"},
+    {91, u"091-Uso de parcela única indevido para quantidade parcela 1"},
+    {96, u"096-Para Boleto auto-envelopado, obrigatório informar o nome do pagador"},
+    {97, u"097-Para Boleto auto-envelopado, obrigatório informar a rua do pagador"},
+    {98, u"098-Para Boleto auto-envelopado, obrigatório informar o número da residência do pagador"},
+    {99, u"099-Para Boleto auto envelopado obrigatório informar a cidade do pagador"},
+    {100, u"100-Para Boleto auto-envelopado obrigatório informar o Estado do pagador"},
+    {112, u"112-CEP do pagador inválido"},
+    {114, u"114-Arquivo duplicado"},
+    {115, u"115-Arquivo vazio"},
+    {116, u"116-Arquivo sem registros anexos"},
+    {117, u"117-Sequência de registros inválida"},
+    {118, u"118-Código de registro diferente de zero"},
+    {119, u"119-Código de remessa diferente de um (1)"},
+    {120, u"120-Literal remessa diferente de (Remessa)"},
+    {121, u"121-Código de serviço diferente de um (1)"},
+    {122, u"122-Literal Cobrança diferente de (Cobrança)"},
+    {123, u"123-Data de gravação não numérica"},
+    {124, u"124-Densidade de gravação diferente de 1600 e 6250"},
+    {125, u"125-Literal densidade diferente de (BPI)"},
+    {126, u"126-Hora de gravação não numérica"},
+    {127, u"127-Número sequencial não numérico"},
+    {128, u"128-Número sequencial fora de sequência"},
+    {129, u"129-Código do banco diferente de “399”"},
+    {130, u"130-Lote de serviços diferente de zeros"},
+    {131, u"131-Lote de serviço Header fora da sequência"},
+    {132, u"132-Código Layout diferente de 020"},
+    {133, u"133-Tipo de registro Header inválido"},
+    {134, u"134-Tipo de operação diferente de R"},
+    {135, u"135-Tipo de serviço diferente de 02"},
+    {136, u"136-Forma de lançamento diferente de 00 (zeros)"},
+    {137, u"137-Versão de lote diferente de 010 (dez)"},
+    {138, u"138-Número de remessa não numérico"},
+    {139, u"139-Tipo de montagem só pode ser 0 (zero) ou 1 (um)"},
+    {140, u"140-Quantidade Lotes diferente do informado no arquivo"},
+    {141, u"141-Quantidade de registro Trailer Arq. Diferente do informado"},
+    {142, u"142-Arquivo sem o registro Header"},
+    {143, u"143-Arquivo sem o registro Trailer"},
+    {144, u"144-Arquivo sem o registro Header e Trailer"},
+    {145, u"145-Formulário incompatível com código de postagem"},
+    {151, u"151-Beneficiário sem cadastro de postagem no HSBC"},
 };
 
 // Note 6, "Código de ocorrência - arquivo remessa". 06 "Prorrogação de vencimento" also under the
@@ -800,6 +1038,8 @@ void TZuvoBancoHSBC::LerRetorno240(const TLinhasRetorno& ARetorno) {
   boleto.SetNumeroArquivo(static_cast<int>(LerInteiro(h, 158, 163, 0)));
   boleto.SetDataArquivo(LerData(h, 144, 151, u"ddmmyyyy", 0));
 
+  // The unregistered collection's file names its application in the header's agreement.
+  const bool cnr = LerCampo(h, 33, 35) == u"CNR";
   const std::u16string lote = ARetorno.Count() > 1 ? ARetorno[1] : std::u16string();
   if (LerInteiro(lote, 200, 205) != 0) boleto.SetDataCreditoLanc(LerData(lote, 200, 207, u"ddmmyyyy"));
   const std::u16string inscricao = Cedente().TipoInscricao() == TZuvoPessoa::pJuridica
@@ -844,15 +1084,30 @@ void TZuvoBancoHSBC::LerRetorno240(const TLinhasRetorno& ARetorno) {
         t.SetNossoNumero(LerCampo(linha, 38, 50));
         t.SetCodigoLiquidacao(LerCampo(linha, 214, 223));
         const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
-        for (int ini = 214; ini <= 222; ini += 2) {
-          const std::u16string motivo = LerCampo(linha, ini, ini + 1);
-          if (Trim(motivo).empty()) continue;
-          // A code that is not a number is no row of the table: read as 0 it would be described
-          // as another reason ("paid in cash").
-          int64_t numero;
-          AdicionaMotivo(t, motivo,
-                         TryStrToInt64(motivo, numero) ? CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(numero))
-                                                       : motivo + ZuvoStr(u" - Outros Motivos"));
+        if (cnr) {
+          // Three codes of three digits, 223 being who posts the boleto.
+          for (int ini = 214; ini <= 220; ini += 3) {
+            const std::u16string motivo = LerCampo(linha, ini, ini + 2);
+            int64_t numero;
+            const bool ehNumero = TryStrToInt64(motivo, numero);
+            if (Trim(motivo).empty() || (ehNumero && numero == 0)) continue;
+            const char16_t* texto = ehNumero ? Texto(kRejeicaoCNR240, static_cast<int>(numero)) : nullptr;
+            AdicionaMotivo(t, motivo, texto ? ZuvoStr(texto) : motivo + ZuvoStr(u" - Outros Motivos"));
+          }
+        } else {
+          for (int ini = 214; ini <= 222; ini += 2) {
+            const std::u16string motivo = LerCampo(linha, ini, ini + 1);
+            if (Trim(motivo).empty()) continue;
+            // A code that is not a number is no row of the table: read as 0 it would be described
+            // as another reason ("paid in cash"). A4, the payer in DDA, beside an entry confirmed.
+            int64_t numero;
+            if (motivo == u"A4" && tipo == toRetornoRegistroConfirmado)
+              AdicionaMotivo(t, motivo, ZuvoStr(u"A4-Indicador de sacado eletrônico DDA"));
+            else
+              AdicionaMotivo(t, motivo,
+                             TryStrToInt64(motivo, numero) ? CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(numero))
+                                                           : motivo + ZuvoStr(u" - Outros Motivos"));
+          }
         }
         const int64_t banco = LerInteiro(linha, 97, 99, -1);
         t.Liquidacao().SetBanco(banco == 0 ? 399 : static_cast<int>(banco));
@@ -897,11 +1152,35 @@ std::u16string TZuvoBancoHSBC::DescricaoDoCodigo(int codigo) {
 }
 
 std::u16string TZuvoBancoHSBC::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-  if (ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c400 && TipoOcorrencia == toRetornoRegistroRecusado) {
+  if (ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c400) {
+    if (TipoOcorrencia != toRetornoRegistroRecusado) return DescricaoMotivoFamiliaBradesco(TipoOcorrencia, CodMotivo);
     const char16_t* texto = Texto(kRejeicao400, CodMotivo);
     return texto ? ZuvoStr(texto) : IntToStrZero(CodMotivo, 2) + ZuvoStr(u" - Outros Motivos");
   }
-  return DescricaoMotivoFamiliaBradesco(TipoOcorrencia, CodMotivo);
+  std::span<const CodigoTexto> motivos;
+  switch (TipoOcorrencia) {
+    case toRetornoRegistroRecusado:
+    case toRetornoInstrucaoRejeitada:
+    case toRetornoAlteracaoOutrosDadosRejeitada:
+    case toRetornoComandoRecusado:
+      motivos = kRejeicao240;
+      break;
+    case toRetornoDespesasProtesto:
+      motivos = kCustas240;
+      break;
+    case toRetornoLiquidado:
+    case toRetornoBaixado:
+    case toRetornoLiquidadoAposBaixaOuNaoRegistro:
+      motivos = kLiquidacaoBaixa240;
+      break;
+    case toRetornoRegistroConfirmado:
+      motivos = kTarifaEntrada240;
+      break;
+    default:
+      break;
+  }
+  const char16_t* texto = Texto(motivos, CodMotivo);
+  return texto ? ZuvoStr(texto) : MotivoSemTexto(CodMotivo);
 }
 
 TZuvoInstrucoesRemessa TZuvoBancoHSBC::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {

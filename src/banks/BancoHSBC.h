@@ -53,8 +53,8 @@ class TZuvoBancoHSBC : public TZuvoBancoClass {
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
-  // The rejection codes of a CNAB 400 return (its note 14); the Bradesco-family reason table for
-  // the other occurrences and for CNAB 240 returns.
+  // The rejection codes of a CNAB 400 return (its note 14), the Bradesco-family reason table for its
+  // other occurrences; the motives of note 42 of the CNAB 240 manual for a CNAB 240 return.
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
   // The bank's text of the code a return sent, where several codes read as one kind.
   std::u16string DescricaoDoCodigo(int codigo) override;

@@ -30,6 +30,9 @@ constexpr TZuvoEspecieDoc kEspecies[] = {{u"DM", u"01"}, {u"OU", u"99"}};
 constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {{toRemessaRegistrar, u"01"}};
 
 
+// The manual's "Identificação de ocorrência" (090 a 091) of the return, whole, in its words; 02,
+// "Em aberto" there, in those its trailer counts the code's records by, which tell the host the
+// entry was confirmed.
 constexpr CodigoTipo kRetorno[] = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
@@ -37,8 +40,15 @@ constexpr CodigoTipo kRetorno[] = {
     {7, toRetornoBaixaSimples},
 };
 
+constexpr CodigoTexto kDescricao[] = {
+    {2, u"02-Confirmação de entradas/boletos emitidos"},
+    {3, u"03-Erro"},
+    {6, u"06-Pago"},
+    {7, u"07-Baixado"},
+};
+
 // One family only: the rows serve as those both families share.
-constexpr TabelasOcorrencia kOcorrencias{{}, {}, kRetorno, {}, {}, {}};
+constexpr TabelasOcorrencia kOcorrencias{{}, {}, kRetorno, {}, {}, kDescricao};
 
 // The bank takes a payment limit of 30 or 60 days after the due date; any other gives none.
 std::u16string DiasLimitePagamento(const TZuvoTitulo& t) {
@@ -324,7 +334,7 @@ void TZuvoBancoInter::LerRetorno400(const TLinhasRetorno& ARetorno) {
 // --- Code tables --------------------------------------------------------------------------------
 
 std::u16string TZuvoBancoInter::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  return tabelas_inter::Descricao(static_cast<int>(StrToInt64Def(TipoOcorrenciaToCod(TipoOcorrencia), 0)));
+  return kOcorrencias.Descricao(false, static_cast<int>(StrToInt64Def(TipoOcorrenciaToCod(TipoOcorrencia), 0)));
 }
 
 TZuvoTipoOcorrencia TZuvoBancoInter::CodOcorrenciaToTipo(int CodOcorrencia) {

@@ -1,7 +1,8 @@
 #pragma once
 // Banco Inter, bank 077-9. CNAB 400 only: the CNAB 240 header and reader refuse. The bank assigns
 // the nosso número with its check digit as the last of its 11 digits, so nothing here computes
-// one. Banco BS2 shares its code tables (banks/TabelasInter.h).
+// one. Banco BS2 shares its code tables (banks/TabelasInter.h), but for the words of the return
+// codes, which Inter's manual gives.
 
 #include "core/bancoclass.h"
 

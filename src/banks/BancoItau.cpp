@@ -23,6 +23,8 @@ namespace {
 
 // --- Occurrence codes ---------------------------------------------------------------------------
 
+// Nota 17 of the CNAB 400 manual (2021): the codes of this family only. 71 and 76 are the 2016
+// manual's, which the 2021 one no longer lists; a bank that still sends them is read as before.
 constexpr CodigoTipo kRetorno400[] = {
     {7, toRetornoLiquidadoParcialmente},
     {59, toRetornoBaixaCreditoCCAtravesSispag},
@@ -33,13 +35,11 @@ constexpr CodigoTipo kRetorno400[] = {
     {72, toRetornoBaixaCreditoCCAtravesSispagSemTituloCorresp},
     {73, toRetornoConfirmacaoEntradaCobrancaSimples},
     {76, toRetornoChequeCompensado},
+    {81, toRetornoConfExclusaoNegativacao},
 };
 
-constexpr CodigoTipo kRetorno240[] = {
-    {94, toRetornoConfirmaRecebimentoInstrucaoNaoNegativar},
-};
-
-// Codes of both families, looked up after the family's own rows.
+// Codes of both families, looked up after the family's own rows: nota 22 of the CNAB 240 manual
+// whole, every one of them in nota 17 of the CNAB 400's.
 constexpr CodigoTipo kRetornoComum[] = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
@@ -113,40 +113,30 @@ constexpr CodigoTipo kRetornoComum[] = {
     {91, toRetornoTarifaMensalExclusaoEntradaNegativacaoExpressa},
     {92, toRetornoTarifaMensalCancelamentoNegativacaoExpressa},
     {93, toRetornoTarifaMensalExclusaoNegativacaoExpressaPorLiquidacao},
+    {94, toRetornoConfirmaRecebimentoInstrucaoNaoNegativar},
 };
 
+// The two manuals word the codes they share differently: each family reads its own. 59 and 72 keep
+// the 2016 manual's words, which say how the title was paid (the 2021 manual drops "através do
+// Sispag"). 84 and 95 name none of the component's kinds and read as other occurrences, with these
+// words; 95, "Baixa Operacional", is a title on its way to being paid, not the payment.
 constexpr CodigoTexto kDescricao400[] = {
-    {7, u"07-Liquidação Parcial – Cobrança Inteligente"},
-    {59, u"59-Baixa Por Crédito em C/C Através do Sispag"},
-    {64, u"64-Entrada Confirmada com Rateio de Crédito"},
-    {65, u"65-Pagamento com Cheque – Aguardando Compensação"},
-    {69, u"69-Cheque Devolvido"},
-    {71, u"71-Entrada Registrada Aguardando Avaliação"},
-    {72, u"72-Baixa Por Crédito em C/C Através do Sispag Sem Título Correspondente"},
-    {73, u"73-Confirmação de Entrada na Cobrança Simples – Entrada não Aceita na Cobrança Contratual"},
-    {76, u"76-Cheque Compensado"},
-};
-
-constexpr CodigoTexto kDescricao240[] = {
-    {94, u"94-Confirma Recebimento de Instrução de não Negativar"},
-};
-
-constexpr CodigoTexto kDescricaoComum[] = {
-    {2, u"02-Entrada Confirmada"},
+    {2, u"02-Entrada Confirmada com Possibilidade de Mensagem"},
     {3, u"03-Entrada Rejeitada"},
-    {4, u"04-Alteração de Dados - Nova Entrada ou Alteração/Exclusão de Dados Acatada"},
+    {4, u"04-Alteração de Dados - Nova Entrada"},
     {5, u"05-Alteração de Dados - Baixa"},
     {6, u"06-Liquidação Normal"},
+    {7, u"07-Liquidação Parcial – Cobrança Inteligente (B2B)"},
     {8, u"08-Liquidação em Cartório"},
     {9, u"09-Baixa Simples"},
-    {10, u"10-Baixa por ter sido Liquidado"},
-    {11, u"11-Em Ser"},
+    {10, u"10-Baixa por ter sido Liquidado (Envio de Ocorrência 34 na Remessa ou Liquidação de Boleto por Pix)"},
+    {11, u"11-Em Ser (Só no Retorno Mensal)"},
     {12, u"12-Abatimento Concedido"},
     {13, u"13-Abatimento Cancelado"},
     {14, u"14-Vencimento Alterado"},
     {15, u"15-Baixas Rejeitadas"},
     {16, u"16-Instruções Rejeitadas"},
-    {17, u"17-Alteração/Exclusão de Dados Rejeitados"},
+    {17, u"17-Alteração de Dados Rejeitados"},
     {18, u"18-Cobrança Contratual - Instruções/Alterações Rejeitadas/Pendentes"},
     {19, u"19-Confirma Recebimento de Instrução de Protesto"},
     {20, u"20-Confirma Recebimento de Instrução de Sustação de Protesto/Tarifa"},
@@ -155,10 +145,10 @@ constexpr CodigoTexto kDescricaoComum[] = {
     {24, u"24-Instrução de Protesto Rejeitada / Sustada / Pendente"},
     {25, u"25-Alegações do Pagador"},
     {26, u"26-Tarifa de Aviso de Cobrança"},
-    {27, u"27-Tarifa de Extrato Posição"},
+    {27, u"27-Tarifa de Extrato Posição (B40X)"},
     {28, u"28-Tarifa de Relação das Liquidações"},
     {29, u"29-Tarifa de Manutenção de Títulos Vencidos"},
-    {30, u"30-Débito Mensal de Tarifas"},
+    {30, u"30-Débito Mensal de Tarifas (para Entradas e Baixas)"},
     {32, u"32-Baixa por ter sido Protestado"},
     {33, u"33-Custas de Protesto"},
     {34, u"34-Custas de Sustação"},
@@ -168,7 +158,94 @@ constexpr CodigoTexto kDescricaoComum[] = {
     {38, u"38-Tarifa de Instrução"},
     {39, u"39-Tarifa de Ocorrências"},
     {40, u"40-Tarifa Mensal de Emissão de Boleto/Tarifa Mensal de Envio De Duplicata"},
-    {41, u"41-Débito Mensal de Tarifas - Extrato de Posição"},
+    {41, u"41-Débito Mensal de Tarifas – Extrato de Posição (B4EP/B4OX)"},
+    {42, u"42-Débito Mensal de Tarifas - Outras Instruções"},
+    {43, u"43-Débito Mensal de Tarifas - Manutenção de Títulos Vencidos"},
+    {44, u"44-Débito Mensal de Tarifas - Outras Ocorrências"},
+    {45, u"45-Débito Mensal de Tarifas - Protesto"},
+    {46, u"46-Débito Mensal de Tarifas - Sustação de Protesto"},
+    {47, u"47-Baixa com Transferência para Desconto"},
+    {48, u"48-Custas de Sustação Judicial"},
+    {51, u"51-Tarifa Mensal Ref a Entradas Bancos Correspondentes na Carteira"},
+    {52, u"52-Tarifa Mensal Baixas na Carteira"},
+    {53, u"53-Tarifa Mensal Baixas em Bancos Correspondentes na Carteira"},
+    {54, u"54-Tarifa Mensal de Liquidações na Carteira"},
+    {55, u"55-Tarifa Mensal de Liquidações em Bancos Correspondentes na Carteira"},
+    {56, u"56-Custas de Irregularidade"},
+    {57, u"57-Instrução Cancelada"},
+    {59, u"59-Baixa Por Crédito em C/C Através do Sispag"},
+    {60, u"60-Entrada Rejeitada Carnê"},
+    {61, u"61-Tarifa Emissão Aviso de Movimentação de Títulos (2154)"},
+    {62, u"62-Débito Mensal de Tarifa - Aviso de Movimentação de Títulos (2154)"},
+    {63, u"63-Título Sustado Judicialmente"},
+    {64, u"64-Entrada Confirmada com Rateio de Crédito"},
+    {65, u"65-Pagamento com Cheque – Aguardando Compensação"},
+    {69, u"69-Cheque Devolvido"},
+    {71, u"71-Entrada Registrada, Aguardando Avaliação"},
+    {72, u"72-Baixa Por Crédito em C/C Através do Sispag Sem Título Correspondente"},
+    {73, u"73-Confirmação de Entrada na Cobrança Simples – Entrada não Aceita na Cobrança Contratual"},
+    {74, u"74-Instrução de Negativação Expressa Rejeitada"},
+    {75, u"75-Confirma o Recebimento de Instrução de Entrada em Negativação Expressa"},
+    {76, u"76-Cheque Compensado"},
+    {77, u"77-Confirma o Recebimento de Instrução de Exclusão de Entrada em Negativação Expressa"},
+    {78, u"78-Confirma o Recebimento de Instrução de Cancelamento de Negativação Expressa"},
+    {79, u"79-Negativação Expressa Informacional"},
+    {80, u"80-Confirma de Entrada em Negativação Expressa / Tarifa"},
+    {81, u"81-Confirma Exclusão de Entrada em Negativação Expressa / Tarifa"},
+    {82, u"82-Confirma o Cancelamento em Negativação Expressa / Tarifa"},
+    {83, u"83-Confirma Exclusão de Entrada em Negativação Expressa por Liquidação / Tarifa"},
+    {84, u"84-Tarifa Mensal de Entrada em Negativação Expressa"},
+    {85, u"85-Tarifa Pacote Cobrança Ativa Eletrônica"},
+    {86, u"86-Tarifa E-mail Cobrança Ativa Eletrônica"},
+    {87, u"87-Tarifa SMS Cobrança Ativa Eletrônica"},
+    {88, u"88-Tarifa Mensal Pacote Cobrança Ativa Eletrônica"},
+    {89, u"89-Tarifa Mensal E-mail Cobrança Ativa Eletrônica"},
+    {90, u"90-Tarifa Mensal SMS Cobrança Ativa Eletrônica"},
+    {91, u"91-Tarifa Mensal de Exclusão de Entrada em Negativação Expressa"},
+    {92, u"92-Tarifa Mensal de Cancelamento de Negativação Expressa"},
+    {93, u"93-Tarifa Mensal de Exclusão de Negativação Expressa Por Liquidação"},
+    {94, u"94-Confirma Recebimento de Instrução de não Negativar"},
+    {95, u"95-Baixa Operacional"},
+};
+
+constexpr CodigoTexto kDescricao240[] = {
+    {2, u"02-Entrada Confirmada"},
+    {3, u"03-Entrada Rejeitada"},
+    {4, u"04-Alteração de Dados - Nova Entrada ou Alteração/Exclusão de Dados Acatada"},
+    {5, u"05-Alteração de Dados - Baixa"},
+    {6, u"06-Liquidação Normal"},
+    {8, u"08-Liquidação em Cartório"},
+    {9, u"09-Baixa Simples"},
+    {10, u"10-Baixa por ter sido Liquidado"},
+    {11, u"11-Em Ser (Só no Retorno Mensal)"},
+    {12, u"12-Abatimento Concedido"},
+    {13, u"13-Abatimento Cancelado"},
+    {14, u"14-Vencimento Alterado"},
+    {15, u"15-Baixas Rejeitadas"},
+    {16, u"16-Instruções Rejeitadas"},
+    {17, u"17-Alteração/Exclusão de Dados Rejeitada"},
+    {18, u"18-Cobrança Contratual - Instruções/Alterações Rejeitadas/Pendentes"},
+    {19, u"19-Confirmação Recebimento de Instrução de Protesto"},
+    {20, u"20-Confirmação Recebimento de Instrução de Sustação de Protesto/Tarifa"},
+    {21, u"21-Confirmação Recebimento de Instrução de Não Protestar"},
+    {23, u"23-Protesto Enviado a Cartório/Tarifa"},
+    {24, u"24-Instrução de Protesto Sustada"},
+    {25, u"25-Alegações do Pagador"},
+    {26, u"26-Tarifa de Aviso de Cobrança"},
+    {27, u"27-Tarifa de Extrato Posição (B40X)"},
+    {28, u"28-Tarifa de Relação das Liquidações"},
+    {29, u"29-Tarifa de Manutenção de Títulos Vencidos"},
+    {30, u"30-Débito Mensal de Tarifas (para Entradas e Baixas)"},
+    {32, u"32-Baixa por ter sido Protestado"},
+    {33, u"33-Custas de Protesto"},
+    {34, u"34-Custas de Sustação"},
+    {35, u"35-Custas de Cartório Distribuidor"},
+    {36, u"36-Custas de Edital"},
+    {37, u"37-Tarifa de Emissão de Boleto/Tarifa de Envio de Duplicata"},
+    {38, u"38-Tarifa de Instrução"},
+    {39, u"39-Tarifa de Ocorrências"},
+    {40, u"40-Tarifa Mensal de Emissão de Boleto/Tarifa Mensal de Envio De Duplicata"},
+    {41, u"41-Débito Mensal de Tarifas – Extrato de Posição (B4EP/B4OX)"},
     {42, u"42-Débito Mensal de Tarifas - Outras Instruções"},
     {43, u"43-Débito Mensal de Tarifas - Manutenção de Títulos Vencidos"},
     {44, u"44-Débito Mensal de Tarifas - Outras Ocorrências"},
@@ -184,30 +261,30 @@ constexpr CodigoTexto kDescricaoComum[] = {
     {56, u"56-Custas de Irregularidade"},
     {57, u"57-Instrução Cancelada"},
     {60, u"60-Entrada Rejeitada Carnê"},
-    {61, u"61-Tarifa Emissão Aviso de Movimentação de Títulos"},
-    {62, u"62-Débito Mensal de Tarifa - Aviso de Movimentação de Títulos"},
+    {61, u"61-Tarifa Emissão Aviso de Movimentação de Títulos (2154)"},
+    {62, u"62-Débito Mensal de Tarifa – Aviso de Movimentação de Títulos (2154)"},
     {63, u"63-Título Sustado Judicialmente"},
     {74, u"74-Instrução de Negativação Expressa Rejeitada"},
-    {75, u"75-Confirmação de Recebimento de Instrução de Entrada em Negativação Expressa"},
-    {77, u"77-Confirmação de Recebimento de Instrução de Exclusão de Entrada em Negativação Expressa"},
-    {78, u"78-Confirmação de Recebimento de Instrução de Cancelamento de Negativação Expressa"},
+    {75, u"75-Confirma o Recebimento de Instrução de Entrada em Negativação Expressa"},
+    {77, u"77-Confirma o Recebimento de Instrução de Exclusão de Entrada em Negativação Expressa"},
+    {78, u"78-Confirma o Recebimento de Instrução de Cancelamento da Negativação Expressa"},
     {79, u"79-Negativação Expressa Informacional"},
     {80, u"80-Confirmação de Entrada em Negativação Expressa – Tarifa"},
-    {82, u"82-Confirmação do Cancelamento de Negativação Expressa – Tarifa"},
-    {83, u"83-Confirmação de Exclusão de Entrada em Negativação Expressa Por Liquidação – Tarifa"},
+    {82, u"82-Confirmação o Cancelamento de Negativação Expressa - Tarifa"},
+    {83, u"83-Confirmação da Exclusão/Cancelamento da Negativação Expressa por Liquidação - Tarifa"},
     {85, u"85-Tarifa Por Boleto (Até 03 Envios) Cobrança Ativa Eletrônica"},
     {86, u"86-Tarifa Email Cobrança Ativa Eletrônica"},
     {87, u"87-Tarifa SMS Cobrança Ativa Eletrônica"},
     {88, u"88-Tarifa Mensal Por Boleto (Até 03 Envios) Cobrança Ativa Eletrônica"},
     {89, u"89-Tarifa Mensal Email Cobrança Ativa Eletrônica"},
     {90, u"90-Tarifa Mensal SMS Cobrança Ativa Eletrônica"},
-    {91, u"91-Tarifa Mensal de Exclusão de Entrada de Negativação Expressa"},
+    {91, u"91-Tarifa Mensal de Exclusão de Entrada em Negativação Expressa"},
     {92, u"92-Tarifa Mensal de Cancelamento de Negativação Expressa"},
-    {93, u"93-Tarifa Mensal de Exclusão de Negativação Expressa Por Liquidação"},
+    {93, u"93-Tarifa Mensal de Exclusão/Cancelamento de Negativação Expressa por Liquidação"},
+    {94, u"94-Confirma Recebimento de Instrução de não Negativar"},
 };
 
-constexpr TabelasOcorrencia kOcorrencias{kRetorno240, kRetorno400, kRetornoComum,
-                                       kDescricao240, kDescricao400, kDescricaoComum};
+constexpr TabelasOcorrencia kOcorrencias{{}, kRetorno400, kRetornoComum, kDescricao240, kDescricao400, {}};
 
 // --- Remittance codes ---------------------------------------------------------------------------
 
@@ -1582,6 +1659,8 @@ std::u16string TZuvoBancoItau::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorr
 std::u16string TZuvoBancoItau::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
   return kOcorrencias.Descricao(Cnab240(*this), StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
 }
+
+std::u16string TZuvoBancoItau::DescricaoDoCodigo(int codigo) { return kOcorrencias.Descricao(Cnab240(*this), codigo); }
 
 std::u16string TZuvoBancoItau::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
   const TZuvoTipoOcorrencia grupo =

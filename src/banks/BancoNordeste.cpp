@@ -86,24 +86,25 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {
 // The layout writes no CNAB 240 detail: registration alone.
 constexpr TZuvoInstrucaoRemessa kSoRegistro[] = {{toRemessaRegistrar, u"01"}};
 
+// Nota 4, "Códigos de Serviço (Arquivo - Retorno)", in its words.
 constexpr CodigoTexto kDescricao[] = {
     {2, u"02-Entrada Confirmada"},
-    {4, u"04-Alteraçao"},
-    {6, u"06-Liquidação normal"},
+    {4, u"04-Alteração"},
+    {6, u"06-Liquidação Normal"},
     {7, u"07-Pagamento por Conta"},
-    {8, u"08-Liquidação em Cartório"},
+    {8, u"08-Pagamento por Cartório"},
     {9, u"09-Baixa Simples"},
-    {10, u"10-Devolvido/Protestado"},
-    {11, u"11-Titulo em Ser"},
+    {10, u"10-Devolvido / Protestado"},
+    {11, u"11-Em ser"},
     {12, u"12-Abatimento Concedido"},
     {13, u"13-Abatimento Cancelado"},
     {14, u"14-Vencimento Alterado"},
     {15, u"15-Baixa Automática"},
-    {18, u"18-Acerto de Depositária"},
+    {18, u"18-Alteração Depositária"},
     {19, u"19-Confirmação de Protesto"},
     {20, u"20-Confirmação de Sustar Protesto"},
-    {21, u"21-Acerto do Controle do Participante"},
-    {22, u"22-Alteração de Seu Número"},
+    {21, u"21-Alteração Informações de Controle da Empresa"},
+    {22, u"22-Alteração \"Seu Número\""},
     {51, u"51-Entrada Rejeitada"},
 };
 
@@ -471,9 +472,10 @@ void TZuvoBancoNordeste::LerRetorno400(const TLinhasRetorno& ARetorno) {
     t.SetSeuNumero(LerCampo(linha, 38, 62));
     t.SetNumeroDocumento(LerCampo(linha, 117, 126));
     DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
-    const bool liquidado = t.OcorrenciaOriginal().Tipo() == toRetornoLiquidado;
+    // Every settlement, the payment by account (07) and at the notary (08) as the normal one (06),
+    // carries its credit date in six of the flag columns.
+    const bool liquidado = t.OcorrenciaOriginal().Liquidacao();
 
-    // A settled title carries its credit date in six of the flag columns.
     for (int coluna = kPrimeiraColuna; coluna <= 356; ++coluna) {
       if (liquidado && coluna >= 296 && coluna <= 301) continue;
       if (LerCampo(linha, coluna, coluna) == u"1") t.DescricaoMotivoRejeicaoComando().Add(MotivoRejeicaoColuna(coluna));

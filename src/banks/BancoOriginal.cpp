@@ -74,7 +74,7 @@ constexpr TipoTexto kDescricao[] = {
     {toRetornoAbatimentoCancelado, u"13-Abatimento Cancelado"},
     {toRetornoVencimentoAlterado, u"14-Vencimento Alterado"},
     {toRetornoBaixaRejeitada, u"15-Baixa Rejeitada"},
-    {toRetornoInstrucaoRejeitada, u"16-Instrução Rejeitadas"},
+    {toRetornoInstrucaoRejeitada, u"16-Instrução Rejeitada"},
     {toRetornoRecebimentoInstrucaoProtestar, u"19-Confirma Recebimento de Ordem de Protesto"},
     {toRetornoRecebimentoInstrucaoSustarProtesto, u"20-Confirma Recebimento de Ordem de Sustação"},
     {toRetornoAlteracaoSeuNumero, u"22-Seu número alterado"},
@@ -84,6 +84,13 @@ constexpr TipoTexto kDescricao[] = {
     {toRetornoBaixaPorProtesto, u"43-Baixado por ter sido protestado"},
     {toRetornoDebitoMensalTarifasOutrasInstrucoes, u"96, 97 e 98-Tarifas - Mês Anterior"},
     {toRetornoDebitoMensalTarifasSustacaoProtestos, u"99-Tarifa Sobre Instruções de Protesto/Sustação – Mês Anterior"},
+};
+
+// The three monthly tariffs the bank's table words as one row, each under its own code.
+constexpr CodigoTexto kTarifasDoMes[] = {
+    {96, u"96-Tarifas - Mês Anterior"},
+    {97, u"97-Tarifas - Mês Anterior"},
+    {98, u"98-Tarifas - Mês Anterior"},
 };
 
 // --- Motive texts -------------------------------------------------------------------------------
@@ -516,6 +523,12 @@ std::u16string TZuvoBancoOriginal::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia
   for (const TipoTexto& d : kDescricao)
     if (d.tipo == TipoOcorrencia) return d.texto;
   return u"Outras ocorrências";
+}
+
+std::u16string TZuvoBancoOriginal::DescricaoDoCodigo(int codigo) {
+  if (const char16_t* texto = Texto(kTarifasDoMes, codigo)) return texto;
+  const CodigoTipo* achado = PorCodigo(kRetorno, codigo);
+  return achado ? TipoOcorrenciaToDescricao(achado->tipo) : std::u16string();
 }
 
 TZuvoTipoOcorrencia TZuvoBancoOriginal::CodOcorrenciaToTipo(int CodOcorrencia) {

@@ -47,6 +47,9 @@ class TZuvoBancoOriginal : public TZuvoBancoClass {
 
   // --- Code tables ------------------------------------------------------------------------------
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  // No kind answers a code of the bank (TipoOcorrenciaToCod is the base's): a title keeps the code
+  // its return file sends and reads with the bank's words for it, each monthly tariff with its own.
+  std::u16string DescricaoDoCodigo(int codigo) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
                                                   const std::u16string& CodMotivo) override;

@@ -22,14 +22,14 @@ using enum TZuvoTipoOcorrencia;
 
 namespace {
 
-// The bank's occurrence codes and the kind each is, as its manual lists them. 10 (written off
-// because paid) is a settlement; 15 and 16 are rejections of a write-off and of an instruction;
-// 28, 40 and 96 to 99 are tariffs, each keeping its own code.
+// --- Return occurrences (N 8) and errors (2.3) --------------------------------------------------
+
 constexpr CodigoTipo kRetorno[] = {
     {1, toRetornoEntradaConfirmadaNaCip},
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
-    {5, toRetornoAlteracaoSeuNumero},
+    // The answer to N 4's 07, "Alteração de Campo Livre", not to its 08, the seu número (22).
+    {5, toRetornoAlteracaoUsoCedente},
     {6, toRetornoLiquidado},
     {8, toRetornoLiquidadoEmCartorio},
     {9, toRetornoBaixaAutomatica},
@@ -53,13 +53,12 @@ constexpr CodigoTipo kRetorno[] = {
     {99, toRetornoDebitoTarifas},
 };
 
-// The bank's texts, by code.
 constexpr CodigoTexto kDescricao[] = {
     {1, u"01-Confirma Entrada Título na CIP"},
     {2, u"02-Entrada Confirmada"},
     {3, u"03-Entrada Rejeitada"},
     {5, u"05-Campo Livre Alterado"},
-    {6, u"06-Liquidacao Normal"},
+    {6, u"06-Liquidação Normal"},
     {8, u"08-Liquidação em Cartório"},
     {9, u"09-Baixa Automática"},
     {10, u"10-Baixa por ter sido liquidado"},
@@ -74,7 +73,7 @@ constexpr CodigoTexto kDescricao[] = {
     {23, u"23-Título enviado para cartório"},
     {24, u"24-Confirma recebimento de ordem de não protestar"},
     {28, u"28-Débito de Tarifas/Custas – Correspondentes"},
-    {40, u"40-Tarifa de Entrada (debitada na Liquidação) "},
+    {40, u"40-Tarifa de Entrada (debitada na Liquidação)"},
     {43, u"43-Baixado por ter sido protestado"},
     {96, u"96-Tarifa Sobre Instruções – Mês anterior"},
     {97, u"97-Tarifa Sobre Baixas – Mês Anterior"},
@@ -82,79 +81,199 @@ constexpr CodigoTexto kDescricao[] = {
     {99, u"99-Tarifa Sobre Instruções de Protesto/Sustação – Mês Anterior"},
 };
 
-constexpr MotivoTipo kMotivos[] = {
-    // Entry refused (occurrence 03).
-    {toRetornoRegistroRecusado, 3, u"03-CEP inválido – Não temos cobrador – Cobrador não Localizado"},
-    {toRetornoRegistroRecusado, 4, u"04-Sigla do Estado inválida"},
-    {toRetornoRegistroRecusado, 5, u"05-Data de Vencimento inválida ou fora do prazo mínimo"},
-    {toRetornoRegistroRecusado, 6, u"06-Código do Banco inválido"},
-    {toRetornoRegistroRecusado, 8, u"08-Nome do sacado não informado"},
-    {toRetornoRegistroRecusado, 10, u"10-Logradouro não informado"},
-    {toRetornoRegistroRecusado, 14, u"14-Registro em duplicidade"},
-    {toRetornoRegistroRecusado, 19, u"19-Data de desconto inválida ou maior que a data de vencimento"},
-    {toRetornoRegistroRecusado, 20, u"20-Valor de IOF não numérico"},
-    {toRetornoRegistroRecusado, 21, u"21-Movimento para título não cadastrado no sistema"},
-    {toRetornoRegistroRecusado, 22, u"22-Valor de desconto + abatimento maior que o valor do título"},
-    {toRetornoRegistroRecusado, 25, u"25-CNPJ ou CPF do sacado inválido (aceito com restrições)"},
-    {toRetornoRegistroRecusado, 26, u"26-Espécie de documento inválida"},
-    {toRetornoRegistroRecusado, 27, u"27-Data de emissão do título inválida"},
-    {toRetornoRegistroRecusado, 28, u"28-Seu número não informado"},
-    {toRetornoRegistroRecusado, 29, u"29-CEP é igual a espaço ou zeros; ou não numérico"},
-    {toRetornoRegistroRecusado, 30, u"30-Valor do título não numérico ou inválido"},
-    {toRetornoRegistroRecusado, 36, u"36-Valor de permanência (mora) não numérico"},
-    {toRetornoRegistroRecusado, 37,
+constexpr MotivoSigla kErros[] = {
+    // 2.3.1, Entradas Rejeitadas – Ocorrência 03.
+    {toRetornoRegistroRecusado, u"03", u"03-CEP inválido – Não temos cobrador – Cobrador não Localizado"},
+    {toRetornoRegistroRecusado, u"04", u"04-Sigla do Estado inválida"},
+    {toRetornoRegistroRecusado, u"05", u"05-Data de Vencimento inválida ou fora do prazo mínimo"},
+    {toRetornoRegistroRecusado, u"06", u"06-Código do Banco inválido"},
+    {toRetornoRegistroRecusado, u"08", u"08-Nome do sacado não informado"},
+    {toRetornoRegistroRecusado, u"10", u"10-Logradouro não informado"},
+    {toRetornoRegistroRecusado, u"14", u"14-Registro em duplicidade"},
+    {toRetornoRegistroRecusado, u"19", u"19-Data de desconto inválida ou maior que a data de vencimento"},
+    {toRetornoRegistroRecusado, u"20", u"20-Valor de IOF não numérico"},
+    {toRetornoRegistroRecusado, u"21", u"21-Movimento para título não cadastrado no sistema"},
+    {toRetornoRegistroRecusado, u"22", u"22-Valor de desconto + abatimento maior que o valor do título"},
+    {toRetornoRegistroRecusado, u"25", u"25-CNPJ ou CPF do sacado inválido (aceito com restrições)"},
+    {toRetornoRegistroRecusado, u"26", u"26-Espécie de documento inválida"},
+    {toRetornoRegistroRecusado, u"27", u"27-Data de emissão do título inválida"},
+    {toRetornoRegistroRecusado, u"28", u"28-Seu número não informado"},
+    {toRetornoRegistroRecusado, u"29", u"29-CEP é igual a espaço ou zeros; ou não numérico"},
+    {toRetornoRegistroRecusado, u"30", u"30-Valor do título não numérico ou inválido"},
+    {toRetornoRegistroRecusado, u"36", u"36-Valor de permanência (mora) não numérico"},
+    {toRetornoRegistroRecusado, u"37",
      u"37-Valor de permanência inconsistente, pois, dentro de um mês, será maior que o valor do título"},
-    {toRetornoRegistroRecusado, 38, u"38-Valor de desconto/abatimento não numérico ou inválido"},
-    {toRetornoRegistroRecusado, 39, u"39-Valor de abatimento não numérico"},
-    {toRetornoRegistroRecusado, 42, u"42-Título já existente em nossos registros. Nosso número não aceito"},
-    {toRetornoRegistroRecusado, 43, u"43-Título enviado em duplicidade nesse movimento"},
-    {toRetornoRegistroRecusado, 44, u"44-Título zerado ou em branco; ou não numérico na remessa"},
-    {toRetornoRegistroRecusado, 46, u"46-Título enviado fora da faixa de Nosso Número, estipulada para o cliente"},
-    {toRetornoRegistroRecusado, 51, u"51-Tipo/Número de Inscrição Sacador/Avalista Inválido"},
-    {toRetornoRegistroRecusado, 52, u"52-Sacador/Avalista não informado"},
-    {toRetornoRegistroRecusado, 53, u"53-Prazo de vencimento do título excede ao da contratação"},
-    {toRetornoRegistroRecusado, 54, u"54-Banco informado não é nosso correspondente 140-142"},
-    {toRetornoRegistroRecusado, 55,
+    {toRetornoRegistroRecusado, u"38", u"38-Valor de desconto/abatimento não numérico ou inválido"},
+    {toRetornoRegistroRecusado, u"39", u"39-Valor de abatimento não numérico"},
+    {toRetornoRegistroRecusado, u"42", u"42-Título já existente em nossos registros. Nosso número não aceito"},
+    {toRetornoRegistroRecusado, u"43", u"43-Título enviado em duplicidade nesse movimento"},
+    {toRetornoRegistroRecusado, u"44", u"44-Título zerado ou em branco; ou não numérico na remessa"},
+    {toRetornoRegistroRecusado, u"46", u"46-Título enviado fora da faixa de Nosso Número, estipulada para o cliente."},
+    {toRetornoRegistroRecusado, u"51", u"51-Tipo/Número de Inscrição Sacador/Avalista Inválido"},
+    {toRetornoRegistroRecusado, u"52", u"52-Sacador/Avalista não informado"},
+    {toRetornoRegistroRecusado, u"53", u"53-Prazo de vencimento do título excede ao da contratação"},
+    {toRetornoRegistroRecusado, u"54", u"54-Banco informado não é nosso correspondente 140-142"},
+    {toRetornoRegistroRecusado, u"55",
      u"55-Banco correspondente informado não cobra este CEP ou não possui faixas de CEP cadastradas"},
-    {toRetornoRegistroRecusado, 56, u"56-Nosso número no correspondente não foi informado"},
-    {toRetornoRegistroRecusado, 57,
+    {toRetornoRegistroRecusado, u"56", u"56-Nosso número no correspondente não foi informado"},
+    {toRetornoRegistroRecusado, u"57",
      u"57-Remessa contendo duas instruções incompatíveis – não protestar e dias de protesto ou prazo para "
-     u"protesto inválido"},
-    {toRetornoRegistroRecusado, 58, u"58-Entradas Rejeitadas – Reprovado no Represamento para Análise"},
-    {toRetornoRegistroRecusado, 60, u"60-CNPJ/CPF do sacado inválido – título recusado"},
-    {toRetornoRegistroRecusado, 87, u"87-Excede Prazo máximo entre emissão e vencimento"},
-    // Write-off refused (occurrence 15).
-    {toRetornoBaixaRejeitada, 5, u"05-Solicitação de baixa para título já baixado ou liquidado"},
-    {toRetornoBaixaRejeitada, 6, u"06-Solicitação de baixa para título não registrado no sistema"},
-    {toRetornoBaixaRejeitada, 8, u"08-Solicitação de baixa para título em float"},
-    // Instruction refused (occurrence 16).
-    {toRetornoInstrucaoRejeitada, 4, u"04-Data de vencimento não numérica ou inválida"},
-    {toRetornoInstrucaoRejeitada, 5, u"05-Data de Vencimento inválida ou fora do prazo mínimo"},
-    {toRetornoInstrucaoRejeitada, 14, u"14-Registro em duplicidade"},
-    {toRetornoInstrucaoRejeitada, 19, u"19-Data de desconto inválida ou maior que a data de vencimento"},
-    {toRetornoInstrucaoRejeitada, 20, u"20-Campo livre não informado"},
-    {toRetornoInstrucaoRejeitada, 21, u"21-Título não registrado no sistema"},
-    {toRetornoInstrucaoRejeitada, 22, u"22-Título baixado ou liquidado"},
-    {toRetornoInstrucaoRejeitada, 26, u"26-Espécie de documento inválida "},
-    {toRetornoInstrucaoRejeitada, 27,
+     u"protesto inválido."},
+    {toRetornoRegistroRecusado, u"58", u"58-Entradas Rejeitadas – Reprovado no Represamento para Análise"},
+    {toRetornoRegistroRecusado, u"60", u"60-CNPJ/CPF do sacado inválido – título recusado"},
+    {toRetornoRegistroRecusado, u"87", u"87-Excede Prazo máximo entre emissão e vencimento"},
+    {toRetornoRegistroRecusado, u"AA", u"AA-Serviço de cobrança inválido"},
+    {toRetornoRegistroRecusado, u"AB", u"AB-Serviço de \"0\" ou \"5\" e banco cobrador <> zeros"},
+    {toRetornoRegistroRecusado, u"AE", u"AE-Título não possui abatimento"},
+    {toRetornoRegistroRecusado, u"AI", u"AI-Nossa carteira inválida"},
+    {toRetornoRegistroRecusado, u"AJ", u"AJ-Modalidade com bancos correspondentes inválida"},
+    {toRetornoRegistroRecusado, u"AL", u"AL-Sacado impedido de entrar nesta cobrança"},
+    {toRetornoRegistroRecusado, u"AU", u"AU-Data da ocorrência inválida"},
+    {toRetornoRegistroRecusado, u"AV", u"AV-Valor da tarifa de cobrança inválida"},
+    {toRetornoRegistroRecusado, u"AX", u"AX-Título em pagamento parcial"},
+    {toRetornoRegistroRecusado, u"BC", u"BC-Análise gerencial-sacado inválido p/operação crédito"},
+    {toRetornoRegistroRecusado, u"BD", u"BD-Análise gerencial-sacado inadimplente"},
+    {toRetornoRegistroRecusado, u"BE", u"BE-Análise gerencial-sacado difere do exigido"},
+    {toRetornoRegistroRecusado, u"BF", u"BF-Análise gerencial-vencto excede vencto da operação de crédito"},
+    {toRetornoRegistroRecusado, u"BG", u"BG-Análise gerencial-sacado com baixa liquidez"},
+    {toRetornoRegistroRecusado, u"BH", u"BH-Análise gerencial-sacado excede concentração"},
+    {toRetornoRegistroRecusado, u"CC", u"CC-Valor de iof incompatível com a espécie documento"},
+    {toRetornoRegistroRecusado, u"CD", u"CD-Efetivação de protesto sem agenda válida"},
+    {toRetornoRegistroRecusado, u"CE", u"CE-Título não aceito - pessoa física"},
+    {toRetornoRegistroRecusado, u"CF", u"CF-Excede prazo máximo da entrada ao vencimento"},
+    {toRetornoRegistroRecusado, u"CG", u"CG-Título não aceito – por análise gerencial"},
+    {toRetornoRegistroRecusado, u"CH", u"CH-Título em espera – em análise pelo banco"},
+    {toRetornoRegistroRecusado, u"CJ", u"CJ-Análise gerencial-vencto do titulo abaixo przcurto"},
+    {toRetornoRegistroRecusado, u"CK", u"CK-Análise gerencial-vencto do titulo abaixo przlongo"},
+    {toRetornoRegistroRecusado, u"CS", u"CS-Título rejeitado pela checagem de duplicatas"},
+    {toRetornoRegistroRecusado, u"DA", u"DA-Análise gerencial – Entrada de Título Descontado com limite cancelado"},
+    {toRetornoRegistroRecusado, u"DB", u"DB-Análise gerencial – Entrada de Título Descontado com limite vencido"},
+    {toRetornoRegistroRecusado, u"DC", u"DC-Análise gerencial - cedente com limite cancelado"},
+    {toRetornoRegistroRecusado, u"DD", u"DD-Análise gerencial – cedente é sacado e teve seu limite cancelado"},
+    {toRetornoRegistroRecusado, u"DE", u"DE-Análise gerencial - apontamento no Serasa"},
+    {toRetornoRegistroRecusado, u"DG", u"DG-Endereço sacador/avalista não informado"},
+    {toRetornoRegistroRecusado, u"DH", u"DH-Cep do sacador/avalista não informado"},
+    {toRetornoRegistroRecusado, u"DI", u"DI-Cidade do sacador/avalista não informado"},
+    {toRetornoRegistroRecusado, u"DJ", u"DJ-Estado do sacador/avalista inválido ou n informado"},
+    {toRetornoRegistroRecusado, u"DM", u"DM-Cliente sem Código de Flash cadastrado no cobrador"},
+    {toRetornoRegistroRecusado, u"DN", u"DN-Título Descontado com Prazo ZERO – Recusado"},
+    {toRetornoRegistroRecusado, u"DP", u"DP-Data de Referência menor que a Data de Emissão do Título"},
+    {toRetornoRegistroRecusado, u"DT", u"DT-Nosso Número do Correspondente não deve ser informado"},
+    {toRetornoRegistroRecusado, u"EB", u"EB-HSBC não aceita endereço de sacado com mais de 38 caracteres"},
+    {toRetornoRegistroRecusado, u"G1", u"G1-Endereço do sacador incompleto ( lei 12.039)"},
+    {toRetornoRegistroRecusado, u"G2", u"G2-Sacador impedido de movimentar"},
+    {toRetornoRegistroRecusado, u"G3", u"G3-Concentração de cep não permitida"},
+    {toRetornoRegistroRecusado, u"G4", u"G4-Valor do título não permitido"},
+    {toRetornoRegistroRecusado, u"HA", u"HA-Serviço e Modalidade Incompatíveis"},
+    {toRetornoRegistroRecusado, u"HB", u"HB-Inconsistências entre Registros Título e Sacador"},
+    {toRetornoRegistroRecusado, u"HC", u"HC-Ocorrência não disponível"},
+    {toRetornoRegistroRecusado, u"HD", u"HD-Título com Aceite"},
+    {toRetornoRegistroRecusado, u"HF", u"HF-Baixa Liquidez do Sacado"},
+    {toRetornoRegistroRecusado, u"HG", u"HG-Sacado Informou que não paga Boletos"},
+    {toRetornoRegistroRecusado, u"HH", u"HH-Sacado não confirmou a Nota Fiscal"},
+    {toRetornoRegistroRecusado, u"HI", u"HI-Checagem Prévia não Efetuada"},
+    {toRetornoRegistroRecusado, u"HJ", u"HJ-Sacado desconhece compra e Nota Fiscal"},
+    {toRetornoRegistroRecusado, u"HK", u"HK-Compra e Nota Fiscal canceladas pelo sacado"},
+    {toRetornoRegistroRecusado, u"HL", u"HL-Concentração além do permitido pela área de Crédito"},
+    {toRetornoRegistroRecusado, u"HM", u"HM-Vencimento acima do permitido pelo área de Crédito"},
+    {toRetornoRegistroRecusado, u"HN", u"HN-Excede o prazo limite da operação"},
+    {toRetornoRegistroRecusado, u"IX", u"IX-Título de Cartão de Crédito não aceita instruções"},
+    {toRetornoRegistroRecusado, u"JB", u"JB-Título de Cartão de Crédito inválido para o Produto"},
+    {toRetornoRegistroRecusado, u"JC", u"JC-Produto somente para Cartão de Crédito"},
+    {toRetornoRegistroRecusado, u"JH", u"JH-CB Direta com operação de Desconto Automático"},
+    {toRetornoRegistroRecusado, u"JI", u"JI-Espécie de Documento incompatível para produto de Cartão de Crédito"},
+    {toRetornoRegistroRecusado, u"JK", u"JK-Produto não permite alterar Valor e Vencimento"},
+    {toRetornoRegistroRecusado, u"JQ", u"JQ-Título em Correspondente – Alteração não permitida"},
+    {toRetornoRegistroRecusado, u"JS", u"JS-Título possui Desc/Abatim/Mora/Multa"},
+    {toRetornoRegistroRecusado, u"JT", u"JT-Título possui Agenda"},
+    {toRetornoRegistroRecusado, u"KC", u"KC-Título já Sustado"},
+    {toRetornoRegistroRecusado, u"KD", u"KD-Serviço de Cobrança não permitido para carteira"},
+    {toRetornoRegistroRecusado, u"KE", u"KE-Título possui caracteres não permitidos."},
+    {toRetornoRegistroRecusado, u"KF", u"KF-Operação fechada para novas entradas"},
+    {toRetornoRegistroRecusado, u"KG", u"KG-Nosso número bancos duplicado."},
+    {toRetornoRegistroRecusado, u"ZQ", u"ZQ-Sem informação da Nota Fiscal Eletrônica"},
+    {toRetornoRegistroRecusado, u"ZR", u"ZR-Chave de Acesso NF Rejeitada"},
+    {toRetornoRegistroRecusado, u"ZS", u"ZS-Chave de Acesso NF Duplicada"},
+    {toRetornoRegistroRecusado, u"ZT", u"ZT-Quantidade NF excede a quantidade permitida (30)"},
+    {toRetornoRegistroRecusado, u"ZU", u"ZU-Chave de Acesso NF inválida"},
+    // 2.3.2, Baixas Rejeitadas – Ocorrência 15.
+    {toRetornoBaixaRejeitada, u"05", u"05-Solicitação de baixa para título já baixado ou liquidado"},
+    {toRetornoBaixaRejeitada, u"06", u"06-Solicitação de baixa para título não registrado no sistema"},
+    {toRetornoBaixaRejeitada, u"08", u"08-Solicitação de baixa para título em float"},
+    // 2.3.3, Instruções Rejeitadas – Ocorrência 16.
+    {toRetornoInstrucaoRejeitada, u"04", u"04-Data de vencimento não numérica ou inválida"},
+    {toRetornoInstrucaoRejeitada, u"05", u"05-Data de Vencimento inválida ou fora do prazo mínimo"},
+    {toRetornoInstrucaoRejeitada, u"14", u"14-Registro em duplicidade"},
+    {toRetornoInstrucaoRejeitada, u"19", u"19-Data de desconto inválida ou maior que a data de vencimento"},
+    {toRetornoInstrucaoRejeitada, u"20", u"20-Campo livre não informado"},
+    {toRetornoInstrucaoRejeitada, u"21", u"21-Título não registrado no sistema"},
+    {toRetornoInstrucaoRejeitada, u"22", u"22-Título baixado ou liquidado"},
+    {toRetornoInstrucaoRejeitada, u"26", u"26-Espécie de documento inválida"},
+    {toRetornoInstrucaoRejeitada, u"27",
      u"27-Instrução não aceita, por não ter sido emitida ordem de protesto ao cartório"},
-    {toRetornoInstrucaoRejeitada, 28, u"28-Título tem instrução de cartório ativa"},
-    {toRetornoInstrucaoRejeitada, 29, u"29-Título não tem instrução de carteira ativa"},
-    {toRetornoInstrucaoRejeitada, 30, u"30-Existe instrução de não protestar, ativa para o título"},
-    {toRetornoInstrucaoRejeitada, 36, u"36-Valor de permanência (mora) não numérico"},
-    {toRetornoInstrucaoRejeitada, 37, u"37-Título Descontado – Instrução não permitida para a carteira"},
-    {toRetornoInstrucaoRejeitada, 38,
-     u"Valor do abatimento não numérico ou maior que a soma do valor do título + permanência + multa"},
-    {toRetornoInstrucaoRejeitada, 39, u"39-Título em cartório"},
-    {toRetornoInstrucaoRejeitada, 40, u"40-Instrução recusada – Reprovado no Represamento para Análise"},
-    {toRetornoInstrucaoRejeitada, 44, u"44-Título zerado ou em branco; ou não numérico na remessa "},
-    {toRetornoInstrucaoRejeitada, 51, u"51-Tipo/Número de Inscrição Sacador/Avalista Inválido"},
-    {toRetornoInstrucaoRejeitada, 53, u"53-Prazo de vencimento do título excede ao da contratação"},
-    {toRetornoInstrucaoRejeitada, 57,
+    {toRetornoInstrucaoRejeitada, u"28", u"28-Título tem instrução de cartório ativa"},
+    {toRetornoInstrucaoRejeitada, u"29", u"29-Título não tem instrução de carteira ativa"},
+    {toRetornoInstrucaoRejeitada, u"30", u"30-Existe instrução de não protestar, ativa para o título"},
+    {toRetornoInstrucaoRejeitada, u"36", u"36-Valor de permanência (mora) não numérico"},
+    {toRetornoInstrucaoRejeitada, u"37", u"37-Título Descontado – Instrução não permitida para a carteira"},
+    {toRetornoInstrucaoRejeitada, u"38",
+     u"38-Valor do abatimento não numérico ou maior que a soma do valor do título + permanência + multa"},
+    {toRetornoInstrucaoRejeitada, u"39", u"39-Título em cartório"},
+    {toRetornoInstrucaoRejeitada, u"40", u"40-Instrução recusada – Reprovado no Represamento para Análise"},
+    {toRetornoInstrucaoRejeitada, u"44", u"44-Título zerado ou em branco; ou não numérico na remessa"},
+    {toRetornoInstrucaoRejeitada, u"51", u"51-Tipo/Número de Inscrição Sacador/Avalista Inválido"},
+    {toRetornoInstrucaoRejeitada, u"53", u"53-Prazo de vencimento do título excede ao da contratação"},
+    {toRetornoInstrucaoRejeitada, u"57",
      u"57-Remessa contendo duas instruções incompatíveis – não protestar e dias de protesto ou prazo para "
-     u"protesto inválido"},
-    {toRetornoInstrucaoRejeitada, 99, u"99-Ocorrência desconhecida na remessa"},
+     u"protesto inválido."},
+    {toRetornoInstrucaoRejeitada, u"AA", u"AA-Serviço de cobrança inválido"},
+    {toRetornoInstrucaoRejeitada, u"AE", u"AE-Título não possui abatimento"},
+    {toRetornoInstrucaoRejeitada, u"AG", u"AG-Movimento não permitido – Título à vista ou contra apresentação"},
+    {toRetornoInstrucaoRejeitada, u"AH", u"AH-Cancelamento de valores inválidos"},
+    {toRetornoInstrucaoRejeitada, u"AI", u"AI-Nossa carteira inválida"},
+    {toRetornoInstrucaoRejeitada, u"AK", u"AK-Título pertence a outro cliente"},
+    {toRetornoInstrucaoRejeitada, u"AU", u"AU-Data da ocorrência inválida"},
+    {toRetornoInstrucaoRejeitada, u"AY", u"AY-Título deve estar em aberto e vencido para acatar protesto"},
+    {toRetornoInstrucaoRejeitada, u"BA", u"BA-Banco Correspondente Recebedor não é o Cobrador Atual"},
+    {toRetornoInstrucaoRejeitada, u"BB", u"BB-Título deve estar em cartório para baixar"},
+    {toRetornoInstrucaoRejeitada, u"CB", u"CB-Título possui protesto efetivado/a efetivar hoje"},
+    {toRetornoInstrucaoRejeitada, u"CT", u"CT-Título já baixado"},
+    {toRetornoInstrucaoRejeitada, u"CW", u"CW-Título já transferido"},
+    {toRetornoInstrucaoRejeitada, u"DO", u"DO-Título em Prejuízo"},
+    {toRetornoInstrucaoRejeitada, u"IX", u"IX-Título de Cartão de Crédito não aceita instruções"},
+    {toRetornoInstrucaoRejeitada, u"JK", u"JK-Produto não permite alteração de valor de título"},
+    {toRetornoInstrucaoRejeitada, u"JQ", u"JQ-Título em Correspondente – Não alterar Valor"},
+    {toRetornoInstrucaoRejeitada, u"JS", u"JS-Título possui Descontos/Abto/Mora/Multa"},
+    {toRetornoInstrucaoRejeitada, u"JT", u"JT-Título possui Agenda de Protesto/Devolução"},
+    {toRetornoInstrucaoRejeitada, u"99", u"99-Ocorrência desconhecida na remessa"},
 };
+
+}  // namespace
+
+namespace autbank {
+
+std::span<const CodigoTipo> Retorno() { return kRetorno; }
+
+std::span<const CodigoTexto> Descricoes() { return kDescricao; }
+
+std::u16string Erro(TZuvoTipoOcorrencia tipo, std::u16string_view codigo) {
+  if (const char16_t* texto = Texto(kErros, tipo, codigo)) return ZuvoStr(texto);
+  return std::u16string(codigo) + ZuvoStr(u" - Outros Motivos");
+}
+
+void LerErros(TZuvoTitulo& titulo, const std::u16string& linha) {
+  const TZuvoTipoOcorrencia tipo = titulo.OcorrenciaOriginal().Tipo();
+  for (int ini = 378; ini <= 384; ini += 2) {
+    const std::u16string codigo = LerCampo(linha, ini, ini + 1);
+    // Blanks and "00" are no error.
+    if (codigo == u"00" || Trim(codigo).empty()) continue;
+    titulo.AcrescentaMotivo(codigo, Erro(tipo, codigo));
+  }
+}
+
+}  // namespace autbank
+
+namespace {
 
 // N 4, "Identificação da ocorrência", whole: each code under the kinds that name it, 18 and 47 also
 // under the kinds the layout sent them as. 07 (campo livre) and 08 (seu número) are marked "não
@@ -418,11 +537,8 @@ void TZuvoBancoRendimento::LerRetorno400(const TLinhasRetorno& ARetorno) {
     t.SetSeuNumero(LerCampo(linha, 38, 62));
     t.SetNumeroDocumento(Trim(LerCampo(linha, 117, 126)));
     DefineOcorrenciaRetorno(t, LerCampo(linha, 109, 110));
-    if (const int64_t motivo = LerInteiro(linha, 378, 385, 0); motivo > 0) {
-      t.MotivoRejeicaoComando().Add(LerCampo(linha, 378, 385));
-      t.DescricaoMotivoRejeicaoComando().Add(
-          CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal().Tipo(), static_cast<int>(motivo)));
-    }
+    // Up to four error codes of two characters, letters among them (2.3), not one number.
+    autbank::LerErros(t, linha);
     t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
     if (LerCampo(linha, 147, 148) != u"00")
       if (const TDateTime vencimento = LerData(linha, 147, 152, u"ddmmyy"); vencimento != 0) t.SetVencimento(vencimento);
@@ -462,14 +578,15 @@ std::u16string TZuvoBancoRendimento::DescricaoDoCodigo(int codigo) {
   return texto ? ZuvoStr(texto) : std::u16string();
 }
 
+std::u16string TZuvoBancoRendimento::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
+                                                                      const std::u16string& CodMotivo) {
+  return autbank::Erro(TipoOcorrencia, CodMotivo);
+}
+
 std::u16string TZuvoBancoRendimento::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-  if (const char16_t* texto = Texto(kMotivos, TipoOcorrencia, CodMotivo)) return ZuvoStr(texto);
-  if (TipoOcorrencia != toRetornoRegistroRecusado && TipoOcorrencia != toRetornoBaixaRejeitada &&
-      TipoOcorrencia != toRetornoInstrucaoRejeitada)
-    return {};
-  // The whole code: cut to three digits it would name another motive.
-  const std::u16string codigo = IntToStr(CodMotivo);
-  return (codigo.size() < 3 ? PadLeft(codigo, 3, u'0') : codigo) + ZuvoStr(u" - Outros Motivos");
+  // The bank's codes are two characters: a number is one of them zero-filled.
+  return autbank::Erro(TipoOcorrencia, CodMotivo >= 0 && CodMotivo <= 99 ? IntToStrZero(CodMotivo, 2)
+                                                                          : IntToStr(CodMotivo));
 }
 
 TZuvoInstrucoesRemessa TZuvoBancoRendimento::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }

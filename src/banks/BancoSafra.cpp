@@ -23,7 +23,9 @@ namespace {
 
 // --- Occurrence codes ---------------------------------------------------------------------------
 
-constexpr CodigoTipo kRetorno[] = {
+// The layout's table (the CNAB 400 manual of 2010, 6.2.1), which its CNAB 240 files read too: no
+// CNAB 240 manual of the bank is kept.
+constexpr CodigoTipo kRetornoComum[] = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
     {4, toRetornoTransferenciaCarteiraEntrada},
@@ -54,14 +56,20 @@ constexpr CodigoTipo kRetorno[] = {
     {52, toRetornoAlteracaoDataEmissao},
     {53, toRetornoAlteracaoEspecie},
     {54, toRetornoAlteracaoSeuNumero},
-    {56, toRetornoConfirmacaoRecebPedidoNegativacao},
-    {57, toRetornoConfirmacaoPedidoExclNegativacao},
-    {58, toRetornoConfirmaRecebimentoInstrucaoNaoNegativar},
     {60, toRetornoEqualizacaoVendor},
     {77, toRetornoRecebimentoInstrucaoAlterarJuros},
 };
 
-constexpr CodigoTexto kDescricao[] = {
+// The answers to the negative listing the CNAB 400 manual of 2016 (6.2.2) adds; the 2016 manual
+// no longer lists 07, 16 to 18, 60 and 77, which are kept: its detail still gives the credit date
+// of a 07.
+constexpr CodigoTipo kRetorno400[] = {
+    {56, toRetornoConfirmacaoRecebPedidoNegativacao},
+    {57, toRetornoConfirmacaoPedidoExclNegativacao},
+    {58, toRetornoConfirmaRecebimentoInstrucaoNaoNegativar},
+};
+
+constexpr CodigoTexto kDescricaoComum[] = {
     {2, u"02-ENTRADA CONFIRMADA"},
     {3, u"03-ENTRADA REJEITADA"},
     {4, u"04-TRANSFERÊNCIA DE CARTEIRA (ENTRADA)"},
@@ -92,12 +100,21 @@ constexpr CodigoTexto kDescricao[] = {
     {52, u"52-ACERTO DE DATA DE EMISSAO"},
     {53, u"53-ACERTO DE COD ESPECIE DOCTO"},
     {54, u"54-ALTERACAO DE SEU NUMERO"},
-    {56, u"56-INSTRUÇÃO NEGATIVAÇÃO ACEITA"},
-    {57, u"57-INSTRUÇÃO BAIXA DE NEGATIVAÇÃO ACEITA"},
-    {58, u"58-INSTRUÇÃO NÃO NEGATIVAR ACEITA"},
     {60, u"60-EQUALIZACAO VENDOR"},
     {77, u"77-ALT. INSTR. COBR. - JUROS"},
 };
+
+// The 2016 manual's words where they are new: the beneficiary and the payer of today.
+constexpr CodigoTexto kDescricao400[] = {
+    {21, u"21-TRANSFERÊNCIA DE BENEFICIÁRIO"},
+    {44, u"44-ACEITE DO TÍTULO DDA PELO PAGADOR"},
+    {45, u"45-NÃO ACEITE DO TÍTULO DDA PELO PAGADOR"},
+    {56, u"56-INSTRUÇÃO NEGATIVAÇÃO ACEITA"},
+    {57, u"57-INSTRUÇÃO BAIXA DE NEGATIVAÇÃO ACEITA"},
+    {58, u"58-INSTRUÇÃO NÃO NEGATIVAR ACEITA"},
+};
+
+constexpr TabelasOcorrencia kOcorrencias{{}, kRetorno400, kRetornoComum, {}, kDescricao400, kDescricaoComum};
 
 // 6.1.3 "Código Indicador da Ocorrência" of the bank's CNAB 400 layout (2016), each under the kinds
 // that name it: 08 Alteração de "Seu Número" and 11 Não Cobrar Juros de Mora also under the kinds
@@ -143,8 +160,9 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
 
 // --- Rejection reasons --------------------------------------------------------------------------
 
-// The bank's reasons in the Safra layout's spelling (upper case, accented) and in the
-// Safra-Bradesco one (title case, unaccented). Reasons without a row read as unknown reasons.
+// The bank's reasons (the CNAB 400 manual of 2016, 6.2.1, in its words; the codes it no longer
+// lists in those of 2010, 10.1) in the Safra layout's spelling and in the Safra-Bradesco one (title
+// case, unaccented). Reasons without a row read as unknown reasons.
 struct Motivo {
   int codigo;
   const char16_t* safra;
@@ -152,22 +170,214 @@ struct Motivo {
 };
 
 constexpr Motivo kMotivos[] = {
-    {1, u"001-MOEDA INVÁLIDA", u"001-Moeda Invalida"},
-    {4, u"004-TIPO DE IOF. INVÁLIDO PARA CPBRANÇA DE SEGUROS",
+    {1, u"001-MOEDA INVÁLIDA",
+     u"001-Moeda Invalida"},
+    {2, u"002-MOEDA INVÁLIDA PARA CARTEIRA",
+     u"002-Moeda Invalida para Carteira"},
+    {3, u"003-CARTEIRA três INVÁLIDA PARA TIPO DE MOEDA",
+     u"003-Carteira Tres Invalida para Tipo de Moeda"},
+    {4, u"004-TIPO DE IOF. INVÁLIDO PARA COBRANÇA DE SEGUROS",
      u"004-Tipo de IOF Invalido para Cobranca de Seguros"},
+    {5, u"005-TIPO DE IOF. INVÁLIDO PARA VALOR DE IOF (SEGUROS)",
+     u"005-Tipo de IOF Invalido para Valor de IOF (Seguros)"},
+    {6, u"006-VALOR DE IOF INVÁLIDO (SEGUROS)",
+     u"006-Valor de IOF Invalido (Seguros)"},
+    {7, u"007-CEP NÃO CORRESPONDE UF",
+     u"007-CEP Nao Corresponde UF"},
     {8, u"008-VALOR JUROS AO DIA MAIOR QUE 5% DO VALOR DO TÍTULO",
      u"008-Valor Juros ao Dia Maior que 5% do Valor do Titulo"},
-    {12, u"012-CEP DE CIDADE INEXISTENTE", u"012-CEP de Cidade Inexistente"},
-    {13, u"013 - CEP FORA DE FAIXA DA CIDADE", u"013-CEP Fora de Faixa da Cidade"},
-    {16, u"016 - CEP NÃO CONSTA NA TABELA SAFRA", u"016-CEP Nao Consta na Tabela Safra"},
-    {28, u"028 - NOSSO NÚMERO NÃO NUMÉRICO OU ZERADO", u"028-Nosso Numero Nao Numerico ou Zerado"},
-    {29, u"029 - NOSSO NÚMERO COM DÍGITO DE CONTROLE ERRADO", u"029-Nosso Numero com Digito de Controle Errado"},
-    {42, u"042 - ESPÉCIE DE TÍTULO INVÁLIDO", u"042-Especie de Titulo Invalido"},
-    {63, u"063 - Carteira inválida para Cobrança Direta", u"063-Carteira Invalida para Cobranca Direta"},
-    {80, u"080 - TÍTULO JÁ Baixado", u"080-Titulo Ja Baixado"},
-    {99, u"099 - INCLUSÃO DE TERCEIRA MOEDA INVÁLIDA", u"099-Inclusao de Terceira Moeda Invalida"},
+    {9, u"009-USO EXCLUSIVO NÃO NUMÉRICO PARA COBRANCA EXPRESS",
+     u"009-Uso Exclusivo Nao Numerico para Cobranca Express"},
+    {10, u"010-IMPOSSIBILIDADE DE REGISTRO - CONTATE O SEU GERENTE",
+     u"010-Impossibilidade de Registro - Contate o Seu Gerente"},
+    {11, u"011-NOSSO NÚMERO FORA DA FAIXA",
+     u"011-Nosso Numero Fora da Faixa"},
+    {12, u"012-CEP DE CIDADE INEXISTENTE",
+     u"012-CEP de Cidade Inexistente"},
+    {13, u"013 - CEP FORA DE FAIXA DA CIDADE",
+     u"013-CEP Fora de Faixa da Cidade"},
+    {14, u"014 - UF INVÁLIDO PARA CEP DA CIDADE",
+     u"014-UF Invalido para CEP da Cidade"},
+    {15, u"015 - CEP ZERADO",
+     u"015-CEP Zerado"},
+    {16, u"016 - CEP NÃO CONSTA NA TABELA SAFRA",
+     u"016-CEP Nao Consta na Tabela Safra"},
+    {17, u"017 - CEP NÃO CONSTA TABELA BANCO CORRESPONDENTE",
+     u"017-CEP Nao Consta Tabela Banco Correspondente"},
+    {18, u"018 - DADOS DO CHEQUE NÃO NUMÉRICO",
+     u"018-Dados do Cheque Nao Numerico"},
+    {19, u"019 - PROTESTO IMPRATICÁVEL",
+     u"019-Protesto Impraticavel"},
+    {20, u"020 - PRIMEIRA INSTRUÇÃO DE COBRANÇA INVALIDA",
+     u"020-Primeira Instrucao de Cobranca Invalida"},
+    {21, u"021 - SEGUNDA INSTRUÇÃO DE COBRANÇA INVÁLIDA",
+     u"021-Segunda Instrucao de Cobranca Invalida"},
+    {22, u"022 - SEGUNDA INSTR. (10) E TERCEIRA INSTR. INVALIDA",
+     u"022-Segunda Instr. (10) e Terceira Instr. Invalida"},
+    {23, u"023 - TERCEIRA INSTRUÇÃO DE COBRANÇA INVÁLIDA",
+     u"023-Terceira Instrucao de Cobranca Invalida"},
+    {24, u"024 - DIGITO VERIFICADOR C1 INVÁLIDO",
+     u"024-Digito Verificador C1 Invalido"},
+    {25, u"025 - DIGITO VERIFICADOR C2 INVÁLIDO",
+     u"025-Digito Verificador C2 Invalido"},
+    {26, u"026 - CÓDIGO DE OPERAÇÃO/OCORRÊNCIA INVÁLIDO",
+     u"026-Codigo de Operacao/Ocorrencia Invalido"},
+    {27, u"027 - OPERAÇÃO INVÁLIDA PARA O CLIENTE",
+     u"027-Operacao Invalida para o Cliente"},
+    {28, u"028 - NOSSO NÚMERO NÃO NUMÉRICO OU ZERADO",
+     u"028-Nosso Numero Nao Numerico ou Zerado"},
+    {29, u"029 - NOSSO NÚMERO COM DÍGITO DE CONTROLE ERRADO/INCONSISTENTE",
+     u"029-Nosso Numero com Digito de Controle Errado/Inconsistente"},
+    {30, u"030 - VALOR DO ABATIMENTO NÃO NUMÉRICO OU ZERADO",
+     u"030-Valor do Abatimento Nao Numerico ou Zerado"},
+    {31, u"031 - SEU NÚMERO EM BRANCO",
+     u"031-Seu Numero em Branco"},
+    {32, u"032 - CÓDIGO DA CARTEIRA INVÁLIDO",
+     u"032-Codigo da Carteira Invalido"},
+    {33, u"033 - DIGITO VERIFICADOR C3 INVÁLIDO",
+     u"033-Digito Verificador C3 Invalido"},
+    {34, u"034 - CÓDIGO DO TÍTULO INVÁLIDO",
+     u"034-Codigo do Titulo Invalido"},
+    {35, u"035 - DATA DE MOVIMENTO INVÁLIDA",
+     u"035-Data de Movimento Invalida"},
+    {36, u"036 - DATA DE EMISSÃO INVÁLIDA",
+     u"036-Data de Emissao Invalida"},
+    {37, u"037 - DATA DE VENCIMENTO INVÁLIDA",
+     u"037-Data de Vencimento Invalida"},
+    {38, u"038 - DEPOSITÁRIA INVÁLIDA",
+     u"038-Depositaria Invalida"},
+    {39, u"039 - DEPOSITÁRIA INVÁLIDA PARA O CLIENTE",
+     u"039-Depositaria Invalida para o Cliente"},
+    {40, u"040 - DEPOSITÁRIA NÃO CADASTRADA NO BANCO",
+     u"040-Depositaria Nao Cadastrada no Banco"},
+    {41, u"041 - CÓDIGO DE ACEITE INVÁLIDO",
+     u"041-Codigo de Aceite Invalido"},
+    {42, u"042 - ESPÉCIE DE TÍTULO INVÁLIDO",
+     u"042-Especie de Titulo Invalido"},
+    {43, u"043 - INSTRUÇÃO DE COBRANÇA INVÁLIDA",
+     u"043-Instrucao de Cobranca Invalida"},
+    {44, u"044 - VALOR DO TÍTULO NÃO NUMÉRICO OU ZERADO",
+     u"044-Valor do Titulo Nao Numerico ou Zerado"},
+    {45, u"045 - DATA DE OPERAÇÃO INVALIDA",
+     u"045-Data de Operacao Invalida"},
+    {46, u"046 - VALOR DE JUROS NÃO NUMÉRICO OU ZERADO",
+     u"046-Valor de Juros Nao Numerico ou Zerado"},
+    {47, u"047 - DATA LIMITE PARA DESCONTO INVÁLIDA",
+     u"047-Data Limite para Desconto Invalida"},
+    {48, u"048 - VALOR DO DESCONTO INVÁLIDO",
+     u"048-Valor do Desconto Invalido"},
+    {49, u"049 - VALOR IOF. NÃO NUMÉRICO OU ZERADO (SEGUROS)",
+     u"049-Valor IOF Nao Numerico ou Zerado (Seguros)"},
+    {50, u"050 - ABATIMENTO COM VALOR PARA OPERAÇÃO \"01\" (Entrada de Título)",
+     u"050-Abatimento com Valor para Operacao \"01\" (Entrada de Titulo)"},
+    {51, u"051 - CÓDIGO DE INSCRIÇÃO DO SACADO INVÁLIDO",
+     u"051-Codigo de Inscricao do Sacado Invalido"},
+    {52, u"052 - CÓDIGO DE INSCRIÇÃO / NÚMERO DE INSCRIÇÃO DO SACADO INVÁLIDO",
+     u"052-Codigo de Inscricao / Numero de Inscricao do Sacado Invalido"},
+    {53, u"053 - NÚMERO DE INSCRIÇÃO DO SACADO NÃO NUMÉRICO OU DÍGITO ERRADO",
+     u"053-Numero de Inscricao do Sacado Nao Numerico ou Digito Errado"},
+    {54, u"054 - NOME DO SACADO EM BRANCO",
+     u"054-Nome do Sacado em Branco"},
+    {55, u"055 - ENDEREÇO DO SACADO EM BRANCO",
+     u"055-Endereco do Sacado em Branco"},
+    {56, u"056 - CLIENTE NÃO CADASTRADO",
+     u"056-Cliente Nao Cadastrado"},
+    {57, u"057 - CLIENTE BLOQUEADO (quando operação de desconto e cliente sem número de borderô disponível)",
+     u"057-Cliente Bloqueado (Quando Operacao de Desconto e Cliente sem Numero de Bordero Disponivel)"},
+    {58, u"058 - PROCESSO DE CARTÓRIO INVÁLIDO",
+     u"058-Processo de Cartorio Invalido"},
+    {59, u"059 - ESTADO DO SACADO INVÁLIDO",
+     u"059-Estado do Sacado Invalido"},
+    {60, u"060 - CEP/ENDEREÇO DIVERGEM DO CORREIO",
+     u"060-CEP/Endereco Divergem do Correio"},
+    {61, u"061 - INSTRUÇÃO AGENDADA PARA AGÊNCIA",
+     u"061-Instrucao Agendada para Agencia"},
+    {62, u"062 - OPERAÇÃO INVÁLIDA PARA A CARTEIRA",
+     u"062-Operacao Invalida para a Carteira"},
+    {63, u"063 - Carteira inválida para Cobrança Direta",
+     u"063-Carteira Invalida para Cobranca Direta"},
+    {64, u"064 - TÍTULO INEXISTENTE (TFC)",
+     u"064-Titulo Inexistente (TFC)"},
+    {65, u"065 - OPERAÇÃO / TITULO JÁ EXISTENTE",
+     u"065-Operacao / Titulo Ja Existente"},
+    {66, u"066 - TÍTULO JÁ EXISTE (TFC)",
+     u"066-Titulo Ja Existe (TFC)"},
+    {67, u"067 - DATA DE VENCIMENTO INVÁLIDA PARA PROTESTO",
+     u"067-Data de Vencimento Invalida para Protesto"},
+    {68, u"068 - CEP DO SACADO NÃO CONSTA NA TABELA",
+     u"068-CEP do Sacado Nao Consta na Tabela"},
+    {69, u"069 - PRAÇA NÃO ATENDIDA PELO SERVIÇO CARTÓRIO",
+     u"069-Praca Nao Atendida Pelo Servico Cartorio"},
+    {70, u"070 - AGÊNCIA INVÁLIDA",
+     u"070-Agencia Invalida"},
+    {71, u"071 - CLIENTE NÃO CADASTRADO",
+     u"071-Cliente Nao Cadastrado"},
+    {72, u"072 - TÍTULO JÁ EXISTE (COB)",
+     u"072-Titulo Ja Existe (COB)"},
+    {73, u"073 - TAXA OPERAÇÃO NÃO NUMÉRICA OU ZERADA (VENDOR)",
+     u"073-Taxa Operacao Nao Numerica ou Zerada (Vendor)"},
+    {74, u"074 - TÍTULO FORA DE SEQÜÊNCIA",
+     u"074-Titulo Fora de Sequencia"},
+    {75, u"075 - TAXA DE OPERAÇÃO ZERADA (VENDOR)",
+     u"075-Taxa de Operacao Zerada (Vendor)"},
+    {76, u"076 - EQUALIZAÇÃO NÃO NUMÉRICA OU INVÁLIDA (VENDOR)",
+     u"076-Equalizacao Nao Numerica ou Invalida (Vendor)"},
+    {77, u"077 - TAXA NEGOCIADA NÃO NUMÉRICA OU ZERADA (VENDOR)",
+     u"077-Taxa Negociada Nao Numerica ou Zerada (Vendor)"},
+    {78, u"078 - TÍTULO INEXISTENTE (COB)",
+     u"078-Titulo Inexistente (COB)"},
+    {79, u"079 - OPERAÇÃO NÃO CONCLUÍDA",
+     u"079-Operacao Nao Concluida"},
+    {80, u"080 - TÍTULO JÁ BAIXADO",
+     u"080-Titulo Ja Baixado"},
+    {81, u"081 - TÍTULO NÃO DESCONTADO",
+     u"081-Titulo Nao Descontado"},
+    {82, u"082 - INTERVALO ENTRE DATA DE OPERAÇÃO E DATA VCTO MENOR QUE UM DIA",
+     u"082-Intervalo entre Data de Operacao e Data Vcto Menor que um Dia"},
+    {83, u"083 - PRORROGAÇÃO/ALTERAÇÃO DE VENCIMENTO INVÁLIDA",
+     u"083-Prorrogacao/Alteracao de Vencimento Invalida"},
+    {84, u"084 - MOVIMENTO IGUAL AO CADASTRO DE EXISTÊNCIA DO COB",
+     u"084-Movimento Igual ao Cadastro de Existencia do COB"},
+    {85, u"085 - OPERAÇÃO INVÁLIDA PARA A CARTEIRA",
+     u"085-Operacao Invalida para a Carteira"},
+    {86, u"086 - ABATIMENTO MAIOR QUE VALOR DO TÍTULO",
+     u"086-Abatimento Maior que Valor do Titulo"},
+    {87, u"087 - ALTERAÇÃO DE CARTÓRIO INVÁLIDA",
+     u"087-Alteracao de Cartorio Invalida"},
+    {88, u"088 - TÍTULO RECUSADO COMO GARANTIA (SACADO/NOVO/EXCLUSIVO/ALÇADA COMITÊ)",
+     u"088-Titulo Recusado como Garantia (Sacado/Novo/Exclusivo/Alcada Comite)"},
+    {89, u"089 - ALTERAÇÃO DE DATA DE PROTESTO INVÁLIDA",
+     u"089-Alteracao de Data de Protesto Invalida"},
+    {90, u"090 - MODALIDADE DE VENDOR INVALIDO",
+     u"090-Modalidade de Vendor Invalido"},
+    {91, u"091 - PCB CTO INVALIDA",
+     u"091-PCB Cto Invalida"},
+    {92, u"092 - DATA DE OPERAÇÃO CTO INVÁLIDA",
+     u"092-Data de Operacao Cto Invalida"},
+    {93, u"093 - BAIXA DE TÍTULO DE OUTRA AGÊNCIA",
+     u"093-Baixa de Titulo de Outra Agencia"},
+    {94, u"094 - ENTRADA TÍTULO COBRANÇA DIRETA INVÁLIDA",
+     u"094-Entrada Titulo Cobranca Direta Invalida"},
+    {95, u"095 - BAIXA TÍTULO COBRANÇA DIRETA INVÁLIDA",
+     u"095-Baixa Titulo Cobranca Direta Invalida"},
+    {96, u"096 - VALOR DO TÍTULO INVÁLIDO",
+     u"096-Valor do Titulo Invalido"},
+    {97, u"097 - MOEDA INVÁLIDA PARA BANCO CORRESPONDENTE",
+     u"097-Moeda Invalida para Banco Correspondente"},
+    {98, u"098 - PCB DO TFC DIVERGEM DA PCB DO COB",
+     u"098-PCB do TFC Divergem da PCB do COB"},
+    {99, u"099 - INCLUSÃO DE TERCEIRA MOEDA INVÁLIDA",
+     u"099-Inclusao de Terceira Moeda Invalida"},
+    {100, u"100 - INSTRUÇÃO NÃO PERMITIDA - TÍT COM PROTESTO (SE TÍTULO PROTESTADO NÃO PODE NEGATIVAR)",
+     u"100-Instrucao Nao Permitida - Tit com Protesto (se Titulo Protestado Nao Pode Negativar)"},
+    {101, u"101 - INSTRUÇÃO INCOMPATÍVEL - NÃO EXISTE INSTRUÇÃO DE NEGATIVAR PARA O TÍTULO",
+     u"101-Instrucao Incompativel - Nao Existe Instrucao de Negativar para o Titulo"},
+    {102, u"102 - INSTRUÇÃO NÃO PERMITIDA - PRAZO INVÁLIDO PARA NEGATIVAÇÃO (MÍNIMO 2 DIAS CORRIDOS APÓS O VENCIMENTO)",
+     u"102-Instrucao Nao Permitida - Prazo Invalido para Negativacao (Minimo 2 Dias Corridos Apos o Vencimento)"},
+    {103, u"103 - INSTRUÇÃO NÃO PERMITIDA - TÍT INEXISTENTE",
+     u"103-Instrucao Nao Permitida - Tit Inexistente"},
     {115, u"115 - ESPÉCIE DOC INVÁLIDO PARA MODAL/RAMO DE ATIVIDADE (RESERVADO CTO)",
-     u"115-Especie Doc Invalido Para Modal/Ramo de Atividade (Reservador Cto)"},
+     u"115-Especie Doc Invalido para Modal/Ramo de Atividade (Reservado Cto)"},
 };
 
 const Motivo* MotivoDe(int codigo) {
@@ -958,20 +1168,21 @@ void TZuvoBancoSafra::LerRetorno240(const TLinhasRetorno& ARetorno) {
 
 // --- Code tables --------------------------------------------------------------------------------
 
+bool TZuvoBancoSafra::Layout240() const { return ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240; }
+
 TZuvoTipoOcorrencia TZuvoBancoSafra::CodOcorrenciaToTipo(int CodOcorrencia) {
-  const CodigoTipo* achado = PorCodigo(kRetorno, CodOcorrencia);
-  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+  return kOcorrencias.Tipo(Layout240(), CodOcorrencia);
 }
 
 std::u16string TZuvoBancoSafra::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const CodigoTipo* achado = PorTipo(kRetorno, TipoOcorrencia);
-  return achado ? IntToStrZero(achado->codigo, 2) : u"02";
+  return kOcorrencias.Codigo(Layout240(), TipoOcorrencia);
 }
 
 std::u16string TZuvoBancoSafra::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const char16_t* texto = Texto(kDescricao, StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
-  return texto ? ZuvoStr(texto) : std::u16string();
+  return kOcorrencias.Descricao(Layout240(), TipoOcorrencia);
 }
+
+std::u16string TZuvoBancoSafra::DescricaoDoCodigo(int codigo) { return kOcorrencias.Descricao(Layout240(), codigo); }
 
 std::u16string TZuvoBancoSafra::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
   if (TipoOcorrencia != toRetornoRegistroRecusado) return {};

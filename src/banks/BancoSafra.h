@@ -51,6 +51,9 @@ class TZuvoBancoSafra : public TZuvoBancoClass {
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  // The CNAB 400 files read the manual of 2016 with the codes of 2010 it no longer lists; the
+  // CNAB 240 files the layout's table, which is that of 2010.
+  std::u16string DescricaoDoCodigo(int codigo) override;
   // Only refused registrations have reasons; any other kind answers empty text.
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
 
@@ -60,6 +63,8 @@ class TZuvoBancoSafra : public TZuvoBancoClass {
   void EhObrigatorioDadosCodigoBarras() override;
 
  private:
+  // The family of the return being read (the component's remittance layout).
+  bool Layout240() const;
   // The agency (5 digits), the account (8) and its digit (1) as the free field carries them.
   std::u16string AgenciaContaCodigoBarras();
   // The remittance number of the file being written, carried by its CNAB 400 records.

@@ -22,6 +22,8 @@ namespace {
 
 // --- Occurrence codes ---------------------------------------------------------------------------
 
+// The files come from Safra: its CNAB 400 table (the manual of 2016, 6.2.2, with the codes of 2010,
+// 6.2.1, it no longer lists), in the layout's spelling.
 constexpr CodigoTipo kRetorno[] = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
@@ -37,6 +39,8 @@ constexpr CodigoTipo kRetorno[] = {
     {14, toRetornoVencimentoAlterado},
     {15, toRetornoLiquidadoEmCartorio},
     {16, toRetornoBaixadoFrancoPagamento},
+    {17, toRetornoEntradaBorderoManual},
+    {18, toRetornoAlteracaoUsoCedente},
     {19, toRetornoRecebimentoInstrucaoProtestar},
     {20, toRetornoRecebimentoInstrucaoSustarProtesto},
     {21, toRetornoTransferenciaCedente},
@@ -54,6 +58,8 @@ constexpr CodigoTipo kRetorno[] = {
     {56, toRetornoConfirmacaoRecebPedidoNegativacao},
     {57, toRetornoConfirmacaoPedidoExclNegativacao},
     {58, toRetornoConfirmaRecebimentoInstrucaoNaoNegativar},
+    {60, toRetornoEqualizacaoVendor},
+    {77, toRetornoRecebimentoInstrucaoAlterarJuros},
 };
 
 constexpr CodigoTexto kDescricao[] = {
@@ -71,8 +77,10 @@ constexpr CodigoTexto kDescricao[] = {
     {14, u"14-Vencimento Alterado"},
     {15, u"15-Liquidacao em Cartorio"},
     {16, u"16-Baixado por Entrega Franco de Pagamento"},
+    {17, u"17-Entrada por Bordero Manual"},
+    {18, u"18-Alteracao de Uso do Cedente"},
     {19, u"19-Confirmacao de Instrucao de Protesto"},
-    {20, u"20-Confirmacao de Instrucao de Sustacao de Protesto"},
+    {20, u"20-Confirmacao de Sustar Protesto"},
     {21, u"21-Transferencia de Beneficiario"},
     {23, u"23-Titulo Enviado a Cartorio"},
     {40, u"40-Baixa de Titulo Protestado"},
@@ -88,6 +96,8 @@ constexpr CodigoTexto kDescricao[] = {
     {56, u"56-Instrucao Negativacao Aceita"},
     {57, u"57-Instrucao Baixa de Negativacao Aceita"},
     {58, u"58-Instrucao Nao Negativar Aceita"},
+    {60, u"60-Equalizacao Vendor"},
+    {77, u"77-Alt. Instr. Cobr. - Juros"},
 };
 
 // The layout writes no CNAB 240 records: registration alone.

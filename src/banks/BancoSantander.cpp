@@ -25,13 +25,46 @@ namespace {
 
 // --- Occurrence codes ---------------------------------------------------------------------------
 
-// Codes of both families, looked up after the family's own table.
-constexpr CodigoTipo kRetornoComum[] = {
-    {1, toRetornoTituloNaoExiste},
+// Nota 41 of the CNAB 240 manual (2018) whole but for A4, "Pagador DDA", which is no number. 93
+// and 94 name none of the component's kinds and read as other occurrences, with the manual's
+// words: a "Baixa Operacional" is a payment on its way, which the night's file settles.
+constexpr CodigoTipo kRetorno240[] = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
     {4, toRetornoTransferenciaCarteiraEntrada},
     {5, toRetornoTransferenciaCarteiraBaixa},
+    {6, toRetornoLiquidado},
+    {9, toRetornoBaixaAutomatica},
+    {11, toRetornoTituloEmSer},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {23, toRetornoEntradaEmCartorio},
+    {24, toRetornoRetiradoDeCartorio},
+    {25, toRetornoBaixaPorProtesto},
+    {26, toRetornoInstrucaoRejeitada},
+    {27, toRetornoAlteracaoUsoCedente},
+    {28, toRetornoDebitoTarifas},
+    {29, toRetornoOcorrenciasDoSacado},
+    {30, toRetornoAlteracaoDadosRejeitados},
+    {32, toRetornoIOFInvalido},
+    {51, toRetornoTituloDDAReconhecidoPagador},
+    {52, toRetornoTituloDDANaoReconhecidoPagador},
+    {53, toRetornoTituloDDARecusadoCIP},
+    {61, toRetornoConfirmacaoAlteracaoValorNominal},
+    {91, toRetornoConfirmacaoAlteracaoValorMinimoOuPercentual},
+    {92, toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual},
+};
+
+// "Código de ocorrência" of the CNAB 400 manual's return detail (2018) whole; 93 and 94 as in the
+// CNAB 240. The family numbers the DDA events 35 to 37, where the CNAB 240 numbers them 51 to 53.
+constexpr CodigoTipo kRetorno400[] = {
+    {1, toRetornoTituloNaoExiste},
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
     {6, toRetornoLiquidado},
     {7, toRetornoLiquidadoPorConta},
     {8, toRetornoLiquidadoSaldoRestante},
@@ -43,98 +76,91 @@ constexpr CodigoTipo kRetornoComum[] = {
     {14, toRetornoVencimentoAlterado},
     {15, toRetornoProtestado},
     {16, toRetornoTituloJaBaixado},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {17, toRetornoLiquidadoEmCartorio},
     {21, toRetornoEncaminhadoACartorio},
     {22, toRetornoRetiradoDeCartorio},
-    {23, toRetornoEntradaEmCartorio},
-    {27, toRetornoAlteracaoUsoCedente},
-    {28, toRetornoDebitoTarifas},
-    {29, toRetornoOcorrenciasDoSacado},
-    {30, toRetornoAlteracaoDadosRejeitados},
-    {32, toRetornoIOFInvalido},
-    {38, toRetornoRecebimentoInstrucaoNaoProtestar},
-    // The bank reports the DDA events under these codes in both families, so code, kind and
-    // description of a DDA title always agree.
-    {51, toRetornoTituloDDAReconhecidoPagador},
-    {52, toRetornoTituloDDANaoReconhecidoPagador},
-    {53, toRetornoTituloDDARecusadoCIP},
-    {61, toRetornoConfirmacaoAlteracaoValorNominal},
-};
-
-constexpr CodigoTipo kRetorno240[] = {
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {24, toRetornoRetiradoDeCartorio},
-    {25, toRetornoBaixaPorProtesto},
-    {26, toRetornoInstrucaoRejeitada},
-    {91, toRetornoConfirmacaoAlteracaoValorMinimoOuPercentual},
-    {92, toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual},
-};
-
-constexpr CodigoTipo kRetorno400[] = {
-    {17, toRetornoLiquidadoEmCartorio},
     {24, toRetornoCustasCartorio},
     {25, toRetornoRecebimentoInstrucaoProtestar},
     {26, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {35, toRetornoTituloDDAReconhecidoPagador},
+    {36, toRetornoTituloDDANaoReconhecidoPagador},
+    {37, toRetornoTituloDDARecusadoCIP},
+    {38, toRetornoRecebimentoInstrucaoNaoProtestar},
+    {39, toRetornoInstrucaoRejeitada},
+    {61, toRetornoConfirmacaoAlteracaoValorNominal},
     {62, toRetornoConfirmacaoAlteracaoValorMinimoOuPercentual},
     {63, toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual},
 };
 
-constexpr CodigoTexto kDescricaoComum[] = {
+constexpr CodigoTexto kDescricao240[] = {
+    {2, u"02-Entrada Confirmada"},
+    {3, u"03-Entrada Rejeitada"},
+    {4, u"04-Transferência de Carteira/Entrada"},
+    {5, u"05-Transferência de Carteira/Baixa"},
+    {6, u"06-Liquidação"},
+    {9, u"09-Baixa"},
+    {11, u"11-Títulos em Carteira (em Ser)"},
+    {12, u"12-Confirmação Recebimento Instrução de Abatimento"},
+    {13, u"13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+    {14, u"14-Confirmação Recebimento Instrução Alteração de Vencimento"},
+    {17, u"17-Liquidação Após Baixa ou Liquidação Título Não Registrado"},
+    {19, u"19-Confirmação Recebimento Instrução de Protesto"},
+    {20, u"20-Confirmação Recebimento Instrução de Sustação/Não Protestar"},
+    {23, u"23-Remessa a Cartório (Aponte em Cartório)"},
+    {24, u"24-Retirada de Cartório e Manutenção em Carteira"},
+    {25, u"25-Protestado e Baixado (Baixa por ter sido Protestado)"},
+    {26, u"26-Instrução Rejeitada"},
+    {27, u"27-Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, u"28-Débito de Tarifas/Custas"},
+    {29, u"29-Ocorrências do Pagador"},
+    {30, u"30-Alteração de dados rejeitada"},
+    {32, u"32-Código de IOF Inválido"},
+    {51, u"51-Título DDA Reconhecido pelo Pagador"},
+    {52, u"52-Título DDA Não Reconhecido pelo Pagador"},
+    {53, u"53-Título DDA Recusado Pela CIP"},
+    {61, u"61-Confirmação de Alteração do Valor Nominal do Título"},
+    {91, u"91-Confirmação de Alteração do Valor Mínimo ou Percentual Mínimo"},
+    {92, u"92-Confirmação de Alteração do Valor Máximo ou Percentual Máximo"},
+    {93, u"93-Baixa Operacional"},
+    {94, u"94-Cancelamento de Baixa Operacional"},
+};
+
+constexpr CodigoTexto kDescricao400[] = {
     {1, u"01-Título Não Existe"},
-    {2, u"02-Entrada Tít.Confirmada"},
-    {3, u"03-Entrada Tít.Rejeitada"},
-    {4, u"04-Transf. de Carteira/Entrada"},
-    {5, u"05-Transf. de Carteira/Baixa"},
+    {2, u"02-Entrada Título Confirmada"},
+    {3, u"03-Entrada Título Rejeitada"},
     {6, u"06-Liquidação"},
     {7, u"07-Liquidação por Conta"},
     {8, u"08-Liquidação por Saldo"},
     {9, u"09-Baixa Automática"},
-    {10, u"10-Tít.Baix.Conf.Instrução"},
-    {11, u"11-Em Ser"},
+    {10, u"10-Título Baixado Conforme Instrução"},
+    {11, u"11-Títulos em Carteira (em Ser)"},
     {12, u"12-Abatimento Concedido"},
     {13, u"13-Abatimento Cancelado"},
-    {14, u"14-Prorrogação de Vencimento"},
+    {14, u"14-Alteração de Vencimento"},
     {15, u"15-Confirmação de Protesto"},
-    {16, u"16-Tít.Já Baixado/Liquidado"},
-    {19, u"19-Recebimento da Instrução Protesto"},
-    {20, u"20-Recebimento da Instrução Não Protestar"},
-    {21, u"21-Tít. Enviado a Cartório"},
-    {22, u"22-Tít. Retirado de Cartório"},
-    {23, u"23-Remessa a Cartório"},
-    {27, u"27-Confirmação alt.de outros dados"},
-    {28, u"28-Débito de tarifas e custas"},
-    {29, u"29-Ocorrência do sacado"},
-    {30, u"30-Alteração de dados rejeitada"},
-    {32, u"32-Código IOF Inválido"},
-    {38, u"38-Recebimento da Instrução Não Protestar"},
-    {51, u"51-Título DDA Reconhecido Pelo Sacado"},
-    {52, u"52-Título DDA Não Reconhecido Pelo Sacado"},
-    {53, u"53-Título DDA Recusado Pela CIP"},
-    {61, u"61-Confirmação de Alteração do Valor Nominal do Título"},
-};
-
-// The bank's manuals word 61 to 63 (CNAB 400) and 61, 91 and 92 (CNAB 240) as here.
-constexpr CodigoTexto kDescricao240[] = {
-    {17, u"17-Liq. Após Baixa/Liq.Tít. não Registrado"},
-    {24, u"24-Retirada de Cartório/Manutenção em Carteira"},
-    {25, u"25-Protestado e Baixado"},
-    {26, u"26-Instrução Rejeitada"},
-    {91, u"91-Confirmação de Alteração do Valor Mínimo ou Percentual Mínimo"},
-    {92, u"92-Confirmação de Alteração do Valor Máximo ou Percentual Máximo"},
-};
-
-constexpr CodigoTexto kDescricao400[] = {
+    // The 2018 manual drops the "Já" of the bank's earlier word for it, "Tít.Já Baixado/Liquidado": the
+    // answer to an instruction for a title no longer open, no payment.
+    {16, u"16-Título Já Baixado/Liquidado"},
     {17, u"17-Liquidado em Cartório"},
+    {21, u"21-Título Enviado a Cartório"},
+    {22, u"22-Título Retirado do Cartório"},
     {24, u"24-Custas de Cartório"},
     {25, u"25-Protestar Título"},
     {26, u"26-Sustar Protesto"},
+    {35, u"35-Título DDA Reconhecido pelo Pagador"},
+    {36, u"36-Título DDA Não Reconhecido pelo Pagador"},
+    {37, u"37-Título DDA Recusado pela CIP"},
+    {38, u"38-Não Protestar (antes de iniciar o ciclo de protesto)"},
+    {39, u"39-Espécie de Título Não Permite a Instrução"},
+    {61, u"61-Confirmação de Alteração do Valor Nominal do Título"},
     {62, u"62-Confirmação de Alteração do Valor ou Percentual Mínimo"},
     {63, u"63-Confirmação de Alteração do Valor ou Percentual Máximo"},
+    {93, u"93-Baixa Operacional Enviado pela CIP"},
+    {94, u"94-Cancelamento da Baixa Operacional Enviado pela CIP"},
 };
 
-constexpr TabelasOcorrencia kOcorrencias{kRetorno240, kRetorno400, kRetornoComum,
-                                       kDescricao240, kDescricao400, kDescricaoComum};
+constexpr TabelasOcorrencia kOcorrencias{kRetorno240, kRetorno400, {}, kDescricao240, kDescricao400, {}};
 
 // "Código da ocorrência" of the CNAB 400 manual, each code under the kinds that name it: 08 also
 // under the change of the control number earlier versions wrote there, 18 under the withdrawal of
@@ -187,21 +213,99 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
 
 // --- Reason descriptions ------------------------------------------------------------------------
 
-// CNAB 240 rejections (registration refused, command refused).
+// CNAB 240, nota 41-A: why an entry (03), an instruction (26) or a change of data (30) was
+// rejected. The manual's codes of letters follow, apart.
 constexpr CodigoTexto kMotivosRecusa240[] = {
-    {1, u"Codigo do banco invalido"},
-    {6, u"Tipo/numero de inscricao do beneficiário invalidos"},
+    {1, u"Código do banco invalido"},
+    {2, u"Código do registro detalhe inválido"},
+    {3, u"Código do segmento invalido"},
+    {4, u"Código do movimento não permitido para carteira"},
+    {5, u"Código de movimento invalido"},
+    {6, u"Tipo/numero de inscrição do Beneficiário inválidos"},
+    {7, u"Agencia/conta/DV invalido"},
     {8, u"Nosso numero invalido"},
     {9, u"Nosso numero duplicado"},
     {10, u"Carteira invalida"},
-    {60, u"Movimento para titulo nao cadastrado"},
+    {11, u"Forma de cadastramento do titulo invalida"},
+    {12, u"Tipo de documento invalido"},
+    {13, u"Identificação da emissão do Boleto invalida"},
+    {14, u"Identificação da distribuição do Boleto invalida"},
+    {15, u"Características da cobrança incompatíveis"},
+    {16, u"Data de vencimento invalida"},
+    {17, u"Data de vencimento anterior a data de emissão"},
+    {18, u"Vencimento fora do prazo de operação"},
+    {19, u"Titulo a cargo de bancos correspondentes com vencimento inferior a xx dias"},
+    {20, u"Valor do título invalido"},
+    {21, u"Espécie do titulo invalida"},
+    {22, u"Espécie não permitida para a carteira"},
+    {23, u"Aceite invalido"},
+    {24, u"Data de emissão inválida"},
+    {25, u"Data de emissão posterior a data de entrada"},
+    {26, u"Código de juros de mora inválido"},
+    {27, u"Valor/Taxa de juros de mora inválido"},
+    {28, u"Código de desconto inválido"},
+    {29, u"Valor do desconto maior ou igual ao valor do título"},
+    {30, u"Desconto a conceder não confere"},
+    {31, u"Concessão de desconto - já existe desconto anterior"},
+    {32, u"Valor do IOF"},
+    {33, u"Valor do abatimento inválido"},
+    {34, u"Valor do abatimento maior ou igual ao valor do título"},
+    {35, u"Abatimento a conceder não confere"},
+    {36, u"Concessão de abatimento - já existe abatimento anterior"},
+    {37, u"Código para protesto inválido"},
+    {38, u"Prazo para protesto inválido"},
+    {39, u"Pedido de protesto não permitido para o título"},
+    {40, u"Título com ordem de protesto emitida"},
+    {41, u"Pedido de cancelamento/sustação para títulos sem instrução de protesto"},
+    {42, u"Código para baixa/devolução inválido"},
+    {43, u"Prazo para baixa/devolução inválido"},
+    {44, u"Código de moeda inválido"},
+    {45, u"Nome do Pagador não informado"},
+    {46, u"Tipo /Número de inscrição do Pagador inválidos"},
+    {47, u"Endereço do Pagador não informado"},
+    {48, u"CEP inválido"},
+    {49, u"CEP sem praça de cobrança (não localizado)"},
+    {50, u"CEP referente a um Banco Correspondente"},
+    {51, u"CEP incompatível com a unidade de federação"},
+    {52, u"Unidade de federação inválida"},
+    {53, u"Tipo/Número de inscrição do sacador/avalista inválidos"},
+    {54, u"Sacador/Avalista não informado"},
+    {55, u"Nosso número no Banco Correspondente não informado"},
+    {56, u"Código do Banco Correspondente não informado"},
+    {57, u"Código da multa inválido"},
+    {58, u"Data da multa inválida"},
+    {59, u"Valor/Percentual da multa inválido"},
+    {60, u"Movimento para título não cadastrado"},
+    {61, u"Alteração de agência cobradora/dv inválida"},
+    {62, u"Tipo de impressão inválido"},
+    {63, u"Entrada para título já cadastrado"},
+    {64, u"Número da linha inválido"},
     {65, u"A espécie de título não permite a instrução"},
     {72, u"Entrada de título Sem Registro"},
     {90, u"Identificador/Quantidade de Parcelas de carnê invalido"},
+    {91, u"Título Descontado, instrução não permitida"},
     {92, u"Data de Desconto Inválida"},
+    {93, u"Número do lote remessa inválido"},
 };
 
-// CNAB 240 settlements: how the title was paid.
+struct SiglaTexto {
+  const char16_t* codigo;
+  const char16_t* texto;
+};
+
+constexpr SiglaTexto kMotivosRecusaSigla240[] = {
+    {u"B2", u"Valor Nominal do Título Conflitante"},
+    {u"B3", u"Tipo de Pagamento Inválido"},
+    {u"B4", u"Valor Máximo ou Percentual Máximo Inválido"},
+    {u"B5", u"Valor Mínimo ou Percentual Mínimo Inválido"},
+    {u"Z1", u"Quantidade de Pagamento Possíveis Inválido"},
+    {u"Z5", u"Título com reserva, instrução não permitida"},
+    {u"Z6", u"Segmento Inválido para o tipo de Carteira de Cobrança"},
+    {u"Z7", u"Instrução exige segmento Y53"},
+};
+
+// CNAB 240, nota 41-C: how a title was paid (06, 17) or written off (09), and the CIP's
+// "Baixa Operacional" (93, 94).
 constexpr CodigoTexto kMotivosLiquidacao240[] = {
     {1, u"01-Por saldo"},
     {2, u"02-Por conta"},
@@ -214,16 +318,225 @@ constexpr CodigoTexto kMotivosLiquidacao240[] = {
     {9, u"09-Pagamento Parcial"},
 };
 
-// CNAB 400 rejections, whatever the occurrence.
-constexpr CodigoTexto kMotivos400[] = {
-    {1, u"001-NOSSO NUMERO NAO NUMERICO"},
-    {2, u"002-VALOR DO ABATIMENTO NAO NUMERICO"},
-    {7, u"007-ESPECIE DO DOCUMENTO INVALIDA"},
-    {73, u"073-ABATIMENTO MAIOR/IGUAL AO VALOR TITULO"},
-    {199, u"199-TIPO INSC.CGC/CPF SACADOR.AVAL.INVAL."},
-    {218, u"218-BCO COMPENSACAO NAO NUMERICO (D3Q)"},
-    {246, u"246-COD.BCO COMPENSACAO NAO NUMERICO (D3S)"},
-    {261, u"261-VL.OUTROS INV.P.COD.MORA = 1(D3P)"},
+constexpr CodigoTexto kMotivosBaixa240[] = {
+    {9, u"09-Comandada banco"},
+    {10, u"10-Comandada cliente arquivo"},
+    {11, u"11-Comandada cliente on-line"},
+    {12, u"12-Decurso prazo – cliente"},
+    {13, u"13-Decurso prazo – banco"},
+};
+
+constexpr CodigoTexto kMotivosBaixaOperacional240[] = {
+    {93, u"93-Baixa Operacional enviado pela CIP"},
+    {94, u"94-Cancelamento de Baixa Operacional enviado pela CIP"},
+};
+
+// CNAB 400, nota 19: the errors (137-145) under the code of the field they were found in (135-136).
+// One error may stand under several fields; 059 reads differently under two of them.
+struct ErroDoCampo {
+  int campo;
+  int codigo;
+  const char16_t* texto;
+};
+
+constexpr ErroDoCampo kMotivos400[] = {
+    {1, 4, u"004-CONTA COBRANCA NAO NUMERICA"},
+    {1, 6, u"006-CODIGO DA CARTEIRA INVALIDO"},
+    {1, 17, u"017-CODIGO DA AGENCIA COBRADORA NAO NUMERICA"},
+    {1, 42, u"042-CONTA COBRANCA INVALIDA"},
+    {1, 91, u"091-TIPO/NÚMERO DE INSCRIÇÃO DO PAGADOR INVALIDO"},
+    {1, 92, u"092-NOSSO NUMERO JA CADASTRADO"},
+    {1, 95, u"095-PERFIL NAO ACEITA VALOR TITULO ZERADO"},
+    {1, 110, u"110-DATA PRIMEIRO DESCONTO INVALIDA"},
+    {1, 142, u"142-NUM.AG.CEDENTE/DIG.NAO NUMERICO"},
+    {1, 143, u"143-NUM. CONTA CEDENTE/DIG. NAO NUMERICO"},
+    {1, 145, u"145-TIPO DE DOCUMENTO INVALIDO"},
+    {1, 371, u"371-TITULO REJEITADO - OPERACAO DE DESCONTO"},
+    {1, 372, u"372-TIT. REJEITADO - HORARIO LIMITE OP DESCONTO"},
+    {1, 373, u"373-QUANTIDADE PAGTOS POSSIVEIS INVÁLIDO"},
+    {1, 378, u"378-TIPO DE VALOR INVÁLIDO"},
+    {1, 379, u"379-VALOR MAXIMO INVALIDO"},
+    {1, 380, u"380-PERCENTUAL MAXIMO INVALIDO"},
+    {1, 381, u"381-VALOR MÍNIMO INVALIDO"},
+    {1, 382, u"382-PERCENTUAL MÍNIMO INVALIDO"},
+    {1, 384, u"384-VALOR NOMINAL INCOMPATIVEL COM O TIPO DE PAGAMENTO"},
+    {1, 385, u"385-VALOR NOMINAL INCOMPATIVEL COM ESPÉCIE"},
+    {1, 388, u"388-TIPO DE PAGAMENTO NÃO NUMÉRICO"},
+    {1, 389, u"389-TIPO DE PAGAMENTO INVÁLIDO"},
+    {1, 390, u"390-QUANTIDADE PAGTOS POSSIVEIS NÃO NUMÉRICO"},
+    {2, 10, u"010-CODIGO PRIMEIRA INSTRUCAO NAO NUMERICA"},
+    {2, 11, u"011-CODIGO SEGUNDA INSTRUCAO NAO NUMERICA"},
+    {2, 19, u"019-NUMERO DO CEP NAO NUMERICO"},
+    {2, 31, u"031-INSTRUÇÃO RECUSADA PELO SISTEMA DE GARANTIAS"},
+    {2, 38, u"038-MOVIMENTO EXCLUIDO POR SOLICITACAO"},
+    {2, 59, u"059-INSTRUÇÃO NAO PERMITIDA P/ TIPO DE CARTEIRA"},
+    {2, 65, u"065-PEDIDO SUSTACAO JA SOLICITADO"},
+    {2, 67, u"067-CLIENTE NAO TRANSMITE REG. DE OCORRENCIA"},
+    {2, 77, u"077-DESC. POR ANTEC. MAIOR/IGUAL VLR TITULO"},
+    {2, 125, u"125-COMPLEMENTO DA INSTRUCAO NAO NUMERICO"},
+    {2, 374, u"374-VALOR NOMINAL MAIOR QUE VALOR MÁXIMO"},
+    {2, 375, u"375-VALOR NOMINAL MENOR QUE VALOR MÍNIMO"},
+    {2, 378, u"378-TIPO DE VALOR INVÁLIDO"},
+    {2, 379, u"379-VALOR MAXIMO INVALIDO"},
+    {2, 380, u"380-PERCENTUAL MAXIMO INVALIDO"},
+    {2, 381, u"381-VALOR MÍNIMO INVALIDO"},
+    {2, 382, u"382-PERCENTUAL MÍNIMO INVALIDO"},
+    {2, 383, u"383-INSTRUÇÃO EXIGE REGISTRO TIPO 8"},
+    {2, 385, u"385-VALOR NOMINAL INCOMPATIVEL COM A ESPÉCIE"},
+    {2, 391, u"391-INSTRUÇÃO NÃO PERMITIDA P/ TÍTULO COM RESERVA"},
+    {4, 39, u"039-PERFIL NAO ACEITA TITULO EM BCO CORRESP"},
+    {4, 40, u"040-COBR RAPIDA NAO ACEITA-SE BCO CORRESP"},
+    {4, 59, u"059-INSTRUCAO ACEITA SO P/ COBRANCA SIMPLES"},
+    {4, 69, u"069-PRODUTO DIFERENTE DE COBRANCA SIMPLES"},
+    {4, 170, u"170-FORMA DE CADASTRAMENTO 2 INV.P.CART.5"},
+    {4, 201, u"201-ALT.DO CONTR.PARTICIPANTE INVALIDO"},
+    {5, 70, u"070-DATA PRORROGACAO MENOR QUE DATA VENCTO"},
+    {5, 71, u"071-DATA ANTECIPACAO MAIOR QUE DATA VENCTO"},
+    {5, 72, u"072-DATA DOCUMENTO SUPERIOR A DATA INSTRUCAO"},
+    {5, 88, u"088-DATA INSTRUCAO INVALIDA"},
+    {6, 18, u"018-VALOR DO IOF NAO NUMERICO"},
+    {7, 26, u"026-CODIGO BANCO COBRADOR INVALIDO"},
+    {7, 41, u"041-AGENCIA COBRADORA NAO ENCONTRADA"},
+    {8, 130, u"130-FORMA DE CADASTRAMENTO NAO NUMERICA"},
+    {8, 131, u"131-FORMA DE CADASTRAMENTO INVALIDA"},
+    {8, 132, u"132-FORMA CADAST. 2 INVALIDA PARA CARTEIRA 3"},
+    {8, 133, u"133-FORMA CADAST. 2 INVALIDA PARA CARTEIRA 4"},
+    {9, 136, u"136-CODIGO BCO NA COMPENSACAO NAO NUMERICO"},
+    {9, 137, u"137-CODIGO BCO NA COMPENSACAO INVALIDO"},
+    {10, 140, u"140-COD. SEQ.DO REG. DETALHE INVALIDO"},
+    {10, 141, u"141-NUM. SEQ. REG. DO LOTE NAO NUMERICO"},
+    {11, 138, u"138-NUM. LOTE REMESSA(DETALHE) NAO NUMERICO"},
+    {11, 139, u"139-TIPO DE REGISTRO INVALIDO"},
+    {11, 164, u"164-NUMERO DO PLANO NAO NUMERICO"},
+    {12, 202, u"202-ALT. DO SEU NUMERO INVALIDA"},
+    {26, 22, u"022-CODIGO OCORRENCIA INVALIDO"},
+    {26, 134, u"134-CODIGO DO MOV. REMESSA NAO NUMERICO"},
+    {28, 1, u"001-NOSSO NUMERO NAO NUMERICO"},
+    {28, 50, u"050-NUMERO DO TITULO IGUAL A ZERO"},
+    {28, 51, u"051-TITULO NAO ENCONTRADO"},
+    {28, 99, u"099-REGISTRO DUPLICADO NO MOVIMENTO DIARIO"},
+    {31, 5, u"005-CODIGO DA CARTEIRA NAO NUMERICO"},
+    {31, 6, u"006-CODIGO DA CARTEIRA INVALIDO"},
+    {32, 3, u"003-DATA VENCIMENTO NAO NUMERICA"},
+    {32, 16, u"016-DATA DE VENCIMENTO INVALIDA"},
+    {32, 30, u"030-DT VENC MENOR DE 15 DIAS DA DT PROCES"},
+    {32, 68, u"068-TIPO DE VENCIMENTO INVALIDO"},
+    {34, 12, u"012-VALOR DO TITULO EM OUTRA UNIDADE"},
+    {34, 13, u"013-VALOR DO TITULO NAO NUMERICO"},
+    {34, 93, u"093-VALOR DO TITULO NAO INFORMADO"},
+    {34, 94, u"094-VALOR TIT. EM OUTRA MOEDA NAO INFORMADO"},
+    {34, 95, u"095-PERFIL NAO ACEITA VALOR TITULO ZERADO"},
+    {36, 7, u"007-ESPECIE DO DOCUMENTO INVALIDA"},
+    {36, 60, u"060-ESPECIE DOCUMENTO NAO PROTESTAVEL"},
+    {36, 97, u"097-ESPECIE DOCTO NAO PERMITE IOF ZERADO"},
+    {36, 129, u"129-ESPEC DE DOCUMENTO NAO NUMERICA"},
+    {36, 144, u"144-TIPO DE DOCUMENTO NAO NUMERICO"},
+    {39, 15, u"015-DATA EMISSAO NAO NUMERICA"},
+    {39, 98, u"098-DATA EMISSAO INVALIDA"},
+    {39, 100, u"100-DATA EMISSAO MAIOR QUE A DATA VENCIMENTO"},
+    {41, 149, u"149-CODIGO DE MORA INVALIDO"},
+    {41, 150, u"150-CODIGO DE MORA NAO NUMERICO"},
+    {42, 14, u"014-VALOR DE MORA NAO NUMERICO"},
+    {42, 29, u"029-VALOR DE MORA INVALIDO"},
+    {42, 109, u"109-VALOR MORA TEM QUE SER ZERO (TIT = ZERO)"},
+    {42, 151, u"151-VL.MORA IGUAL A ZEROS P. COD.MORA 1"},
+    {42, 152, u"152-VL. TAXA MORA IGUAL A ZEROS P.COD MORA 2"},
+    {42, 153, u"153-VL. MORA DIFERENTE DE ZEROS P.COD.MORA 3"},
+    {42, 154, u"154-VL. MORA NAO NUMERICO P. COD MORA 2"},
+    {42, 155, u"155-VL. MORA INVALIDO P. COD.MORA 4"},
+    {44, 86, u"086-DATA SEGUNDO DESCONTO INVALIDA"},
+    {44, 87, u"087-DATA TERCEIRO DESCONTO INVALIDA"},
+    {44, 111, u"111-DATA DESCONTO NAO NUMERICA"},
+    {45, 25, u"025-VALOR DESCONTO NAO NUMERICO"},
+    {45, 74, u"074-PRIM. DESCONTO MAIOR/IGUAL VALOR TITULO"},
+    {45, 75, u"075-SEG. DESCONTO MAIOR/IGUAL VALOR TITULO"},
+    {45, 76, u"076-TERC. DESCONTO MAIOR/IGUAL VALOR TITULO"},
+    {45, 77, u"077-DESC. POR ANTEC. MAIOR/IGUAL VLR TITULO"},
+    {45, 79, u"079-NAO EXISTE PRIM. DESCONTO P/ CANCELAR"},
+    {45, 80, u"080-NAO EXISTE SEG. DESCONTO P/ CANCELAR"},
+    {45, 81, u"081-NAO EXISTE TERC. DESCONTO P/ CANCELAR"},
+    {45, 82, u"082-NAO EXISTE DESC. POR ANTEC. P/ CANCELAR"},
+    {45, 90, u"090-JA EXISTE DESCONTO POR DIA ANTECIPACAO"},
+    {45, 112, u"112-VALOR DESCONTO NAO INFORMADO"},
+    {45, 113, u"113-VALOR DESCONTO INVALIDO"},
+    {46, 122, u"122-VALOR IOF MAIOR QUE VALOR TITULO"},
+    {47, 2, u"002-VALOR DO ABATIMENTO NAO NUMERICO"},
+    {47, 114, u"114-VALOR ABATIMENTO NAO INFORMADO"},
+    {48, 128, u"128-CODIGO PROTESTO INVALIDO"},
+    {48, 146, u"146-CODIGO P. PROTESTO NAO NUMERICO"},
+    {49, 46, u"046-QTD DE DIAS PROTESTO NAO PREENCHIDO"},
+    {49, 147, u"147-QTDE DE DIAS P. PROTESTO INVALIDO"},
+    {49, 148, u"148-QTDE DE DIAS P. PROTESTO NAO NUMERICO"},
+    {52, 45, u"045-QTD DE DIAS DE BAIXA NAO PREENCHIDO"},
+    {52, 156, u"156-QTDE DIAS P.BAIXA/DEVOL. NAO NUMERICO"},
+    {52, 157, u"157-QTDE DIAS BAIXA/DEV. INVALIDO P. COD. 1"},
+    {52, 158, u"158-QTDE DIAS BAIXA/DEV. INVALIDO P.COD. 2"},
+    {52, 159, u"159-QTDE DIAS BAIXA/DEV.INVALIDO P.COD. 3"},
+    {53, 8, u"008-UNIDADE DE VALOR NAO NUMERICA"},
+    {53, 9, u"009-UNIDADE DE VALOR INVALIDA"},
+    {55, 24, u"024-TOTAL PARCELA NAO NUMERICO"},
+    {55, 27, u"027-NUMERO PARCELAS CARNE NAO NUMERICO"},
+    {55, 28, u"028-NUMERO PARCELAS CARNE ZERADO"},
+    {55, 47, u"047-TOT PARC. INF. NAO BATE C/ QTD PARC GER"},
+    {55, 48, u"048-CARNE COM PARCELAS COM ERRO"},
+    {55, 49, u"049-SEU NUMERO NAO CONFERE COM O CARNE"},
+    {55, 162, u"162-INDICADOR DE CARNE NAO NUMERICO"},
+    {55, 163, u"163-NUM. TOTAL DE PARC.CARNE NAO NUMERICO"},
+    {55, 165, u"165-INDICADOR DE PARCELAS CARNE INVALIDO"},
+    {55, 168, u"168-N.TOT.PARC.INV.P.INDIC. MAIOR ZEROS"},
+    {55, 169, u"169-NUM.TOT.PARC.INV.P.INDIC.DIFER.ZEROS"},
+    {57, 166, u"166-N.SEQ. PARCELA INV.P.INDIC. MAIOR 0"},
+    {57, 167, u"167-N. SEQ.PARCELA INV.P.INDIC.DIF.ZEROS"},
+    {59, 20, u"020-TIPO INSCRICAO NAO NUMERICO"},
+    {59, 21, u"021-NUMERO DO CNPJ OU CPF NAO NUMERICO"},
+    {59, 58, u"058-CNPJ/CPF INCORRETO"},
+    {59, 105, u"105-TIPO INSCRICAO NAO EXISTE"},
+    {59, 106, u"106-CNPJ/CPF NAO INFORMADO"},
+    {59, 108, u"108-DIGITO CNPJ/CPF INCORRETO"},
+    {61, 101, u"101-NOME DO SACADO NAO INFORMADO"},
+    {62, 19, u"019-NUMERO DO CEP NAO NUMERICO"},
+    {62, 57, u"057-CEP DO SACADO INCORRETO"},
+    {62, 63, u"063-CEP NAO ENCONTRADO NA TABELA DE PRACAS"},
+    {62, 123, u"123-CEP DO SACADO NAO NUMERICO"},
+    {62, 124, u"124-CEP SACADO NAO ENCONTRADO"},
+    {63, 102, u"102-ENDERECO DO SACADO NAO INFORMADO"},
+    {63, 160, u"160-BAIRRO DO SACADO NAO INFORMADO"},
+    {64, 103, u"103-MUNICIPIO DO SACADO NAO INFORMADO"},
+    {65, 104, u"104-UNIDADE DA FEDERACAO NAO INFORMADA"},
+    {65, 107, u"107-UNIDADE DA FEDERACAO"},
+    {65, 108, u"108-DIGITO CNPJ/CPF INCORRETO"},
+    {66, 161, u"161-TIPO INSC.CPF/CNPJ SACADOR/AVAL.NAO NUM."},
+    {66, 199, u"199-TIPO INSC.CNPJ/CPF SACADOR.AVAL.INVAL."},
+    {67, 200, u"200-NUM.INSC.(CNPJ)SACADOR/AVAL.NAO NUMERICO"},
+    {71, 84, u"084-JA EXISTE SEGUNDO DESCONTO"},
+    {74, 85, u"085-JA EXISTE TERCEIRO DESCONTO"},
+    {76, 89, u"089-DATA MULTA MENOR/IGUAL QUE VENCIMENTO"},
+    {76, 116, u"116-DATA MULTA NAO NUMERICA"},
+    {76, 118, u"118-DATA MULTA NAO INFORMADA"},
+    {76, 119, u"119-DATA MULTA MAIOR QUE DATA DE VENCIMENTO"},
+    {77, 83, u"083-NAO EXISTE MULTA POR ATRASO P/ CANCELAR"},
+    {77, 120, u"120-PERCENTUAL MULTA NAO NUMERICO"},
+    {77, 121, u"121-PERCENTUAL MULTA NAO INFORMADO"},
+    {80, 53, u"053-OCOR. NAO ACATADA, TITULO BAIXADO"},
+    {81, 52, u"052-OCOR. NAO ACATADA, TITULO LIQUIDADO"},
+    {84, 56, u"056-OCOR. NAO ACATADA, TIT. NAO VENCIDO"},
+    {89, 62, u"062-SACADO NAO PROTESTAVEL"},
+    {90, 73, u"073-ABATIMENTO MAIOR/IGUAL AO VALOR TITULO"},
+    {90, 115, u"115-VALOR ABATIMENTO MAIOR VALOR TITULO"},
+    {91, 117, u"117-VALOR DESCONTO MAIOR VALOR TITULO"},
+    {92, 78, u"078-NAO EXISTE ABATIMENTO P/ CANCELAR"},
+    {93, 43, u"043-NAO BAIXAR, COMPL. INFORMADO INVALIDO"},
+    {94, 44, u"044-NAO PROTESTAR, COMPL. INFORMADO INVALIDO"},
+    {94, 54, u"054-TITULO COM ORDEM DE PROTESTO JA EMITIDA"},
+    {94, 55, u"055-OCOR. NAO ACATADA, TITULO JA PROTESTADO"},
+    {94, 61, u"061-CEDENTE SEM CARTA DE PROTESTO"},
+    {94, 64, u"064-TIPO DE COBRANCA NAO PERMITE PROTESTO"},
+    {94, 66, u"066-SUSTACAO PROTESTO FORA DE PRAZO"},
+    {94, 96, u"096-ESPECIE DOCTO NAO PERMITE PROTESTO"},
+    // Codes of the bank's earlier tables that nota 19 no longer lists.
+    {0, 218, u"218-BCO COMPENSACAO NAO NUMERICO (D3Q)"},
+    {0, 246, u"246-COD.BCO COMPENSACAO NAO NUMERICO (D3S)"},
+    {0, 261, u"261-VL.OUTROS INV.P.COD.MORA = 1(D3P)"},
 };
 
 // --- Document kinds -----------------------------------------------------------------------------
@@ -1060,14 +1373,20 @@ void TZuvoBancoSantander::DoVerOcorrencia(TZuvoTitulo& Titulo, const std::u16str
   // code instead of passing for the title's registration.
   const std::u16string codigo = LerCampo(Linha, 16, 17);
   DefineOcorrenciaRetorno(Titulo, codigo);
-  // Rejections, settlements and write-offs carry up to five reasons.
-  if (!MatchText(codigo, {u"03", u"06", u"09", u"17", u"26", u"30"})) return;
+  // Rejections (nota 41-A), settlements, write-offs and the CIP's operational write-offs (41-C)
+  // carry up to five reasons.
+  if (!MatchText(codigo, {u"03", u"06", u"09", u"17", u"26", u"30", u"93", u"94"})) return;
   const TZuvoTipoOcorrencia tipo = Titulo.OcorrenciaOriginal().Tipo();
   for (int ini = 209; ini <= 217; ini += 2) {
-    const int64_t motivo = LerInteiro(Linha, ini, ini + 1, 0);
-    if (motivo <= 0) continue;
-    Titulo.MotivoRejeicaoComando().Add(LerCampo(Linha, ini, ini + 1));
-    Titulo.DescricaoMotivoRejeicaoComando().Add(CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(motivo)));
+    const std::u16string motivo = LerCampo(Linha, ini, ini + 1);
+    const std::u16string aparado = Trim(motivo);
+    int64_t numero = 0;
+    const bool numerico = TryStrToInt64(aparado, numero);
+    // Blanks and zeros are no reason; one of letters (B2, Z5) is the bank's, and is kept.
+    if (aparado.empty() || (numerico && numero <= 0)) continue;
+    Titulo.MotivoRejeicaoComando().Add(motivo);
+    Titulo.DescricaoMotivoRejeicaoComando().Add(numerico ? CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(numero))
+                                                         : CodMotivoRejeicaoToDescricaoTexto(tipo, aparado));
   }
 }
 
@@ -1154,15 +1473,15 @@ void TZuvoBancoSantander::LerDetalhe400(TZuvoTitulo& Titulo, const std::u16strin
 
   // Reasons follow only when these columns hold a number above 0: text there tells of none, and the
   // payment is still read.
-  if (LerInteiro(Linha, 135, 136, 0) > 0) {
-    const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+  // The errors are told under the code of the field they were found in, which one of them needs.
+  if (const int64_t campo = LerInteiro(Linha, 135, 136, 0); campo > 0) {
     for (int ini = 137; ini <= 143; ini += 3) {
       const std::u16string motivo = LerCampo(Linha, ini, ini + 2);
       // A blank reason, or one past the end of a short line, is no reason.
       if (Trim(motivo).empty()) continue;
       t.MotivoRejeicaoComando().Add(motivo);
       t.DescricaoMotivoRejeicaoComando().Add(
-          CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(LerInteiro(motivo, 1, 3, 0))));
+          santander::Erro400(static_cast<int>(campo), static_cast<int>(LerInteiro(motivo, 1, 3, 0))));
     }
   }
 
@@ -1190,39 +1509,90 @@ std::u16string TZuvoBancoSantander::CodEspecieDocToTipo(const std::u16string& Co
 
 // --- Code tables --------------------------------------------------------------------------------
 
-TZuvoTipoOcorrencia TZuvoBancoSantander::CodOcorrenciaToTipo(int CodOcorrencia) {
-  return kOcorrencias.Tipo(Familia240(*this), CodOcorrencia);
-}
+namespace santander {
 
-std::u16string TZuvoBancoSantander::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
-  return kOcorrencias.Codigo(Familia240(*this), TipoOcorrencia);
-}
+TZuvoTipoOcorrencia TipoDoCodigo(bool c240, int codigo) { return kOcorrencias.Tipo(c240, codigo); }
 
-std::u16string TZuvoBancoSantander::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  return kOcorrencias.Descricao(Familia240(*this), StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
-}
+std::u16string CodigoDoTipo(bool c240, TZuvoTipoOcorrencia tipo) { return kOcorrencias.Codigo(c240, tipo); }
 
-std::u16string TZuvoBancoSantander::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-  if (!Familia240(*this)) {
-    const char16_t* texto = Texto(kMotivos400, CodMotivo);
-    return texto ? ZuvoStr(texto) : IntToStrZero(CodMotivo, 3) + ZuvoStr(u" - Outros Motivos");
-  }
-  switch (TipoOcorrencia) {
+std::u16string DescricaoDoCodigo(bool c240, int codigo) { return ZuvoStr(kOcorrencias.Descricao(c240, codigo)); }
+
+std::u16string Motivo(bool c240, TZuvoTipoOcorrencia tipo, int codigo) {
+  if (!c240) return Erro400(0, codigo);
+  const auto texto = [codigo](std::span<const CodigoTexto> tabela) {
+    const char16_t* t = Texto(tabela, codigo);
+    return t ? ZuvoStr(t) : std::u16string();
+  };
+  switch (tipo) {
     case toRetornoComandoRecusado:
-    case toRetornoRegistroRecusado: {
-      const char16_t* texto = Texto(kMotivosRecusa240, CodMotivo);
-      return texto ? ZuvoStr(texto) : std::u16string();
-    }
+    case toRetornoRegistroRecusado:
+    case toRetornoInstrucaoRejeitada:
+    case toRetornoAlteracaoDadosRejeitados: return texto(kMotivosRecusa240);
     case toRetornoLiquidado:
     case toRetornoLiquidadoEmCartorio:
     case toRetornoLiquidadoPorConta:
     case toRetornoLiquidadoSaldoRestante:
-    case toRetornoLiquidadoSemRegistro: {
-      const char16_t* texto = Texto(kMotivosLiquidacao240, CodMotivo);
-      return texto ? ZuvoStr(texto) : std::u16string();
-    }
-    default: return IntToStrZero(CodMotivo, 2) + ZuvoStr(u" - Outros Motivos");
+    case toRetornoLiquidadoSemRegistro: return texto(kMotivosLiquidacao240);
+    // Paid after the write-off: how it was paid, or how it had been written off.
+    case toRetornoLiquidadoAposBaixaOuNaoRegistro:
+      if (std::u16string t = texto(kMotivosLiquidacao240); !t.empty()) return t;
+      return texto(kMotivosBaixa240);
+    case toRetornoBaixaAutomatica: return texto(kMotivosBaixa240);
+    case toRetornoOutrasOcorrencias:
+      if (const char16_t* t = Texto(kMotivosBaixaOperacional240, codigo)) return ZuvoStr(t);
+      break;
+    default: break;
   }
+  return IntToStrZero(codigo, 2) + ZuvoStr(u" - Outros Motivos");
+}
+
+std::u16string MotivoSigla(bool c240, TZuvoTipoOcorrencia tipo, std::u16string_view codigo) {
+  if (!c240 || (tipo != toRetornoComandoRecusado && tipo != toRetornoRegistroRecusado &&
+                tipo != toRetornoInstrucaoRejeitada && tipo != toRetornoAlteracaoDadosRejeitados))
+    return {};
+  for (const SiglaTexto& s : kMotivosRecusaSigla240)
+    if (codigo == s.codigo) return ZuvoStr(s.texto);
+  return {};
+}
+
+std::u16string Erro400(int campo, int codigo) {
+  const ErroDoCampo* achado = nullptr;
+  for (const ErroDoCampo& e : kMotivos400) {
+    if (e.codigo != codigo) continue;
+    if (e.campo == campo) {
+      achado = &e;
+      break;
+    }
+    if (!achado) achado = &e;
+  }
+  return achado ? ZuvoStr(achado->texto) : IntToStrZero(codigo, 3) + ZuvoStr(u" - Outros Motivos");
+}
+
+}  // namespace santander
+
+TZuvoTipoOcorrencia TZuvoBancoSantander::CodOcorrenciaToTipo(int CodOcorrencia) {
+  return santander::TipoDoCodigo(Familia240(*this), CodOcorrencia);
+}
+
+std::u16string TZuvoBancoSantander::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return santander::CodigoDoTipo(Familia240(*this), TipoOcorrencia);
+}
+
+std::u16string TZuvoBancoSantander::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return DescricaoDoCodigo(StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+}
+
+std::u16string TZuvoBancoSantander::DescricaoDoCodigo(int codigo) {
+  return santander::DescricaoDoCodigo(Familia240(*this), codigo);
+}
+
+std::u16string TZuvoBancoSantander::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+  return santander::Motivo(Familia240(*this), TipoOcorrencia, CodMotivo);
+}
+
+std::u16string TZuvoBancoSantander::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
+                                                                     const std::u16string& CodMotivo) {
+  return santander::MotivoSigla(Familia240(*this), TipoOcorrencia, CodMotivo);
 }
 
 TZuvoInstrucoesRemessa TZuvoBancoSantander::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {

@@ -4,10 +4,30 @@
 // of both families and reads both return families itself, PIX segment included.
 
 #include <string>
+#include <string_view>
 
 #include "core/bancoclass.h"
 
 namespace tavro {
+
+// The bank's tables of return occurrences and reasons, which Sofisa-Santander reads its returns
+// with as this layout does. `c240`: the CNAB 240 family's, otherwise the CNAB 400's.
+namespace santander {
+// The kind of a return code; toRetornoOutrasOcorrencias for a code the table does not list.
+TZuvoTipoOcorrencia TipoDoCodigo(bool c240, int codigo);
+// The code of a kind; "02" for a kind no code of the table reads as.
+std::u16string CodigoDoTipo(bool c240, TZuvoTipoOcorrencia tipo);
+// The bank's words for a code; empty for a code the table does not list.
+std::u16string DescricaoDoCodigo(bool c240, int codigo);
+// A reason of a detail of kind `tipo`: CNAB 240 by the kind's table (rejections, settlements,
+// write-offs), CNAB 400 the error of that code whatever the kind.
+std::u16string Motivo(bool c240, TZuvoTipoOcorrencia tipo, int codigo);
+// A CNAB 240 rejection's reason of letters (B2, Z5); empty for any other.
+std::u16string MotivoSigla(bool c240, TZuvoTipoOcorrencia tipo, std::u16string_view codigo);
+// A CNAB 400 error under the code of the field it was found in (135-136), or, where the table
+// lists it under other fields only, as it reads under the first of them.
+std::u16string Erro400(int campo, int codigo);
+}  // namespace santander
 
 class TZuvoBancoSantander : public TZuvoBancoClass {
  public:
@@ -65,7 +85,10 @@ class TZuvoBancoSantander : public TZuvoBancoClass {
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string DescricaoDoCodigo(int codigo) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+  std::u16string CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
+                                                  const std::u16string& CodMotivo) override;
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
 
  protected:

@@ -27,10 +27,14 @@ namespace {
 
 // --- Return occurrences ---------------------------------------------------------------------------
 
-// Codes whose kind differs between the two families; the common rows come after them.
+// The manuals' tables, C044 of the CNAB 240 manual and "6.2 De ocorrências para a cobrança" of the
+// CNAB 400 one, whole. Codes whose kind differs between the two families; the common rows come
+// after them.
 constexpr CodigoTipo kRetorno240[] = {
     {7, toRetornoRecebimentoInstrucaoConcederDesconto},
     {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
+    // Any write-off, whoever asked for it: its reasons (C047-C) say who.
+    {9, toRetornoBaixado},
     {24, toRetornoRetiradoDeCartorio},
     {25, toRetornoBaixaPorProtesto},
     {26, toRetornoInstrucaoRejeitada},
@@ -38,11 +42,9 @@ constexpr CodigoTipo kRetorno240[] = {
     {36, toRetornoBaixaRejeitada},
     {51, toRetornoTituloDDAReconhecidoPagador},
     {52, toRetornoTituloDDANaoReconhecidoPagador},
-    {91, toRetornoIntensaoPagamento},
 };
 
 constexpr CodigoTipo kRetorno400[] = {
-    {7, toRetornoIntensaoPagamento},
     {10, toRetornoBaixadoInstAgencia},
     {15, toRetornoLiquidadoEmCartorio},
     {24, toRetornoEntradaRejeitaCEPIrregular},
@@ -55,15 +57,13 @@ constexpr CodigoTipo kRetorno400[] = {
 };
 
 // Read in both directions: the first row of a code gives its kind, the first row of a kind its
-// code. Code 9 stands for two kinds; a file gives the write-off by file. Code 10 is here too, so
-// that a CNAB 240 file's write-off by the cooperative answers its own code, not "02".
+// code. Code 9 stands for two kinds; a CNAB 400 file gives the write-off by file.
 constexpr CodigoTipo kRetornoComum[] = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
     {6, toRetornoLiquidado},
     {9, toRetornoBaixadoViaArquivo},
     {9, toRetornoBaixado},
-    {10, toRetornoBaixadoInstAgencia},
     {12, toRetornoRecebimentoInstrucaoConcederAbatimento},
     {13, toRetornoRecebimentoInstrucaoCancelarAbatimento},
     {14, toRetornoRecebimentoInstrucaoAlterarVencimento},
@@ -83,30 +83,47 @@ constexpr CodigoTipo kRetornoComum[] = {
     {85, toRetornoOcorrenciaInfOutrosMotivos},
 };
 
+// Each manual's words; the two share only those of the entry and of the negative listing.
 constexpr CodigoTexto kDescricao240[] = {
+    {6, u"06-Liquidação"},
     {7, u"07-Confirmação do Recebimento da Instrução de desconto"},
     {8, u"08-Confirmação do Recebimento do Cancelamento do desconto"},
-    // The cooperative's write-off has no text of its own in this family; the other family's says
-    // what it is under the same code.
-    {10, u"10-Baixado Conforme Instruções da Cooperativa de Crédito"},
+    {9, u"09-Baixa"},
+    {12, u"12-Confirmação do Recebimento Instrução de Abatimento"},
+    {13, u"13-Confirmação do Recebimento Instrução de Cancelamento Abatimento"},
+    {14, u"14-Confirmação do Recebimento Instrução Alteração de Vencimento"},
+    {17, u"17-Liquidação após Baixa ou Liquidação Título não Registrado"},
+    {19, u"19-Confirmação do Recebimento Instrução de Protesto"},
+    {20, u"20-Confirmação do Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    {23, u"23-Remessa a Cartório (Aponte em Cartório)"},
     {24, u"24-Retirada de Cartório e Manutenção em Carteira"},
-    {25, u"25-Protestado e Baixado"},
+    {25, u"25-Protestado e Baixado (Baixa por ter sido Protestado)"},
     {26, u"26-Instrução Rejeitada"},
     {27, u"27-Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, u"28-Débito de Tarifas Custas"},
+    {30, u"30-Alteração de Dados Rejeitada"},
     {36, u"36-Baixa Rejeitada"},
-    {51, u"51-Título Dda Reconhecido Pelo Pagador"},
-    {52, u"52-Título Dda não Reconhecido Pelo Pagador"},
-    // The payment intention is code 91 in this family: its text starts with that code.
-    {91, u"91-Intenção de pagamento"},
+    {51, u"51-Título DDA Reconhecido pelo Pagador"},
+    {52, u"52-Título DDA não Reconhecido pelo Pagador"},
 };
 
 constexpr CodigoTexto kDescricao400[] = {
-    {7, u"07-Intenção de pagamento"},
+    {6, u"06-Liquidação Normal"},
+    {9, u"09-Baixado Automaticamente via Arquivo"},
     {10, u"10-Baixado Conforme Instruções da Cooperativa de Crédito"},
+    {12, u"12-Abatimento Concedido"},
+    {13, u"13-Abatimento Cancelado"},
+    {14, u"14-Vencimento Alterado"},
     {15, u"15-Liquidação em Cartório"},
-    {24, u"24-Entrada Rejeitada Por Cep Irregular"},
+    {17, u"17-Liquidação após Baixa"},
+    {19, u"19-Confirmação de Recebimento de Instrução de Protesto"},
+    {20, u"20-Confirmação de Recebimento de Instrução de Sustação de Protesto"},
+    {23, u"23-Entrada de Título em Cartório"},
+    {24, u"24-Entrada Rejeitada por CEP Irregular"},
     {27, u"27-Baixa Rejeitada"},
+    {28, u"28-Tarifa"},
     {29, u"29-Rejeição do Pagador"},
+    {30, u"30-Alteração Rejeitada"},
     {32, u"32-Instrução Rejeitada"},
     {33, u"33-Confirmação de Pedido de Alteração de Outros Dados"},
     {34, u"34-Retirado de Cartório e Manutenção em Carteira"},
@@ -116,19 +133,8 @@ constexpr CodigoTexto kDescricao400[] = {
 constexpr CodigoTexto kDescricaoComum[] = {
     {2, u"02-Entrada Confirmada"},
     {3, u"03-Entrada Rejeitada"},
-    {6, u"06-Liquidação"},
-    {9, u"09-Baixa"},
-    {12, u"12-Confirmação do Recebimento Instrução de Abatimento"},
-    {13, u"13-Confirmação do Recebimento Instrução de Cancelamento Abatimento"},
-    {14, u"14-Confirmação do Recebimento Instrução Alteração de Vencimento"},
-    {17, u"17-Liquidação após Baixa ou Liquidação Título não Registrado"},
-    {19, u"19-Confirmação do Recebimento Instrução de Protesto"},
-    {20, u"20-Confirmação do Recebimento Instrução de Sustação/Cancelamento de Protesto"},
-    {23, u"23-Entrada de Título em Cartório"},
-    {28, u"28-Débito de Tarifas Custas"},
-    {30, u"30-Alteração Rejeitada"},
     {78, u"78-Confirmação de Recebimento de Pedido de Negativação"},
-    {79, u"79-Confirmação de Recebimento de Pedido Exclusão de Negativação"},
+    {79, u"79-Confirmação de Recebimento de Pedido de Exclusão de Negativação"},
     {80, u"80-Confirmação de Entrada de Negativação"},
     {81, u"81-Entrada de Negativação Rejeitada"},
     {82, u"82-Confirmação de Exclusão de Negativação"},
@@ -1758,6 +1764,10 @@ std::u16string TZuvoBancoSicredi::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOc
 
 std::u16string TZuvoBancoSicredi::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
   return kOcorrencias.Descricao(ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240, StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+}
+
+std::u16string TZuvoBancoSicredi::DescricaoDoCodigo(int codigo) {
+  return kOcorrencias.Descricao(ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240, codigo);
 }
 
 std::u16string TZuvoBancoSicredi::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,

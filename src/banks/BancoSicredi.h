@@ -42,6 +42,7 @@ class TZuvoBancoSicredi : public TZuvoBancoClass {
 
   // --- Code tables ------------------------------------------------------------------------------
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string DescricaoDoCodigo(int codigo) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
   // The bank gives its reasons as text (digits or a letter and a digit); the integer form keeps

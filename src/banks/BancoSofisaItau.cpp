@@ -46,6 +46,8 @@ constexpr CodigoTipo kOcorrencias[] = {
     {99, toRetornoDebitoMensalTarifasSustacaoProtestos},
 };
 
+// 01, 22 and 96 to 99 in the words of Banco Fibra's manual, whose table of return codes is this one
+// code for code.
 constexpr CodigoTexto kDescricoes[] = {
     {1, u"01-Confirma Entrada Título na CIP"},
     {2, u"02-Entrada Confirmada"},
@@ -153,17 +155,26 @@ void TZuvoBancoSofisaItau::LerRetorno400(const TLinhasRetorno& ARetorno) {
 
 // --- Code tables --------------------------------------------------------------------------------
 
+namespace {
+bool Cnab240(const TZuvoBancoClass& banco) { return banco.ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240; }
+}  // namespace
+
+// Sofisa's table is of its CNAB 400 return, the one it answers this layout's remittance with. A
+// CNAB 240 return read here is Itaú's, bank 341 in its header, with Itaú's codes.
 TZuvoTipoOcorrencia TZuvoBancoSofisaItau::CodOcorrenciaToTipo(int CodOcorrencia) {
+  if (Cnab240(*this)) return TZuvoBancoItau::CodOcorrenciaToTipo(CodOcorrencia);
   const CodigoTipo* achado = PorCodigo(kOcorrencias, CodOcorrencia);
   return achado ? achado->tipo : TZuvoTipoOcorrencia::toRetornoOutrasOcorrencias;
 }
 
 std::u16string TZuvoBancoSofisaItau::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  if (Cnab240(*this)) return TZuvoBancoItau::TipoOcorrenciaToDescricao(TipoOcorrencia);
   const char16_t* texto = Texto(kDescricoes, StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
   return texto ? ZuvoStr(texto) : std::u16string();
 }
 
 std::u16string TZuvoBancoSofisaItau::DescricaoDoCodigo(int codigo) {
+  if (Cnab240(*this)) return TZuvoBancoItau::DescricaoDoCodigo(codigo);
   const char16_t* texto = Texto(kDescricoes, codigo);
   return texto ? ZuvoStr(texto) : std::u16string();
 }

@@ -27,8 +27,9 @@ class TZuvoBancoSofisaItau : public TZuvoBancoItau {
   void LerRetorno400(const TLinhasRetorno& ARetorno) override;
 
   // --- Code tables ------------------------------------------------------------------------------
-  // Described by Itau's code of the kind, in Sofisa's words; a code the title keeps (one whose
-  // kind Itau's table answers with another code) by its own.
+  // CNAB 400: Sofisa's codes, a kind described by Itau's code of it in Sofisa's words and a code
+  // the title keeps (one whose kind Itau's table answers with another code) by its own. CNAB 240:
+  // Itau's tables, as the file is Itau's.
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string DescricaoDoCodigo(int codigo) override;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "banks/BancoSantander.h"
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
@@ -21,379 +22,6 @@ namespace tavro {
 namespace {
 
 using enum TZuvoTipoOcorrencia;
-
-// --- Occurrence tables ----------------------------------------------------------------------------
-
-constexpr CodigoTipo kRetorno240[] = {
-    {26, toRetornoInstrucaoRejeitada},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {25, toRetornoProtestado},
-    {24, toRetornoRetiradoDeCartorio},
-    {36, toRetornoTituloDDANaoReconhecidoPagador},
-    {35, toRetornoTituloDDAReconhecidoPagador},
-    {37, toRetornoTituloDDARecusadoCIP},
-};
-
-constexpr CodigoTipo kRetorno400[] = {
-    {24, toRetornoCustasCartorio},
-    {17, toRetornoLiquidadoEmCartorio},
-    {25, toRetornoRecebimentoInstrucaoProtestar},
-    {26, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {52, toRetornoTituloDDANaoReconhecidoPagador},
-    {51, toRetornoTituloDDAReconhecidoPagador},
-    {53, toRetornoTituloDDARecusadoCIP},
-};
-
-constexpr CodigoTipo kRetornoComum[] = {
-    {1, toRetornoTituloNaoExiste},
-    {2, toRetornoRegistroConfirmado},
-    {3, toRetornoRegistroRecusado},
-    {4, toRetornoTransferenciaCarteiraEntrada},
-    {5, toRetornoTransferenciaCarteiraBaixa},
-    {6, toRetornoLiquidado},
-    {7, toRetornoLiquidadoPorConta},
-    {8, toRetornoLiquidadoSaldoRestante},
-    {9, toRetornoBaixaAutomatica},
-    {10, toRetornoBaixadoInstAgencia},
-    {11, toRetornoTituloEmSer},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {15, toRetornoProtestado},
-    {16, toRetornoTituloJaBaixado},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {21, toRetornoEncaminhadoACartorio},
-    {22, toRetornoRetiradoDeCartorio},
-    {23, toRetornoEntradaEmCartorio},
-    {27, toRetornoAlteracaoUsoCedente},
-    {28, toRetornoDebitoTarifas},
-    {29, toRetornoOcorrenciasDoSacado},
-    {30, toRetornoAlteracaoDadosRejeitados},
-    {32, toRetornoIOFInvalido},
-    {38, toRetornoRecebimentoInstrucaoNaoProtestar},
-};
-
-constexpr CodigoTexto kDescricao240[] = {
-    {17, u"17-Liq. Após Baixa/Liq.Tít. não Registrado"},
-    {24, u"24-Retirada de Cartório/Manutenção em Carteira"},
-    {25, u"25-Protestado e Baixado"},
-    {26, u"26-Instrução Rejeitada"},
-    {35, u"35-Título DDA Reconhecido Pelo Sacado"},
-    {36, u"36-Título DDA Não Reconhecido Pelo Sacado"},
-    {37, u"37-Título DDA Recusado Pela CIP"},
-};
-
-constexpr CodigoTexto kDescricao400[] = {
-    {17, u"17-Liquidado em Cartório"},
-    {24, u"24-Custas de Cartório"},
-    {25, u"25-Protestar Título"},
-    {26, u"26-Sustar Protesto"},
-    {51, u"51-Título DDA Reconhecido Pelo Sacado"},
-    {52, u"52-Título DDA Não Reconhecido Pelo Sacado"},
-    {53, u"53-Título DDA Recusado Pela CIP"},
-};
-
-constexpr CodigoTexto kDescricaoComum[] = {
-    {1, u"01-Título Não Existe"},
-    {2, u"02-Entrada Tít.Confirmada"},
-    {3, u"03-Entrada Tít.Rejeitada"},
-    {4, u"04-Transf. de Carteira/Entrada"},
-    {5, u"05-Transf. de Carteira/Baixa"},
-    {6, u"06-Liquidação"},
-    {7, u"07-Liquidação por Conta"},
-    {8, u"08-Liquidação por Saldo"},
-    {9, u"09-Baixa Automática"},
-    {10, u"10-Tít.Baix.Conf.Instrução"},
-    {11, u"11-Em Ser"},
-    {12, u"12-Abatimento Concedido"},
-    {13, u"13-Abatimento Cancelado"},
-    {14, u"14-Prorrogação de Vencimento"},
-    {15, u"15-Confirmação de Protesto"},
-    {16, u"16-Tít.Já Baixado/Liquidado"},
-    {19, u"19-Recebimento da Instrução Protesto"},
-    {20, u"20-Recebimento da Instrução Não Protestar"},
-    {21, u"21-Tít. Enviado a Cartório"},
-    {22, u"22-Tít. Retirado de Cartório"},
-    {23, u"23-Remessa a Cartório"},
-    {27, u"27-Confirmação alt.de outros dados"},
-    {28, u"28-Débito de tarifas e custas"},
-    {29, u"29-Ocorrência do sacado"},
-    {30, u"30-Alteração de dados rejeitada"},
-    {32, u"32-Código IOF Inválido"},
-    {38, u"38-Recebimento da Instrução Não Protestar"},
-};
-
-constexpr TabelasOcorrencia kOcorrencias{kRetorno240, kRetorno400, kRetornoComum,
-                                         kDescricao240, kDescricao400, kDescricaoComum};
-
-
-// --- Motive tables --------------------------------------------------------------------------------
-
-constexpr CodigoTexto kLiquidacao240[] = {
-    {1, u"01-Por saldo"},
-    {2, u"02-Por conta"},
-    {3, u"03-No próprio banco"},
-    {4, u"04-Compensação eletrônica"},
-    {5, u"05-Compensação convencional"},
-    {6, u"06-Arquivo magnético"},
-    {7, u"07-Após feriado local"},
-    {8, u"08-Em cartório"},
-    {9, u"09-Pagamento Parcial"},
-};
-
-constexpr CodigoTexto kRejeicao240[] = {
-    {1, u"Codigo do banco invalido"},
-    {2, u"Codigo do registro detalhe invalido"},
-    {3, u"Codigo do segmento invalido"},
-    {4, u"Codigo do movimento nao permitido para a carteira"},
-    {5, u"Codigo do movimento invalido"},
-    {6, u"Tipo/numero de inscricao do beneficiário invalidos"},
-    {7, u"Agencia/Conta/DV invalidos"},
-    {8, u"Nosso numero invalido"},
-    {9, u"Nosso numero duplicado"},
-    {10, u"Carteira invalida"},
-    {11, u"Forma de cadastramento do titulo invalida"},
-    {12, u"Tipo de documento invalido"},
-    {13, u"Identificacao da emissao do boleto invalida"},
-    {14, u"Identificacao da distribuicao do boleto invalida"},
-    {15, u"Caracteristicas da cobranca incompativeis"},
-    {16, u"Data de vencimento invalida"},
-    {17, u"Data de vencimento anterior a data de emissao"},
-    {18, u"Vencimento fora do prazo de operacao"},
-    {19, u"Titulo a cargo de Bancos Correspondentes com vencimento inferior XX dias"},
-    {20, u"Valor do titulo invalido"},
-    {21, u"Especie do titulo invalida"},
-    {22, u"Especie do titulo nao permitida para a carteira"},
-    {23, u"Aceite invalido"},
-    {24, u"Data de emissao invalida"},
-    {25, u"Data de emissao posterior a data de entrada"},
-    {26, u"Codigo de juros de mora invalido"},
-    {27, u"Valor/Taxa de juros de mora invalido"},
-    {28, u"Codigo do desconto invalido"},
-    {29, u"Valor do desconto maior ou igual ao valor do titulo"},
-    {30, u"Desconto a conceder nao confere"},
-    {31, u"Concessao de desconto - ja existe desconto anterior"},
-    {32, u"Valor do IOF invalido"},
-    {33, u"Valor do abatimento invalido"},
-    {34, u"Valor do abatimento maior ou igual ao valor do titulo"},
-    {35, u"Abatimento a conceder nao confere"},
-    {36, u"Concessao de abatimento - ja existe abatimento anterior"},
-    {37, u"Codigo para protesto invalido"},
-    {38, u"Prazo para protesto invalido"},
-    {39, u"Pedido de protesto nao permitido para o titulo"},
-    {40, u"Titulo com ordem de protesto emitida"},
-    {41, u"Pedido de cancelamento/sustacao para titulo sem instrucao de protesto"},
-    {42, u"Codigo para baixa/devolucao invalido"},
-    {43, u"Prazo para baixa/devolucao invalido"},
-    {44, u"Codigo da moeda invalido"},
-    {45, u"Nome do pagador nao informado"},
-    {46, u"Tipo/numero de inscricao do pagador invalidos"},
-    {47, u"Endereco do pagador nao informado"},
-    {48, u"CEP invalido"},
-    {49, u"CEP sem praca de cobranca"},
-    {50, u"CEP referente a um banco correspondente"},
-    {51, u"CEP incompativel com a unidade da federacao"},
-    {52, u"Unidade da federacao invalida"},
-    {53, u"Tipo/numero de inscricao do sacador/avalista invalidos"},
-    {54, u"Sacador/avalista nao informado"},
-    {55, u"Nosso numero no banco correspondente nao informado"},
-    {56, u"Codigo do banco correspondente nao informado"},
-    {57, u"Codigo da multa invalido"},
-    {58, u"Data da multa invalida"},
-    {59, u"Valor/percentual da multa invalido"},
-    {60, u"Movimento para titulo nao cadastrado"},
-    {61, u"Alteracao da agencia cobradora/DV invalida"},
-    {62, u"Tipo de impressao invalido"},
-    {63, u"Entrada para titulo ja cadastrado"},
-    {64, u"Numero da linha invalido"},
-    {65, u"A espécie de título não permite a instrução"},
-    {72, u"Entrada de título Sem Registro"},
-    {90, u"Identificador/Quantidade de Parcelas de carnê invalido"},
-    {92, u"Data de Desconto Inválida"},
-};
-
-constexpr CodigoTexto kMotivos400[] = {
-    {1, u"001-NOSSO NUMERO NAO NUMERICO"},
-    {2, u"002-VALOR DO ABATIMENTO NAO NUMERICO"},
-    {3, u"003-DATA VENCIMENTO NAO NUMERICA"},
-    {4, u"004-CONTA COBRANCA NAO NUMERICA"},
-    {5, u"005-CODIGO DA CARTEIRA NAO NUMERICO"},
-    {6, u"006-CODIGO DA CARTEIRA INVALIDO"},
-    {7, u"007-ESPECIE DO DOCUMENTO INVALIDA"},
-    {8, u"008-UNIDADE DE VALOR NAO NUMERICA"},
-    {9, u"009-UNIDADE DE VALOR INVALIDA"},
-    {10, u"010-CODIGO PRIMEIRA INSTRUCAO NAO NUMERICO"},
-    {11, u"011-CODIGO SEGUNDA INSTRUCAO NAO NUMERICO"},
-    {12, u"012-VALOR DO TITULO EM OUTRA UNIDADE"},
-    {13, u"013-VALOR DO TITULO NAO NUMERICO"},
-    {14, u"014-VALOR DE MORA NAO NUMERICO"},
-    {15, u"015-DATA ESPECIAL NAO NUMERICA"},
-    {16, u"016-VALOR DO DESCONTO NAO NUMERICO"},
-    {17, u"017-VALOR DO IOF NAO NUMERICO"},
-    {18, u"018-TIPO INSCRICAO PAGADOR INVALIDO"},
-    {19, u"019-NUMERO INSCRICAO PAGADOR INVALIDO"},
-    {20, u"020-CEP DO PAGADOR NAO NUMERICO"},
-    {21, u"021-NOME DO PAGADOR NAO INFORMADO"},
-    {22, u"022-CODIGO OCORRENCIA INVALIDO"},
-    {24, u"024-TOTAL PARCELA NAO NUMERICO"},
-    {25, u"025-VALOR PROPORCIONAL NAO NUMERICO"},
-    {26, u"026-DATA LIMITE DESCONTO NAO NUMERICA"},
-    {27, u"027-NUMERO PARCELA INVALIDO"},
-    {28, u"028-QUANTIDADE DE PARCELAS INVALIDA"},
-    {29, u"029-DATA DE EMISSAO INVALIDA"},
-    {30, u"030-DATA DE VENCIMENTO INVALIDA"},
-    {39, u"039-CODIGO DA MOEDA INVALIDO"},
-    {41, u"041-AGENCIA COBRADORA NAO ENCONTRADA"},
-    {42, u"042-CONTA COBRANCA INVALIDA"},
-    {43, u"043-CNPJ/CPF DO BENEFICIARIO INVALIDO"},
-    {44, u"044-TITULO DE OUTRO BENEFICIARIO"},
-    {45, u"045-NOSSO NUMERO DUPLICADO"},
-    {46, u"046-NOSSO NUMERO FORA DA FAIXA"},
-    {47, u"047-DIGITO NOSSO NUMERO INVALIDO"},
-    {48, u"048-AGENCIA/CONTA NAO CADASTRADA"},
-    {49, u"049-CONTA COBRANCA ENCERRADA"},
-    {51, u"051-TITULO NAO ENCONTRADO"},
-    {52, u"052-TITULO JA BAIXADO"},
-    {53, u"053-TITULO JA LIQUIDADO"},
-    {54, u"054-TITULO EM CARTORIO"},
-    {55, u"055-TITULO PROTESTADO"},
-    {56, u"056-TITULO COM ORDEM DE PROTESTO"},
-    {57, u"057-TITULO SEM ORDEM DE PROTESTO"},
-    {58, u"058-TITULO COM SUSTACAO JUDICIAL"},
-    {59, u"059-INSTRUCAO NAO PERMITIDA P/ CARTEIRA"},
-    {60, u"060-INSTRUCAO NAO PERMITIDA P/ ESPECIE"},
-    {61, u"061-INSTRUCAO JA EXECUTADA"},
-    {62, u"062-INSTRUCAO EM DUPLICIDADE"},
-    {63, u"063-ABATIMENTO MAIOR QUE VALOR TITULO"},
-    {64, u"064-ABATIMENTO NAO CONCEDIDO"},
-    {65, u"065-ABATIMENTO JA CONCEDIDO"},
-    {66, u"066-DESCONTO MAIOR QUE VALOR TITULO"},
-    {67, u"067-DESCONTO NAO CONCEDIDO"},
-    {68, u"068-NOVO VENCIMENTO INVALIDO"},
-    {69, u"069-NOVO VENCIMENTO IGUAL AO ATUAL"},
-    {70, u"070-NOVO VENCIMENTO ANTERIOR A HOJE"},
-    {71, u"071-PRAZO DE PROTESTO INVALIDO"},
-    {72, u"072-PRAZO DE PROTESTO NAO NUMERICO"},
-    {73, u"073-PRAZO DE BAIXA INVALIDO"},
-    {74, u"074-PRAZO DE BAIXA NAO NUMERICO"},
-    {75, u"075-UF DO PAGADOR INVALIDA"},
-    {76, u"076-CEP DO PAGADOR INVALIDO"},
-    {77, u"077-CEP SEM PRACA DE COBRANCA"},
-    {78, u"078-CIDADE DO PAGADOR NAO INFORMADA"},
-    {79, u"079-ENDERECO DO PAGADOR NAO INFORMADO"},
-    {80, u"080-BAIRRO DO PAGADOR NAO INFORMADO"},
-    {81, u"081-NOME DO SACADOR/AVALISTA INVALIDO"},
-    {82, u"082-INSCRICAO SACADOR/AVALISTA INVALIDA"},
-    {84, u"084-VALOR DA MULTA NAO NUMERICO"},
-    {85, u"085-PERCENTUAL DA MULTA INVALIDO"},
-    {86, u"086-DATA DA MULTA INVALIDA"},
-    {87, u"087-CODIGO DA MULTA INVALIDO"},
-    {89, u"089-SEU NUMERO NAO INFORMADO"},
-    {90, u"090-SEU NUMERO INVALIDO"},
-    {91, u"091-NOSSO NUMERO NAO INFORMADO"},
-    {92, u"092-NOSSO NUMERO JA CADASTRADO"},
-    {93, u"093-DATA DE EMISSAO POSTERIOR A ENTRADA"},
-    {94, u"094-VENCIMENTO ANTERIOR A EMISSAO"},
-    {95, u"095-VENCIMENTO FORA DO PRAZO"},
-    {96, u"096-VALOR DO TITULO INVALIDO"},
-    {97, u"097-VALOR DO TITULO ABAIXO DO MINIMO"},
-    {98, u"098-VALOR DO TITULO ACIMA DO MAXIMO"},
-    {99, u"099-ACEITE INVALIDO"},
-    {100, u"100-TIPO DE DOCUMENTO INVALIDO"},
-    {101, u"101-ESPECIE NAO PERMITIDA P/ CARTEIRA"},
-    {102, u"102-DATA DE DESCONTO INVALIDA"},
-    {103, u"103-DATA DE DESCONTO APOS VENCIMENTO"},
-    {104, u"104-CODIGO DO DESCONTO INVALIDO"},
-    {105, u"105-VALOR DO DESCONTO INVALIDO"},
-    {106, u"106-VALOR DO IOF INVALIDO"},
-    {107, u"107-IOF NAO PERMITIDO P/ CARTEIRA"},
-    {108, u"108-VALOR DE MORA INVALIDO"},
-    {109, u"109-DATA DE MORA INVALIDA"},
-    {110, u"110-VALOR DO ABATIMENTO INVALIDO"},
-    {111, u"111-NOME DO PAGADOR INVALIDO"},
-    {112, u"112-ENDERECO DO PAGADOR INVALIDO"},
-    {113, u"113-INSCRICAO DO PAGADOR NAO NUMERICA"},
-    {114, u"114-DIGITO INSCRICAO PAGADOR INVALIDO"},
-    {115, u"115-PAGADOR IGUAL AO BENEFICIARIO"},
-    {116, u"116-CODIGO DO BANCO INVALIDO"},
-    {117, u"117-AGENCIA DEPOSITARIA INVALIDA"},
-    {118, u"118-CONTA DEPOSITARIA INVALIDA"},
-    {119, u"119-CODIGO DE MOVIMENTO INVALIDO"},
-    {120, u"120-MOVIMENTO NAO PERMITIDO P/ TITULO"},
-    {121, u"121-TITULO EM PROCESSAMENTO"},
-    {122, u"122-ALTERACAO NAO PERMITIDA"},
-    {123, u"123-CAMPO ALTERADO SEM MODIFICACAO"},
-    {124, u"124-REGISTRO TIPO INVALIDO"},
-    {126, u"126-PRIMEIRA INSTRUCAO INVALIDA"},
-    {127, u"127-SEGUNDA INSTRUCAO INVALIDA"},
-    {128, u"128-CODIGO PROTESTO INVALIDO"},
-    {129, u"129-CODIGO DE BAIXA INVALIDO"},
-    {130, u"130-NUMERO DO DOCUMENTO NAO INFORMADO"},
-    {131, u"131-NUMERO DO DOCUMENTO INVALIDO"},
-    {132, u"132-NUMERO SEQUENCIAL INVALIDO"},
-    {133, u"133-HEADER DO ARQUIVO INVALIDO"},
-    {134, u"134-TRAILER DO ARQUIVO INVALIDO"},
-    {135, u"135-ARQUIVO FORA DE SEQUENCIA"},
-    {136, u"136-ARQUIVO JA PROCESSADO"},
-    {138, u"138-CODIGO DE TRANSMISSAO INVALIDO"},
-    {140, u"140-BENEFICIARIO NAO CADASTRADO"},
-    {141, u"141-BENEFICIARIO BLOQUEADO"},
-    {142, u"142-CARTEIRA NAO CADASTRADA P/ CONTA"},
-    {144, u"144-CEP NAO NUMERICO"},
-    {145, u"145-CEP INEXISTENTE"},
-    {146, u"146-UF INCOMPATIVEL COM CEP"},
-    {147, u"147-DATA DE JUROS INVALIDA"},
-    {148, u"148-TAXA DE JUROS INVALIDA"},
-    {149, u"149-CODIGO DE MORA INVALIDO"},
-    {150, u"150-VALOR DE MORA MAIOR QUE PERMITIDO"},
-    {151, u"151-DATA DE MULTA ANTERIOR VENCIMENTO"},
-    {152, u"152-VALOR DA MULTA INVALIDO"},
-    {154, u"154-DATA LIMITE PAGAMENTO INVALIDA"},
-    {155, u"155-QTDE DE DIAS P/ BAIXA INVALIDA"},
-    {156, u"156-QTDE DE DIAS P/ PROTESTO INVALIDA"},
-    {157, u"157-TITULO NAO PERMITE PROTESTO"},
-    {158, u"158-TITULO JA ENVIADO A CARTORIO"},
-    {160, u"160-SUSTACAO NAO PERMITIDA"},
-    {161, u"161-CANCELAMENTO DE PROTESTO INVALIDO"},
-    {162, u"162-TITULO SEM INSTRUCAO DE PROTESTO"},
-    {163, u"163-PAGAMENTO PARCIAL NAO PERMITIDO"},
-    {164, u"164-QTDE DE PAGAMENTOS INVALIDA"},
-    {165, u"165-VALOR MINIMO DE PAGAMENTO INVALIDO"},
-    {166, u"166-VALOR MAXIMO DE PAGAMENTO INVALIDO"},
-    {167, u"167-TIPO DE PAGAMENTO INVALIDO"},
-    {168, u"168-TITULO DDA RECUSADO PELA CIP"},
-    {169, u"169-PAGADOR DDA NAO CADASTRADO"},
-    {170, u"170-CHAVE NF-E INVALIDA"},
-    {199, u"199-TIPO INSCRICAO BENEFICIARIO INVALIDO"},
-    {200, u"200-INSCRICAO BENEFICIARIO INVALIDA"},
-    {201, u"201-ALT. DO CONTR. PARTICIPANTE INVALIDA"},
-    {202, u"202-ALT. DO SEU NUMERO INVALIDA"},
-    {218, u"218-BCO COMPENSACAO NAO NUMERICO (D3Q)"},
-    {219, u"219-BCO COMPENSACAO INVALIDO (D3Q)"},
-    {220, u"220-AGENCIA COBRADORA INVALIDA (D3Q)"},
-    {221, u"221-NOME DO PAGADOR INVALIDO (D3Q)"},
-    {222, u"222-ENDERECO PAGADOR INVALIDO (D3Q)"},
-    {223, u"223-CEP DO PAGADOR INVALIDO (D3Q)"},
-    {224, u"224-CIDADE DO PAGADOR INVALIDA (D3Q)"},
-    {225, u"225-UF DO PAGADOR INVALIDA (D3Q)"},
-    {226, u"226-INSCRICAO PAGADOR INVALIDA (D3Q)"},
-    {228, u"228-SACADOR/AVALISTA INVALIDO (D3Q)"},
-    {229, u"229-INSCR. SACADOR/AVAL. INVALIDA (D3Q)"},
-    {246, u"246-COD. DO DESCONTO INVALIDO (D3P)"},
-    {247, u"247-DATA DO DESCONTO INVALIDA (D3P)"},
-    {248, u"248-VALOR DO DESCONTO INVALIDO (D3P)"},
-    {249, u"249-COD. DE JUROS INVALIDO (D3P)"},
-    {250, u"250-DATA DE JUROS INVALIDA (D3P)"},
-    {251, u"251-VALOR DE JUROS INVALIDO (D3P)"},
-    {252, u"252-COD. DE PROTESTO INVALIDO (D3P)"},
-    {253, u"253-PRAZO DE PROTESTO INVALIDO (D3P)"},
-    {254, u"254-COD. DE BAIXA INVALIDO (D3P)"},
-    {258, u"258-PRAZO DE BAIXA INVALIDO (D3P)"},
-    {259, u"259-COD. DA MOEDA INVALIDO (D3P)"},
-    {260, u"260-VL.OUTROS INV.P.COD.MORA = 2(D3P)"},
-    {261, u"261-VL.OUTROS INV.P.COD.MORA = 1(D3P)"},
-};
 
 // --- Record rules ---------------------------------------------------------------------------------
 
@@ -730,15 +358,15 @@ void TZuvoBancoSofisaSantander::LerRetorno400(const TLinhasRetorno& ARetorno) {
     t.SetDataOcorrencia(LerData(linha, 111, 116, u"ddmmyy"));
     t.SetNumeroDocumento(LerCampo(linha, 117, 126));
 
-    // Reasons follow only when these columns hold a number above 0: text there tells of none, and
-    // the payment is still read.
-    if (LerInteiro(linha, 135, 136, 0) > 0) {
+    // Reasons follow only when these columns hold a number above 0, the code of the field the
+    // errors were found in: text there tells of none, and the payment is still read.
+    if (const int64_t campo = LerInteiro(linha, 135, 136, 0); campo > 0) {
       for (int ini = 137; ini <= 143; ini += 3) {
         const std::u16string motivo = LerCampo(linha, ini, ini + 2);
         if (motivo == u"   " || motivo.empty()) continue;
         t.MotivoRejeicaoComando().Add(motivo);
-        t.DescricaoMotivoRejeicaoComando().Add(CodMotivoRejeicaoToDescricao(
-            t.OcorrenciaOriginal().Tipo(), static_cast<int>(StrToInt64Def(motivo, 0))));
+        t.DescricaoMotivoRejeicaoComando().Add(
+            santander::Erro400(static_cast<int>(campo), static_cast<int>(StrToInt64Def(motivo, 0))));
       }
     }
 
@@ -763,41 +391,26 @@ void TZuvoBancoSofisaSantander::LerRetorno400(const TLinhasRetorno& ARetorno) {
 
 // --- Code tables --------------------------------------------------------------------------------
 
+// Santander's: the returns are the bank's.
 TZuvoTipoOcorrencia TZuvoBancoSofisaSantander::CodOcorrenciaToTipo(int CodOcorrencia) {
-  return kOcorrencias.Tipo(Cnab240(*this), CodOcorrencia);
+  return santander::TipoDoCodigo(Cnab240(*this), CodOcorrencia);
 }
 
 std::u16string TZuvoBancoSofisaSantander::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
-  return kOcorrencias.Codigo(Cnab240(*this), TipoOcorrencia);
+  return santander::CodigoDoTipo(Cnab240(*this), TipoOcorrencia);
 }
 
 std::u16string TZuvoBancoSofisaSantander::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  return ZuvoStr(kOcorrencias.Descricao(Cnab240(*this), StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0)));
+  return DescricaoDoCodigo(StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+}
+
+std::u16string TZuvoBancoSofisaSantander::DescricaoDoCodigo(int codigo) {
+  return santander::DescricaoDoCodigo(Cnab240(*this), codigo);
 }
 
 std::u16string TZuvoBancoSofisaSantander::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia,
                                                                        int CodMotivo) {
-  using enum TZuvoTipoOcorrencia;
-  if (!Cnab240(*this)) {
-    if (const char16_t* texto = Texto(kMotivos400, CodMotivo)) return ZuvoStr(texto);
-    return IntToStrZero(CodMotivo, 3) + ZuvoStr(u" - Outros Motivos");
-  }
-  switch (TipoOcorrencia) {
-    case toRetornoComandoRecusado:
-    case toRetornoRegistroRecusado: {
-      const char16_t* texto = Texto(kRejeicao240, CodMotivo);
-      return texto ? ZuvoStr(texto) : std::u16string();
-    }
-    case toRetornoLiquidado:
-    case toRetornoLiquidadoEmCartorio:
-    case toRetornoLiquidadoPorConta:
-    case toRetornoLiquidadoSaldoRestante:
-    case toRetornoLiquidadoSemRegistro: {
-      const char16_t* texto = Texto(kLiquidacao240, CodMotivo);
-      return texto ? ZuvoStr(texto) : std::u16string();
-    }
-    default: return IntToStrZero(CodMotivo, 2) + ZuvoStr(u" - Outros Motivos");
-  }
+  return santander::Motivo(Cnab240(*this), TipoOcorrencia, CodMotivo);
 }
 
 }  // namespace tavro

@@ -42,20 +42,21 @@ constexpr CodigoTipo kRetorno[] = {
     {14, toRetornoTituloDescontavel},
 };
 
+// "Código de Movimento" of both returns, in the manual's words.
 constexpr CodigoTexto kDescricao[] = {
-    {1, u"01-Título Protestado Pago em Cartório"},
+    {1, u"01-Pago (Título protestado pago em cartório)"},
     {2, u"02-Instrução Confirmada"},
     {3, u"03-Instrução Rejeitada"},
-    {4, u"04-Título protestado sustado judicialmente"},
+    {4, u"04-Sustado Judicial (Título protestado sustado judicialmente)"},
     {6, u"06-Liquidação Normal"},
-    {7, u"07-Título Liquidado em Cartório Com Cheque do Próprio Devedor"},
-    {8, u"08-Título Protestado Sustado Judicialmente em Definitivo"},
+    {7, u"07-Liquidação em Condicional (Título liquidado em cartório com cheque do próprio devedor)"},
+    {8, u"08-Sustado Definitivo (Título protestado sustado judicialmente)"},
     {9, u"09-Liquidação de Título Descontado"},
-    {10, u"10-Protesto Solicitado"},
-    {11, u"11-Protesto em Cartório"},
-    {12, u"12-Sustação Solicitada"},
-    {13, u"13-Título Utilizado Como Garantia em Operação de Desconto"},
-    {14, u"14-Título Com Desistência de Garantia em Operação de Desconto"},
+    {10, u"10-Protesto solicitado"},
+    {11, u"11-Protesto Em cartório"},
+    {12, u"12-Sustação solicitada"},
+    {13, u"13-Títulos Descontado (título utilizado como garantia em operação de desconto)"},
+    {14, u"14-Títulos Descontável (título com desistência de garantia em operação de desconto)"},
 };
 
 constexpr TabelasOcorrencia kTabelas{{}, {}, kRetorno, {}, {}, kDescricao};
@@ -105,6 +106,13 @@ constexpr CodigoTexto kInstrucaoOrigem[] = {
 
 // --- Complement and rejection codes of the return files ------------------------------------------
 
+// "Códigos de Complemento do Movimento" of both returns, whole: the reasons of an instruction
+// rejected, of the notary's refusals of a protest (101 to 170) and the bank's letter codes.
+struct SiglaTexto {
+  const char16_t* codigo;
+  const char16_t* texto;
+};
+
 constexpr CodigoTexto kComplementoNumerico[] = {
     {1, u"01 - Código do Banco Inválido"},
     {4, u"04 - Código de Movimento não permitido para a carteira"},
@@ -113,59 +121,174 @@ constexpr CodigoTexto kComplementoNumerico[] = {
     {7, u"07 - Agência - Conta Inválida"},
     {8, u"08 - Nosso Número Inválido"},
     {9, u"09 - Nosso Número Duplicado"},
-    {10, u"10 - Carteira Inválida"},
+    {10, u"10 - Carteira inválida"},
     {12, u"12 - Tipo de Documento Inválido"},
     {15, u"15 - Data de Vencimento inferior a 5 dias uteis para remessa gráfica"},
     {16, u"16 - Data de Vencimento Inválida"},
-    {17, u"17 - Data de Vencimento Anterior a Data de Emissão"},
-    {18, u"18 - Vencimento Fora do Prazo de Operação"},
+    {17, u"17 - Data de Vencimento Anterior à Data de Emissão"},
+    {18, u"18 - Vencimento fora do Prazo de Operação"},
     {20, u"20 - Valor do Título Inválido"},
     {24, u"24 - Data de Emissão Inválida"},
-    {25, u"25 - Data de Emissão Posterior a Data de Entrada"},
-    {26, u"26 - Código de Juros de Mora Inválido"},
+    {25, u"25 - Data de Emissão Posterior à data de Entrega"},
+    {26, u"26 - Código de juros inválido"},
     {27, u"27 – Valor de juros inválido"},
-    {28, u"28 – Código do Desconto Inválido"},
-    {29, u"29 – Valor do Desconto Maior ou Igual ao Valor do Título"},
-    {30, u"30 - Desconto a Conceder Não Confere"},
-    {33, u"33 - Valor do Abatimento Inválido"},
-    {34, u"34 - Valor do Abatimento Maior ou Igual ao Valor do Título"},
+    {28, u"28 – Código de Desconto inválido"},
+    {29, u"29 – Valor de Desconto inválido"},
+    {30, u"30 - Alteração de Dados Rejeitada"},
+    {33, u"33 - Valor de Abatimento Inválido"},
+    {34, u"34 - Valor do Abatimento Maior ou Igual ao Valor do título"},
     {37, u"37 - Código para Protesto Inválido; (Protesto via SGR, não é CRA)"},
-    {38, u"38 - Prazo para Protesto Inválido"},
+    {38, u"38 - Prazo para Protesto Inválido; (Protesto via SGR, não é CRA)"},
     {39, u"39 - Pedido de Protesto Não Permitido para o Título"},
     {40, u"40 - Título com Ordem de Protesto Emitida"},
-    {41, u"41 - Pedido de Cancelamento/Sustação para Títulos sem Instrução de Protesto"},
+    {41,
+     u"41 - Pedido de Cancelamento/Sustação para Títulos sem Instrução de Protesto ou Instrução de Protesto "
+     u"não confirmada pelo cartório"},
     {45, u"45 - Nome do Pagador não informado"},
-    {46, u"46 - Tipo/Número de Inscrição do Pagador Inválidos"},
+    {46, u"46 - Número de Inscrição do Pagador Inválido"},
     {47, u"47 - Endereço do Pagador Não Informado"},
     {48, u"48 - CEP Inválido"},
-    {52, u"52 - Unidade da Federação Inválida"},
-    {57, u"57 – Código da Multa Inválido"},
-    {58, u"58 – Data da Multa Inválida"},
-    {59, u"59 – Valor/Percentual da Multa Inválido"},
-    {60, u"60 - Movimento para Título Não Cadastrado"},
+    {52, u"52 - Unidade Federativa Inválida"},
+    {57, u"57 – Código de Multa inválido"},
+    {58, u"58 – Data de Multa inválido"},
+    {59, u"59 – Valor / percentual de Multa inválido"},
+    {60, u"60 - Movimento para Título não Cadastrado"},
     {63, u"63 - Entrada para Título já cadastrado"},
-    {79, u"79 – Data de Juros de Mora Inválida"},
-    {80, u"80 – Data do Desconto Inválida"},
+    {79, u"79 – Data de Juros inválida"},
+    {80, u"80 – Data de Desconto inválida"},
     {86, u"86 - Seu Número Inválido"},
     {101, u"101 - Data da apresentação inferior à data de vencimento"},
+    {102, u"102 - Falta de comprovante da prestação de serviço"},
+    {103, u"103 - Nome do sacado incompleto/incorreto"},
+    {104, u"104 - Nome do cedente incompleto/incorreto"},
+    {105, u"105 - Nome do sacador incompleto/incorreto"},
+    {106, u"106 - Endereço do sacado insuficiente"},
+    {107, u"107 - CNPJ/CPF do sacado inválido/incorreto"},
+    {108, u"108 - CNPJ/CPF incompatível c/ o nome do sacado/sacador/avalista"},
+    {109, u"109 - CNPJ/CPF do sacado incompatível com o tipo de documento"},
+    {110, u"110 - CNPJ/CPF do sacador incompatível com a espécie"},
+    {111, u"111 - Título aceito sem a assinatura do sacado"},
+    {112, u"112 - Título aceito rasurado ou rasgado"},
+    {113, u"113 - Título aceito – falta título (ag ced: enviar)"},
+    {114, u"114 - CEP incorreto"},
+    {115, u"115 - Praça de pagamento incompatível com endereço"},
+    {116, u"116 - Falta número do título"},
+    {117, u"117 - Título sem endosso do cedente ou irregular"},
+    {118, u"118 - Falta data de emissão do título"},
+    {119, u"119 - Título aceito: valor por extenso diferente do valor por numérico"},
+    {120, u"120 - Data de emissão posterior ao vencimento"},
+    {121, u"121 - Espécie inválida para protesto"},
+    {122, u"122 - CEP do sacado incompatível com a praça de protesto"},
+    {123, u"123 - Falta espécie do título"},
+    {124, u"124 - Saldo maior que o valor do título"},
+    {125, u"125 - Tipo de endosso inválido"},
+    {126, u"126 - Devolvido por ordem judicial"},
+    {127, u"127 - Dados do título não conferem com disquete"},
+    {128, u"128 - Sacado e Sacador/Avalista são a mesma pessoa"},
+    {129, u"129 - Corrigir a espécie do título"},
+    {130, u"130 - Aguardar um dia útil após o vencimento para protestar"},
+    {131, u"131 - Data do vencimento rasurada"},
+    {132, u"132 - Vencimento – extenso não confere com número"},
+    {133, u"133 - Falta data de vencimento no título"},
+    {134, u"134 - DM/DMI sem comprovante autenticado ou declaração"},
+    {135, u"135 - Comprovante ilegível para conferência e microfilmagem"},
+    {136, u"136 - Nome solicitado não confere com emitente ou sacado"},
+    {137, u"137 - Confirmar se são 2 emitentes. Se sim, indicar os dados dos 2"},
+    {138, u"138 - Endereço do sacado igual ao do sacador ou do portador"},
+    {139, u"139 - Endereço do apresentante incompleto ou não informado"},
+    {140, u"140 - Rua / Número inexistente no endereço"},
+    {141, u"141 - Informar a qualidade do endosso (M ou T)"},
+    {142, u"142 - Falta endosso do favorecido para o apresentante"},
+    {143, u"143 - Data da emissão rasurada"},
+    {144, u"144 - Protesto de cheque proibido – motivo 20/25/28/30 ou 35"},
+    {145, u"145 - Falta assinatura do emitente no cheque"},
+    {146, u"146 - Endereço do emitente no cheque igual ao do banco sacado"},
+    {147, u"147 - Falta o motivo da devolução no cheque ou motivo ilegível"},
+    {148, u"148 - Falta assinatura do sacador no título"},
+    {149, u"149 - Nome do apresentante não informado/incompleto/incorreto"},
+    {150, u"150 - Erro de preenchimento do título"},
+    {151, u"151 - Título com direito de regresso vencido"},
+    {152, u"152 - Título apresentado em duplicidade"},
+    {153, u"153 - Título já protestado"},
+    {154, u"154 - Letra de Câmbio vencida – falta aceite do sacado"},
+    {155, u"155 - Título – falta tradução por tradutor público"},
+    {156, u"156 - Falta declaração de saldo assinada no título"},
+    {157, u"157 - Contrato de Câmbio – falta conta gráfica"},
+    {158, u"158 - Ausência do Documento Físico"},
+    {159, u"159 - Sacado Falecido"},
+    {160, u"160 - Sacado Apresentou Quitação do Título"},
+    {161, u"161 - Título de outra jurisdição territorial"},
+    {162, u"162 - Título com emissão anterior à concordata do sacado"},
+    {163, u"163 - Sacado consta na lista de falência"},
+    {164, u"164 - Apresentante não aceita publicação de edital"},
+    {165, u"165 - Dados do sacador em branco ou inválido"},
+    {166, u"166 - Título sem autorização para protesto por edital"},
+    {167, u"167 - Valor divergente entre título e comprovante"},
+    {168, u"168 - Condomínio não pode ser protestado para fins falimentares"},
+    {169, u"169 - Vedada a intimação por edital para protesto falimentar"},
     {170, u"170 - Dados do Cedente em branco ou inválido"},
-};
-
-struct SiglaTexto {
-  const char16_t* codigo;
-  const char16_t* texto;
 };
 
 constexpr SiglaTexto kComplementoSigla[] = {
     {u"A5", u"A5 - Título Liquidado"},
+    {u"A8", u"A8 - Valor do Abatimento Inválido para Cancelamento"},
     {u"C0", u"C0 – Sistema Intermitente – Entre em contato com sua Cooperativa"},
+    {u"C1", u"C1 - Situação do título Aberto"},
+    {u"C3", u"C3 - Status do Borderô Inválido"},
+    {u"C4", u"C4 - Nome do Beneficiário Inválido"},
+    {u"C5", u"C5 - Documento Inválido"},
+    {u"C6", u"C6 - Instrução não Atualiza Cadastro do Título"},
+    {u"C7", u"C7 – Título não registrado na CIP"},
+    {u"C8", u"C8 – Situação do Borderô inválida"},
+    {u"C9", u"C9 – Título inválido conforme situação CIP"},
     {u"C10", u"C10 - Protesto: Título precisa estar em Aberto"},
     {u"D0", u"D0 – Beneficiário não autorizado a operar com produto Desconto"},
+    {u"D1", u"D1 – Alteração de status de desconto não permitido para título"},
+    {u"D2", u"D2 – Operação de desconto não permitida para título vencido"},
+    {u"D3", u"D3 - Alteração de status de desconto não permitido para situação do título"},
+    {u"E0", u"E0 - CEP indicado para o endereço do Pagador não compatível com os Correios"},
+    {u"E1", u"E1 - Logradouro para o endereço do Pagador não compatível com os Correios, para o CEP indicado"},
+    {u"E2",
+     u"E2 – Tipo de logradouro para o endereço do Pagador não compatível com os Correios, para o CEP "
+     u"indicado"},
+    {u"E3", u"E3 – Bairro para o endereço do Pagador não compatível com os Correios, para o CEP indicado"},
+    {u"E4", u"E4 – Cidade para o endereço do Pagador não compatível com os Correios, para o CEP indicado"},
+    {u"E5", u"E5 – UF para o endereço do Pagador não compatível com os Correios, para o CEP indicado"},
+    {u"E6", u"E6 – Dados do segmento/registro opcional de endereço do pagador, incompletos no arquivo remessa"},
+    {u"E7", u"E7 – Beneficiário não autorizado a enviar boleto por e-mail"},
+    {u"E8", u"E8 – Indicativo para pagador receber boleto por e-mail sinalizado, porém sem o endereço do e-mail"},
+    {u"E9", u"E9 – Beneficiário não autorizado a enviar títulos para protesto"},
     {u"E10",
-     u"E10 – Instrução \"09 – Protestar\", usada erroneamente para título a vencer ou ainda dentro do período de "
-     u"Carência de \"1 dia\" do vencimento, referente a liquidação por Compensação"},
+     u"E10 – Instrução \"09 – Protestar\", usada erroneamente para título a vencer ou ainda dentro do "
+     u"período de Carência de \"1 dia\" do vencimento, referente a liquidação por Compensação"},
+    {u"E11", u"E11 - Instrução \"26 – Protesto Automático\", usada erroneamente para título vencido"},
+    {u"E12",
+     u"E12 - Cancelamento de protesto automático não permitido, título não possui configuração de protesto "
+     u"automático"},
+    {u"E13",
+     u"E13 - Configuração de Número de Dias para Protesto, foi informado para cancelamento de protesto "
+     u"automático"},
+    {u"E14", u"E14 - Configuração de Número de Dias para Protesto, não foi informado para protesto automático"},
+    {u"E15", u"E15 - Cancelamento de protesto automático não permitido, para protesto já enviado a cartório"},
+    {u"E16", u"E16 - Código para Protesto inválido"},
+    {u"E17", u"E17 – Instrução não permitida para título descontado"},
+    {u"E18", u"E18 - Configuração de Número de Dias para Protesto, foi informado para opção de não protestar"},
+    {u"E19", u"E19 – Baixa por decurso de prazo foi encaminhada em duplicidade pela CIP"},
+    {u"E20", u"E20 – Títulos com múltiplos pagamentos devem ter permissão para receber qualquer valor de pagamento"},
+    {u"E21", u"E21 – Instrução não permitida para títulos com múltiplos pagamentos"},
+    {u"E22", u"E22 – Funcionalidade para títulos com múltiplos pagamentos não está habilitada"},
     {u"E23", u"E23 – Quantidade de pagamentos parciais, deve ser 99"},
+    {u"E24", u"E24 – Quantidade de pagamentos parciais não deve ser informado"},
     {u"E25", u"E25 - Modelo de calculo invalido para titulo com pagamentos parciais"},
+    {u"I0", u"I0 - Título possui baixa operacional ativa na cip"},
+};
+
+// Only the CNAB 400 return lists these.
+constexpr CodigoTexto kComplementoNumerico400[] = {
+    {49, u"49 - Titulo em processo de Protesto, não pode ser baixado por Decurso de Prazo"},
+};
+constexpr SiglaTexto kComplementoSigla400[] = {
+    {u"PX", u"PX - Não foi possível registrar o título com QR Code, por favor, tente novamente"},
 };
 
 // Restores a value of the layout on every way out of a scope, failures included.
@@ -505,14 +628,12 @@ void TZuvoBancoUnicredES::LerRetorno400(const TLinhasRetorno& ARetorno) {
     t.SetValorRecebido(t.ValorPago());
     t.SetValorMoraJuros(LerValor(linha, 267, 279));
     t.SetSeuNumero(LerCampo(linha, 280, 305));
-    // Five codes; blanks mean "no complement". Every code gets its text, so that the codes and
-    // their descriptions stay side by side.
-    for (int ini = 319; ini <= 327; ini += 2) {
-      std::u16string codigo = LerCampo(linha, ini, ini + 1);
-      if (Trim(codigo).empty()) codigo = u"00";
-      t.MotivoRejeicaoComando().Add(codigo);
-      t.DescricaoMotivoRejeicaoComando().Add(CodComplementoMovimento(codigo));
-    }
+    // "Complemento do Movimento", one code of up to eight characters (the notary's 101 to 170, the
+    // letter codes "C10", "E10"); blanks mean no complement. 327-328 name the instruction answered.
+    std::u16string codigo = Trim(LerCampo(linha, 319, 326));
+    if (codigo.empty()) codigo = u"00";
+    t.MotivoRejeicaoComando().Add(codigo);
+    t.DescricaoMotivoRejeicaoComando().Add(CodComplementoMovimento(codigo));
   }
 }
 
@@ -551,6 +672,8 @@ std::u16string TZuvoBancoUnicredES::TipoOcorrenciaToCod(TZuvoTipoOcorrencia Tipo
   return kTabelas.Codigo(false, TipoOcorrencia);
 }
 
+std::u16string TZuvoBancoUnicredES::DescricaoDoCodigo(int codigo) { return kTabelas.Descricao(false, codigo); }
+
 std::u16string TZuvoBancoUnicredES::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia, int CodMotivo) {
   if (const char16_t* texto = Texto(std::span<const CodigoTexto>(kInstrucaoOrigem), CodMotivo)) return ZuvoStr(texto);
   return ZuvoStr(u"XX – Evento Não Mapeado");
@@ -563,14 +686,19 @@ TZuvoInstrucoesRemessa TZuvoBancoUnicredES::InstrucoesRemessa(TZuvoLayoutRemessa
 
 std::u16string TZuvoBancoUnicredES::CodComplementoMovimento(const std::u16string& Codigo) {
   if (Codigo == u"00") return ZuvoStr(u"00 - Sem Complemento a informar");
+  const bool c400 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c400;
   int64_t numero;
   if (TryStrToInt64(Codigo, numero)) {
     if (numero <= 0 || numero > INT32_MAX) return {};
     const char16_t* texto = Texto(std::span<const CodigoTexto>(kComplementoNumerico), static_cast<int>(numero));
+    if (!texto && c400) texto = Texto(std::span<const CodigoTexto>(kComplementoNumerico400), static_cast<int>(numero));
     return texto ? ZuvoStr(texto) : std::u16string();
   }
   for (const SiglaTexto& l : kComplementoSigla)
     if (Codigo == l.codigo) return ZuvoStr(l.texto);
+  if (c400)
+    for (const SiglaTexto& l : kComplementoSigla400)
+      if (Codigo == l.codigo) return ZuvoStr(l.texto);
   return {};
 }
 

@@ -24,9 +24,46 @@ using enum TZuvoTipoOcorrencia;
 
 namespace {
 
-// --- Occurrence codes (the same in both families) ---------------------------------------------
+// --- Occurrence codes ------------------------------------------------------------------------------
 
-constexpr CodigoTipo kRetorno[] = {
+// The bank's manual of both exchanges gives each family its own table: C044 for CNAB 240, the
+// "Identificação da Ocorrência" of the return's detail for CNAB 400.
+constexpr CodigoTipo kRetorno240[] = {
+    {2, toRetornoRegistroConfirmado},
+    {3, toRetornoRegistroRecusado},
+    {6, toRetornoLiquidado},
+    {9, toRetornoBaixado},
+    {12, toRetornoAbatimentoConcedido},
+    {13, toRetornoAbatimentoCancelado},
+    {14, toRetornoVencimentoAlterado},
+    {19, toRetornoRecebimentoInstrucaoProtestar},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+    {26, toRetornoInstrucaoRejeitada},
+    {27, toRetornoRecebimentoInstrucaoAlterarDados},
+    {30, toRetornoAlteracaoOutrosDadosRejeitada},
+    {41, toRetornoAcertoControleParticipante},
+    {42, toRetornoRecebimentoInstrucaoAlterarNomeSacado},
+};
+
+constexpr CodigoTexto kDescricao240[] = {
+    {2, u"02-Entrada Confirmada"},
+    {3, u"03-Entrada Rejeitada"},
+    {6, u"06-Liquidação"},
+    {9, u"09-Baixa"},
+    {12, u"12-Confirmação Recebimento Instrução de Abatimento"},
+    {13, u"13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+    {14, u"14-Confirmação Recebimento Instrução Alteração de Vencimento"},
+    {19, u"19-Confirmação Recebimento Instrução de Protesto"},
+    {20, u"20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    {26, u"26-Instrução Rejeitada"},
+    {27, u"27-Confirmação do Pedido de Alteração de Outros Dados"},
+    {30, u"30-Alteração de Dados Rejeitada"},
+    {41, u"41-Confirmação da alteração do número controle do Participante"},
+    {42, u"42-Confirmação da alteração dos dados do Sacado"},
+};
+
+// 21 confirms the instruction not to protest (10 of the remittance).
+constexpr CodigoTipo kRetorno400[] = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
     {6, toRetornoLiquidado},
@@ -38,7 +75,7 @@ constexpr CodigoTipo kRetorno[] = {
     {15, toRetornoLiquidadoEmCartorio},
     {19, toRetornoRecebimentoInstrucaoProtestar},
     {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {21, toRetornoAcertoControleParticipante},
+    {21, toRetornoRecebimentoInstrucaoNaoProtestar},
     {24, toRetornoEntradaRejeitaCEPIrregular},
     {27, toRetornoBaixaRejeitada},
     {30, toRetornoAlteracaoOutrosDadosRejeitada},
@@ -46,7 +83,7 @@ constexpr CodigoTipo kRetorno[] = {
     {33, toRetornoRecebimentoInstrucaoAlterarDados},
 };
 
-constexpr CodigoTexto kDescricao[] = {
+constexpr CodigoTexto kDescricao400[] = {
     {2, u"02-Entrada Confirmada"},
     {3, u"03-Entrada Rejeitada"},
     {6, u"06-Liquidação Normal"},
@@ -66,7 +103,7 @@ constexpr CodigoTexto kDescricao[] = {
     {33, u"33-Confirmação Pedido Alteração Outros Dados"},
 };
 
-constexpr TabelasOcorrencia kTabelas{{}, {}, kRetorno, {}, {}, kDescricao};
+constexpr TabelasOcorrencia kTabelas{kRetorno240, kRetorno400, {}, kDescricao240, kDescricao400, {}};
 
 // --- Remittance codes -----------------------------------------------------------------------------
 
@@ -113,49 +150,36 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
 
 // --- Motives ---------------------------------------------------------------------------------------
 
-constexpr MotivoTipo kMotivos240[] = {
-    {toRetornoRegistroConfirmado, 0, u"00-Ocorrencia aceita"},
-    {toRetornoRegistroRecusado, 1, u"01 - Código do Banco Inválido"},
-    {toRetornoRegistroRecusado, 4, u"04-Código de Movimento não permitido para a carteira"},
-    {toRetornoRegistroRecusado, 5, u"05-Código de Movimento Inválido"},
-    {toRetornoRegistroRecusado, 6, u"06-Número de Inscrição do Beneficiário Inválido"},
-    {toRetornoRegistroRecusado, 7, u"07-Agência - Conta Inválida"},
-    {toRetornoRegistroRecusado, 8, u"08-Nosso Número Inválido"},
-    {toRetornoRegistroRecusado, 9, u"09-Nosso Número Duplicado"},
-    {toRetornoRegistroRecusado, 10, u"10-Carteira Inválida"},
-    {toRetornoRegistroRecusado, 12, u"12-Tipo de Documento Inválido"},
-    {toRetornoRegistroRecusado, 15, u"15-Data de Vencimento inferior a 5 dias uteis para remessa gráfica"},
-    {toRetornoRegistroRecusado, 16, u"16-Data de Vencimento Inválida"},
-    {toRetornoRegistroRecusado, 17, u"17-Data de Vencimento Anterior a Data de Emissão"},
-    {toRetornoRegistroRecusado, 18, u"18-Vencimento Fora do Prazo de Operação"},
-    {toRetornoRegistroRecusado, 20, u"20-Valor do Título Inválido"},
-    {toRetornoRegistroRecusado, 24, u"24-Data de Emissão Inválida"},
-    {toRetornoRegistroRecusado, 25, u"25-Data de Emissão Posterior a Data de Entrada"},
-    {toRetornoRegistroRecusado, 26, u"26-Código de Juros de Mora Inválido"},
-    {toRetornoRegistroRecusado, 27, u"27–Valor de juros inválido"},
-    {toRetornoRegistroRecusado, 28, u"28–Código do Desconto Inválido"},
-    {toRetornoRegistroRecusado, 29, u"29–Valor do Desconto Maior ou Igual ao Valor do Título"},
-    {toRetornoRegistroRecusado, 30, u"30-Desconto a Conceder Não Confere"},
-    {toRetornoRegistroRecusado, 33, u"33-Valor do Abatimento Inválido"},
-    {toRetornoRegistroRecusado, 34, u"34-Valor do Abatimento Maior ou Igual ao Valor do Título"},
-    {toRetornoRegistroRecusado, 37, u"37-Código para Protesto Inválido"},
-    {toRetornoRegistroRecusado, 38, u"38-Prazo para Protesto Inválido"},
-    {toRetornoRegistroRecusado, 39, u"39-Pedido de Protesto Não Permitido para o Título"},
-    {toRetornoRegistroRecusado, 40, u"40-Título com Ordem de Protesto Emitida"},
-    {toRetornoRegistroRecusado, 41, u"41-Pedido de Cancelamento/Sustação para Títulos sem Instrução de Protesto"},
-    {toRetornoRegistroRecusado, 45, u"45-Nome Sacado nao informado"},
-    {toRetornoRegistroRecusado, 46, u"46-Tipo/Número de Inscrição do Pagador Inválidos"},
-    {toRetornoRegistroRecusado, 47, u"47-Endereço do Pagador Não Informado"},
-    {toRetornoRegistroRecusado, 48, u"48-CEP Inválido"},
-    {toRetornoRegistroRecusado, 52, u"52-Unidade da Federação Inválida"},
-    {toRetornoRegistroRecusado, 57, u"57–Código da Multa Inválido"},
-    {toRetornoRegistroRecusado, 58, u"58–Data da Multa Inválida"},
-    {toRetornoRegistroRecusado, 59, u"59–Valor/Percentual da Multa Inválido"},
-    {toRetornoRegistroRecusado, 60, u"60-Movimento para Título Não Cadastrado"},
-    {toRetornoRegistroRecusado, 63, u"63-Entrada para Título já Cadastrado"},
-    {toRetornoRegistroRecusado, 79, u"79–Data de Juros de Mora Inválida"},
-    {toRetornoRegistroRecusado, 80, u"80–Data do Desconto Inválida"},
-    {toRetornoRegistroRecusado, 86, u"86-Seu Número Inválido"},
+// C047: the reasons of a CNAB 240 entry, instruction or change of data rejected (03, 26, 30).
+constexpr CodigoTexto kMotivosRejeicao240[] = {
+    {3, u"03-Código do Segmento Inválido"},
+    {8, u"08-Nosso Número Inválido"},
+    {9, u"09-Nosso Número Duplicado"},
+    {16, u"16-Data de Vencimento Inválida"},
+    {18, u"18-Vencimento Fora do Prazo de Operação"},
+    {20, u"20-Valor do Título Inválido"},
+    {24, u"24-Data da Emissão Inválida"},
+    {25, u"25-Data da Emissão Posterior a Data de Entrada"},
+    {27, u"27-Valor/ Taxa de Juros de Mora Inválido"},
+    {33, u"33-Valor do Abatimento Inválido"},
+    {34, u"34-Valor do Abatimento Maior ou Igual ao Valor do Título"},
+    {38, u"38-Prazo para Protesto Inválido"},
+    {39, u"39-Pedido de Protesto Não Permitido para o Título"},
+    {40, u"40-Título com ordem de Protesto Emitida"},
+    {41, u"41-Pedido de Cancelamento /Sustação para Títulos sem Instrução de Protesto"},
+    {42, u"42-Código para Baixa/ Devolução Inválido"},
+    {44, u"44-Código da Moeda Inválido"},
+    {45, u"45-Nome do Sacado Não Informado"},
+    {46, u"46-Tipo/Número de Inscrição do Sacado Inválidos"},
+    {47, u"47-Endereço do Sacado Não Informado"},
+    {49, u"49-CEP Sem Praça de Cobrança (Não Localizado)"},
+    {52, u"52-Unidade da Federação Inválida"},
+    {53, u"53-Tipo/ Número de Inscrição do Sacador/ Avalista Inválidos"},
+    {55, u"55-Nosso Número no Banco Correspondente Não Informado"},
+    {60, u"60-Movimento para Título Não Cadastrado"},
+    {63, u"63-Entrada para Título já Cadastrado"},
+    {64, u"64-Número da Linha Inválido"},
+    {80, u"80-Data do Desconto Inválida"},
 };
 
 constexpr MotivoTipo kMotivos400[] = {
@@ -170,7 +194,7 @@ constexpr MotivoTipo kMotivos400[] = {
     {toRetornoAlteracaoOutrosDadosRejeitada, 24, u"24-Data de emissão inválida"},
     {toRetornoAlteracaoOutrosDadosRejeitada, 29, u"29-Valor do desconto maior ou igual ao valor do título"},
     {toRetornoAlteracaoOutrosDadosRejeitada, 30, u"30-Desconto a conceder não confere"},
-    {toRetornoAlteracaoOutrosDadosRejeitada, 31, u"31-Concessão de desconto não permitida"},
+    {toRetornoAlteracaoOutrosDadosRejeitada, 31, u"31-Concessão de desconto já existente (Desconto anterior)"},
     {toRetornoAlteracaoOutrosDadosRejeitada, 33, u"33-Valor do abatimento inválido"},
     {toRetornoAlteracaoOutrosDadosRejeitada, 34, u"34-Valor do abatimento maior ou igual ao valor do título"},
     {toRetornoAlteracaoOutrosDadosRejeitada, 38, u"38-Prazo para protesto inválido"},
@@ -179,7 +203,7 @@ constexpr MotivoTipo kMotivos400[] = {
     {toRetornoAlteracaoOutrosDadosRejeitada, 42, u"42-Código para baixa/devolução inválido"},
     {toRetornoAlteracaoOutrosDadosRejeitada, 60, u"60-Movimento para título não cadastrado"},
     {toRetornoAlteracaoOutrosDadosRejeitada, 85, u"85-Título com Pagamento Vinculado."},
-    {toRetornoBaixadoInstAgencia, 0, u"00-Baixado comandada"},
+    {toRetornoBaixadoInstAgencia, 0, u"00-Baixa Comandada"},
     {toRetornoBaixadoViaArquivo, 0, u"00-Ocorrencia aceita"},
     {toRetornoBaixadoViaArquivo, 10, u"10=Baixa comandada pelo cliente"},
     {toRetornoBaixaRejeitada, 4, u"04-Codigo de ocorrencia nao permitido para a carteira"},
@@ -210,10 +234,10 @@ constexpr MotivoTipo kMotivos400[] = {
     {toRetornoInstrucaoRejeitada, 28, u"28-Código do desconto inválido"},
     {toRetornoInstrucaoRejeitada, 29, u"29-Valor do desconto maior ou igual ao valor do título"},
     {toRetornoInstrucaoRejeitada, 30, u"30-Desconto a conceder não confere"},
-    {toRetornoInstrucaoRejeitada, 31, u"31-Concessão de desconto não permitida"},
+    {toRetornoInstrucaoRejeitada, 31, u"31-Concessão de desconto - Já existe desconto anterior"},
     {toRetornoInstrucaoRejeitada, 33, u"33-Valor do abatimento inválido"},
     {toRetornoInstrucaoRejeitada, 34, u"34-Valor do abatimento maior ou igual ao valor do título"},
-    {toRetornoInstrucaoRejeitada, 36, u"36-Concessão de abatimento não permitida"},
+    {toRetornoInstrucaoRejeitada, 36, u"36-Concessão abatimento - Já existe abatimento anterior"},
     {toRetornoInstrucaoRejeitada, 38, u"38-Prazo para protesto inválido"},
     {toRetornoInstrucaoRejeitada, 39, u"39-Pedido de protesto não permitido para o título"},
     {toRetornoInstrucaoRejeitada, 40, u"40-Título com ordem de protesto emitida"},
@@ -226,6 +250,7 @@ constexpr MotivoTipo kMotivos400[] = {
     {toRetornoInstrucaoRejeitada, 60, u"60-Movimento para título não cadastrado"},
     {toRetornoInstrucaoRejeitada, 85, u"85-Título com pagamento vinculado"},
     {toRetornoInstrucaoRejeitada, 86, u"86-Seu número inválido"},
+    {toRetornoInstrucaoRejeitada, 99, u"99-Outros"},
     {toRetornoLiquidado, 0, u"00-Titulo pago com dinheiro"},
     {toRetornoLiquidado, 15, u"15-Titulo pago com cheque"},
     {toRetornoLiquidado, 42, u"42-Rateio nao efetuado"},
@@ -253,6 +278,7 @@ constexpr MotivoTipo kMotivos400[] = {
     {toRetornoRegistroRecusado, 47, u"47-Endereco do pagador nao informado"},
     {toRetornoRegistroRecusado, 48, u"48-CEP invalido"},
     {toRetornoRegistroRecusado, 63, u"63-Entrada para titulo ja cadastrado"},
+    {toRetornoRegistroRecusado, 99, u"99-Outros"},
 };
 
 // A motive the bank's group does not list.
@@ -661,25 +687,37 @@ void TZuvoBancoUnicredRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
 
 // --- Code tables ------------------------------------------------------------------------------------
 
+bool TZuvoBancoUnicredRS::Layout240() const { return ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240; }
+
 std::u16string TZuvoBancoUnicredRS::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  return kTabelas.Descricao(false, StrToInt64Def(TipoOcorrenciaToCod(TipoOcorrencia), 0));
+  return kTabelas.Descricao(Layout240(), StrToInt64Def(TipoOcorrenciaToCod(TipoOcorrencia), 0));
 }
 
 TZuvoTipoOcorrencia TZuvoBancoUnicredRS::CodOcorrenciaToTipo(int CodOcorrencia) {
-  return kTabelas.Tipo(false, CodOcorrencia);
+  return kTabelas.Tipo(Layout240(), CodOcorrencia);
 }
 
 std::u16string TZuvoBancoUnicredRS::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
-  return kTabelas.Codigo(false, TipoOcorrencia);
+  return kTabelas.Codigo(Layout240(), TipoOcorrencia);
 }
 
+std::u16string TZuvoBancoUnicredRS::DescricaoDoCodigo(int codigo) { return kTabelas.Descricao(Layout240(), codigo); }
+
 std::u16string TZuvoBancoUnicredRS::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-  if (ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240) {
-    // Only the two kinds of the CNAB 240 family have motives; other kinds have no text.
-    if (TipoOcorrencia != toRetornoRegistroConfirmado && TipoOcorrencia != toRetornoRegistroRecusado) return {};
-    if (const char16_t* texto = Texto(std::span<const MotivoTipo>(kMotivos240), TipoOcorrencia, CodMotivo))
-      return ZuvoStr(texto);
-    return OutrosMotivos(CodMotivo);
+  if (Layout240()) {
+    switch (TipoOcorrencia) {
+      case toRetornoRegistroConfirmado:
+        if (CodMotivo == 0) return ZuvoStr(u"00-Ocorrencia aceita");
+        return OutrosMotivos(CodMotivo);
+      case toRetornoRegistroRecusado:
+      case toRetornoInstrucaoRejeitada:
+      case toRetornoAlteracaoOutrosDadosRejeitada:
+        if (const char16_t* texto = Texto(std::span<const CodigoTexto>(kMotivosRejeicao240), CodMotivo))
+          return ZuvoStr(texto);
+        return OutrosMotivos(CodMotivo);
+      // The other kinds of the family carry no reasons.
+      default: return {};
+    }
   }
   if (const char16_t* texto = Texto(std::span<const MotivoTipo>(kMotivos400), TipoOcorrencia, CodMotivo))
     return ZuvoStr(texto);

@@ -48,10 +48,12 @@ class TZuvoBancoUnicredRS : public TZuvoBancoClass {
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string DescricaoDoCodigo(int codigo) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
 
  protected:
+  bool Layout240() const;
   // A one-character field of the beneficiary's data (agency or account digit) written as held: a
   // longer value would have to be cut, and a cut digit names another account.
   static void DigitoUnico(TRegistro& r, int pos, const std::u16string& digito, std::u16string_view nome);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "banks/BancoBradesco.h"
+#include "banks/MotivosFamiliaBradesco.h"
 #include "banks/OcorrenciasFamiliaBradesco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
@@ -158,6 +160,32 @@ void TZuvoBancoUnicredSC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   const std::u16string mensagem = MontaInstrucoesCNAB400(t, aRemessa.Count());
   if (!mensagem.empty()) aRemessa.Add(UpperCase(mensagem));
 }
+
+// --- Code tables ------------------------------------------------------------------------------------
+
+// Its return files are Bradesco's: their codes read with Bradesco's manuals' tables, the Unicred's
+// words of a code being not these files'.
+TZuvoTipoOcorrencia TZuvoBancoUnicredSC::CodOcorrenciaToTipo(int CodOcorrencia) {
+  return bradesco::Ocorrencias().Tipo(Layout240(), CodOcorrencia);
+}
+
+std::u16string TZuvoBancoUnicredSC::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return bradesco::Ocorrencias().Codigo(Layout240(), TipoOcorrencia);
+}
+
+std::u16string TZuvoBancoUnicredSC::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
+  return bradesco::Ocorrencias().Descricao(Layout240(), TipoOcorrencia);
+}
+
+std::u16string TZuvoBancoUnicredSC::DescricaoDoCodigo(int codigo) {
+  return bradesco::Ocorrencias().Descricao(Layout240(), codigo);
+}
+
+std::u16string TZuvoBancoUnicredSC::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+  return DescricaoMotivoFamiliaBradesco(TipoOcorrencia, CodMotivo);
+}
+
+// --- Return reading ---------------------------------------------------------------------------------
 
 int TZuvoBancoUnicredSC::DefineTamanhoContaRemessa() { return fpTamanhoConta; }
 

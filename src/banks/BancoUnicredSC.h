@@ -1,6 +1,6 @@
 #pragma once
 // Unicred titles issued through Bradesco, bank 237-2: the Unicred numbering with Bradesco's
-// barcode free field, document kinds and CNAB 400 detail.
+// barcode free field, document kinds, CNAB 400 detail and return codes.
 
 #include "banks/BancoUnicredRS.h"
 
@@ -21,6 +21,15 @@ class TZuvoBancoUnicredSC : public TZuvoBancoUnicredRS {
   std::u16string CarteiraDoCodigoDeBarras(const TZuvoTitulo& ZuvoTitulo) const;
 
  public:
+
+  // --- Code tables ------------------------------------------------------------------------------
+  // The return files are Bradesco's (bank 237): Bradesco's occurrence codes and reasons, from the
+  // Bradesco family's tables, in both families.
+  TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+  std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  std::u16string DescricaoDoCodigo(int codigo) override;
+  std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
 
   // --- Return reading ---------------------------------------------------------------------------
   // The return files are Bradesco's: the account at Bradesco's width, its digit right after.

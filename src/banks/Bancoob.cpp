@@ -22,136 +22,154 @@ namespace {
 
 // --- Return occurrences -------------------------------------------------------------------------
 
-// The bank's codes as the readers of both families take them (05, one event in each, apart).
-constexpr CodigoTipo kRetorno[] = {
-    {2, toRetornoRegistroConfirmado},
+// The manual's tables, each whole: "04.Retorno CNAB400" (seq. 24) and "06.Retorno CNAB240" (07.3T).
+// The two families share few codes, and some codes mean another event in each (05 a payment
+// without registration in the one, a transfer of wallet with write-off in the other; 15 a payment
+// at the notary's, a title handed over free of payment).
+constexpr CodigoTipo kRetorno240[] = {
     {3, toRetornoRegistroRecusado},
-    {4, toRetornoTransferenciaCarteiraEntrada},
-    {6, toRetornoLiquidado},
+    {5, toRetornoTransferenciaCarteiraBaixa},
     {7, toRetornoRecebimentoInstrucaoConcederDesconto},
     {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
-    {9, toRetornoBaixaSimples},
-    {10, toRetornoBaixaSolicitada},
-    {11, toRetornoTituloEmSer},
     {12, toRetornoAbatimentoConcedido},
     {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {15, toRetornoLiquidadoEmCartorio},
+    {15, toRetornoBaixadoFrancoPagamento},
     {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
     {19, toRetornoRecebimentoInstrucaoProtestar},
     {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {21, toRetornoRecebimentoInstrucaoProtestar},
-    {23, toRetornoEncaminhadoACartorio},
-    {24, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
+    {24, toRetornoRetiradoDeCartorio},
     {25, toRetornoBaixaPorProtesto},
     {26, toRetornoInstrucaoRejeitada},
-    {27, toRetornoDadosAlterados},
     {28, toRetornoDebitoTarifas},
+    {29, toRetornoOcorrenciasDoSacado},
     {30, toRetornoAlteracaoDadosRejeitados},
-    {40, toRetornoRecebimentoInstrucaoAlterarTipoCobranca},
-    {42, toRetornoRecebimentoInstrucaoAlterarTipoCobranca},
-    {43, toRetornoRecebimentoInstrucaoAlterarTipoCobranca},
-    {48, toRetornoConfInstrucaoTransferenciaCarteiraModalidadeCobranca},
-    {51, toRetornoTarifaMensalRefEntradasBancosCorrespCarteira},
-    {52, toRetornoTarifaMensalBaixasCarteira},
-    {53, toRetornoTarifaMensalBaixasBancosCorrespCarteira},
-    {98, toRetornoProtestado},
-    {99, toRetornoRegistroRecusado},
+    {33, toRetornoAcertoDadosRateioCredito},
+    {34, toRetornoCancelamentoDadosRateio},
+    {35, toRetornoDesagendamentoDebitoAutomatico},
+    {36, toRetornoConfirmacaoEmailSMS},
+    {37, toRetornoEmailSMSRejeitado},
+    {38, toRetornoAlterarPrazoLimiteRecebimento},
+    {39, toRetornoDispensarPrazoLimiteRecebimento},
+    {40, toRetornoAlteracaoSeuNumero},
+    {41, toRetornoAcertoControleParticipante},
+    {42, toRetornoRecebimentoInstrucaoAlterarNomeSacado},
+    {43, toRetornoAlterarSacadorAvalista},
+    // What became of a cheque the title was paid with, after the payment.
+    {44, toRetornoChequeDevolvido},
+    {45, toRetornoChequeCompensado},
+    {46, toRetornoConfInstrucaoSustacaoProtesto},
+    {47, toRetornoProtestoImediatoFalencia},
+    {49, toRetornoRecebimentoInstrucaoAlterarTipoCobranca},
+    {50, toRetornoChequePendenteCompensacao},
+    {51, toRetornoTituloDDAReconhecidoPagador},
+    {52, toRetornoTituloDDANaoReconhecidoPagador},
+    {53, toRetornoTituloDDARecusadoCIP},
+    {54, toRetornoBaixaTituloNegativadoSemProtesto},
+    {55, toRetornoConfirmacaoPedidoDispensaMulta},
+    {56, toRetornoConfirmacaoPedidoCobrancaMulta},
+    {57, toRetornoConfirmacaoAlteracaoJurosMora},
+    {58, toRetornoAlterarDataDesconto},
+    {59, toRetornoConfirmacaoPedidoAlteracaoBeneficiarioTitulo},
+    {60, toRetornoRecebimentoInstrucaoDispensarJuros},
+    {85, toRetornoConfInstrucaoSustarProtesto},
+    {86, toRetornoExcluirProtestoCartaAnuencia},
 };
 
-// The code of a kind, with its description; every kind not listed answers 02.
-constexpr CodigoTipo kCodigo[] = {
-    {3, toRetornoRegistroRecusado},
-    {4, toRetornoTransferenciaCarteiraEntrada},
-    {5, toRetornoTransferenciaCarteiraBaixa},
-    {6, toRetornoLiquidado},
-    {7, toRetornoBaixaTransferenciaParaDesconto},
-    {9, toRetornoBaixaSimples},
+constexpr CodigoTipo kRetorno400[] = {
+    {5, toRetornoLiquidadoSemRegistro},
     {10, toRetornoBaixaSolicitada},
-    {11, toRetornoTituloEmSer},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
     {15, toRetornoLiquidadoEmCartorio},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoDebitoEmConta},
-    {21, toRetornoNomeSacadoAlterado},
-    {22, toRetornoEnderecoSacadoAlterado},
+};
+
+constexpr CodigoTipo kRetornoComum[] = {
+    {2, toRetornoRegistroConfirmado},
+    {4, toRetornoTransferenciaCarteiraEntrada},
+    {6, toRetornoLiquidado},
+    {9, toRetornoBaixaSimples},
+    {11, toRetornoTituloEmSer},
+    {14, toRetornoVencimentoAlterado},
     {23, toRetornoEncaminhadoACartorio},
-    {24, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
-    {25, toRetornoBaixaPorProtesto},
-    {26, toRetornoInstrucaoRejeitada},
     {27, toRetornoDadosAlterados},
-    {28, toRetornoDebitoTarifas},
-    {30, toRetornoAlteracaoDadosRejeitados},
     {48, toRetornoConfInstrucaoTransferenciaCarteiraModalidadeCobranca},
-    {96, toRetornoDespesasProtesto},
-    {97, toRetornoDespesasSustacaoProtesto},
-    {98, toRetornoDebitoCustasAntecipadas},
 };
 
-constexpr CodigoTexto kDescricao[] = {
-    {2, u"02-CONFIRMAÇÃO ENTRADA TÍTULO"},
-    {3, u"03-COMANDO RECUSADO"},
-    {4, u"04-TRANSFERENCIA DE CARTEIRA - ENTRADA"},
-    {6, u"06-LIQUIDAÇÃO NORMAL"},
-    {9, u"09-BAIXA DE TÍTULO"},
-    {10, u"10-BAIXA SOLICITADA"},
-    {11, u"11-TÍTULOS EM SER"},
-    {12, u"12-ABATIMENTO CONCEDIDO"},
-    {13, u"13-ABATIMENTO CANCELADO"},
-    {14, u"14-ALTERAÇÃO DE VENCIMENTO"},
-    {15, u"15-LIQUIDAÇÃO EM CARTÓRIO"},
-    {19, u"19-CONFIRMAÇÃO INSTRUÇÃO PROTESTO"},
-    {20, u"20-DÉBITO EM CONTA"},
-    {21, u"21-ALTERAÇÃO DE NOME DO SACADO"},
-    {22, u"22-ALTERAÇÃO DE ENDEREÇO SACADO"},
-    {23, u"23-ENCAMINHADO A PROTESTO"},
-    {24, u"24-SUSTAR PROTESTO"},
-    {25, u"25-BAIXADO E PROTESTADO"},
-    {26, u"26-INSTRUÇÃO REJEITADA"},
-    {27, u"27-CONFIRMAÇÃO ALTERAÇÃO DADOS"},
-    {28, u"28-DÉBITO DE TARIFAS/CUSTAS"},
-    {30, u"30-ALTERAÇÃO DADOS REJEITADA"},
-    {48, u"48-CONFIRMAÇÃO INSTR. TRANSFERENCIA DE CARTEIRA"},
-    {96, u"96-DESPESAS DE PROTESTO"},
-    {97, u"97-DESPESAS DE SUSTAÇÃO DE PROTESTO"},
-    {98, u"98-DESPESAS DE CUSTAS ANTECIPADAS"},
+constexpr CodigoTexto kDescricao240[] = {
+    {2, u"02-Entrada Confirmada"},
+    {3, u"03-Entrada Rejeitada"},
+    {4, u"04-Transferência de Carteira/Entrada"},
+    {5, u"05-Transferência de Carteira/Baixa"},
+    {6, u"06-Liquidação"},
+    {7, u"07-Confirmação do Recebimento da Instrução de Desconto"},
+    {8, u"08-Confirmação do Recebimento do Cancelamento do Desconto"},
+    {9, u"09-Baixa"},
+    {11, u"11-Títulos em Carteira (Em Ser)"},
+    {12, u"12-Confirmação Recebimento Instrução de Abatimento"},
+    {13, u"13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+    {14, u"14-Confirmação Recebimento Instrução Alteração de Vencimento"},
+    {15, u"15-Franco de Pagamento"},
+    {17, u"17-Liquidação Após Baixa ou Liquidação Título Não Registrado"},
+    {19, u"19-Confirmação Recebimento Instrução de Protesto"},
+    {20, u"20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    {23, u"23-Remessa a Cartório (Aponte em Cartório)"},
+    {24, u"24-Retirada de Cartório e Manutenção em Carteira"},
+    {25, u"25-Protestado e Baixado (Baixa por Ter Sido Protestado)"},
+    {26, u"26-Instrução Rejeitada"},
+    {27, u"27-Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, u"28-Débito de Tarifas/Custas"},
+    {29, u"29-Ocorrências do Pagador"},
+    {30, u"30-Alteração de Dados Rejeitada"},
+    {33, u"33-Confirmação da Alteração dos Dados do Rateio de Crédito"},
+    {34, u"34-Confirmação do Cancelamento dos Dados do Rateio de Crédito"},
+    {35, u"35-Confirmação do Desagendamento do Débito Automático"},
+    {36, u"36-Confirmação de envio de e-mail/SMS"},
+    {37, u"37-Envio de e-mail/SMS rejeitado"},
+    {38, u"38-Confirmação de alteração do Prazo Limite de Recebimento"},
+    {39, u"39-Confirmação de Dispensa de Prazo Limite de Recebimento"},
+    {40, u"40-Confirmação da alteração do número do título dado pelo Beneficiário"},
+    {41, u"41-Confirmação da alteração do número controle do Participante"},
+    {42, u"42-Confirmação da alteração dos dados do Pagador"},
+    // The manual's word, its "r" doubled.
+    {43, u"43-Confirmação da alteração dos dados do Pagadorr/Avalista"},
+    {44, u"44-Título pago com cheque devolvido"},
+    {45, u"45-Título pago com cheque compensado"},
+    {46, u"46-Instrução para cancelar protesto confirmada"},
+    {47, u"47-Instrução para protesto para fins falimentares confirmada"},
+    {49, u"49-Alteração de contrato de cobrança"},
+    {50, u"50-Título pago com cheque pendente de liquidação"},
+    {51, u"51-Título DDA reconhecido pelo Pagador"},
+    {52, u"52-Título DDA não reconhecido pelo Pagador"},
+    {53, u"53-Título DDA recusado pela CIP"},
+    {54, u"54-Confirmação da Instrução de Baixa de Título Negativado sem Protesto"},
+    {55, u"55-Confirmação de Pedido de Dispensa de Multa"},
+    {56, u"56-Confirmação do Pedido de Cobrança de Multa"},
+    {57, u"57-Confirmação do Pedido de Alteração de Cobrança de Juros"},
+    {58, u"58-Confirmação do Pedido de Alteração do Valor/Data de Desconto"},
+    {59, u"59-Confirmação do Pedido de Alteração do Beneficiário do Título"},
+    {60, u"60-Confirmação do Pedido de Dispensa de Juros de Mora"},
+    {85, u"85-Confirmação de Desistência de Protesto"},
+    {86, u"86-Confirmação de cancelamento do Protesto"},
 };
 
-// Kinds the readers give that the table of codes above would answer as 02: a title read with one
-// of them would tell the host of a registration in place of a payment after write-off, a protest
-// or a fee. They answer the code they were read from, with a description of their own.
-struct OcorrenciaLida {
-  TZuvoTipoOcorrencia tipo;
-  int codigo;
-  const char16_t* descricao;
+constexpr CodigoTexto kDescricao400[] = {
+    {2, u"02-Confirmação Entrada Título"},
+    {5, u"05-Liquidação Sem Registro"},
+    {6, u"06-Liquidação Normal"},
+    {9, u"09-Baixa de Título"},
+    {10, u"10-Baixa Solicitada (Baixa - Pedido Beneficiário)"},
+    {11, u"11-Títulos em Ser"},
+    {14, u"14-Alteração de Vencimento"},
+    {15, u"15-Liquidação em Cartório"},
+    {23, u"23-Encaminhado a Protesto"},
+    {27, u"27-Confirmação Alteração Dados"},
 };
 
-constexpr OcorrenciaLida kLidas[] = {
-    {toRetornoRecebimentoInstrucaoConcederDesconto, 7, u"07-CONFIRMAÇÃO CONCESSÃO DE DESCONTO"},
-    {toRetornoRecebimentoInstrucaoCancelarDesconto, 8, u"08-CONFIRMAÇÃO CANCELAMENTO DE DESCONTO"},
-    {toRetornoLiquidadoAposBaixaOuNaoRegistro, 17, u"17-LIQUIDAÇÃO APÓS BAIXA OU TÍTULO NÃO REGISTRADO"},
-    {toRetornoRecebimentoInstrucaoSustarProtesto, 20, u"20-CONFIRMAÇÃO INSTRUÇÃO SUSTAR PROTESTO"},
-    {toRetornoRecebimentoInstrucaoAlterarTipoCobranca, 40, u"40-CONFIRMAÇÃO ALTERAÇÃO TIPO DE COBRANÇA"},
-    {toRetornoTarifaMensalRefEntradasBancosCorrespCarteira, 51, u"51-TARIFA MENSAL ENTRADAS BANCOS CORRESPONDENTES"},
-    {toRetornoTarifaMensalBaixasCarteira, 52, u"52-TARIFA MENSAL BAIXAS NA CARTEIRA"},
-    {toRetornoTarifaMensalBaixasBancosCorrespCarteira, 53, u"53-TARIFA MENSAL BAIXAS BANCOS CORRESPONDENTES"},
-    {toRetornoProtestado, 98, u"98-PROTESTADO"},
+constexpr CodigoTexto kDescricaoComum[] = {
+    {4, u"04-Transferência de Carteira/Entrada"},
+    {48, u"48-Confirmação de Instrução de Transferência de Carteira/Modalidade de Cobrança"},
 };
 
-const OcorrenciaLida* Lida(TZuvoTipoOcorrencia tipo) {
-  for (const OcorrenciaLida& o : kLidas)
-    if (o.tipo == tipo) return &o;
-  return nullptr;
-}
-
-// Code 05 is one event in each family: in the bank's CNAB 400 table (whose texts are the ones
-// above) a title of the unregistered wallet paid, a settlement; in the CNAB 240 family, FEBRABAN's
-// transfer of wallet with write-off.
-constexpr OcorrenciaLida kLiquidadoSemRegistro400{toRetornoLiquidadoSemRegistro, 5, u"05-LIQUIDAÇÃO SEM REGISTRO"};
-constexpr OcorrenciaLida kTransferenciaBaixa240{toRetornoTransferenciaCarteiraBaixa, 5,
-                                                u"05-TRANSFERÊNCIA DE CARTEIRA - BAIXA"};
+constexpr TabelasOcorrencia kOcorrencias{kRetorno240, kRetorno400, kRetornoComum,
+                                       kDescricao240, kDescricao400, kDescricaoComum};
 
 bool Cnab240(const TZuvoBancoClass& banco) { return banco.ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240; }
 
@@ -347,7 +365,8 @@ constexpr CodigoTexto kMotivosLiquidacao[] = {
 constexpr CodigoTexto kMotivosTarifa[] = {
     {1, u"Tarifa de Extrato de Posição"},
     {2, u"Tarifa de Manutenção de Título Vencido"},
-    {3, u"Tarifa de Sustação"},
+    // SICOOB's manual (28.3T) names 03 and 21 its own way; the rest are FEBRABAN's.
+    {3, u"Tarifa de Desistência"},
     {4, u"Tarifa de Protesto"},
     {5, u"Tarifa de Outras Instruções"},
     {6, u"Tarifa de Outras Ocorrências"},
@@ -365,6 +384,7 @@ constexpr CodigoTexto kMotivosTarifa[] = {
     {18, u"Tarifa Sobre Alteração de Abatimento/Desconto"},
     {19, u"Tarifa Sobre Arquivo mensal (Em Ser)"},
     {20, u"Tarifa Sobre Emissão de Boleto de Pagamento Pré-Emitido pelo Banco"},
+    {21, u"Tarifa de Gravação Eletrônica = CRA"},
 };
 
 // The motive table of an occurrence kind; empty for a kind that has none.
@@ -1179,28 +1199,19 @@ void TZuvoBancoob::LerRetorno400(const TLinhasRetorno& ARetorno) {
 // --- Code tables --------------------------------------------------------------------------------
 
 TZuvoTipoOcorrencia TZuvoBancoob::CodOcorrenciaToTipo(int CodOcorrencia) {
-  if (CodOcorrencia == 5) return Cnab240(*this) ? kTransferenciaBaixa240.tipo : kLiquidadoSemRegistro400.tipo;
-  const CodigoTipo* achado = PorCodigo(kRetorno, CodOcorrencia);
-  return achado ? achado->tipo : toRetornoOutrasOcorrencias;
+  return kOcorrencias.Tipo(Cnab240(*this), CodOcorrencia);
 }
 
 std::u16string TZuvoBancoob::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
-  if (!Cnab240(*this)) {
-    if (TipoOcorrencia == kLiquidadoSemRegistro400.tipo) return u"05";
-    // The bank's CNAB 400 table has no transfer with write-off: its 05 would read back as paid.
-    if (TipoOcorrencia == kTransferenciaBaixa240.tipo) return u"02";
-  }
-  if (const CodigoTipo* achado = PorTipo(kCodigo, TipoOcorrencia)) return IntToStrZero(achado->codigo, 2);
-  if (const OcorrenciaLida* lida = Lida(TipoOcorrencia)) return IntToStrZero(lida->codigo, 2);
-  return u"02";
+  return kOcorrencias.Codigo(Cnab240(*this), TipoOcorrencia);
 }
 
 std::u16string TZuvoBancoob::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  if (TipoOcorrencia == kLiquidadoSemRegistro400.tipo && !Cnab240(*this)) return ZuvoStr(kLiquidadoSemRegistro400.descricao);
-  if (TipoOcorrencia == kTransferenciaBaixa240.tipo && Cnab240(*this)) return ZuvoStr(kTransferenciaBaixa240.descricao);
-  if (const OcorrenciaLida* lida = Lida(TipoOcorrencia)) return ZuvoStr(lida->descricao);
-  const char16_t* texto = Texto(kDescricao, StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0));
-  return texto ? ZuvoStr(texto) : std::u16string();
+  return ZuvoStr(kOcorrencias.Descricao(Cnab240(*this), TipoOcorrencia));
+}
+
+std::u16string TZuvoBancoob::DescricaoDoCodigo(int codigo) {
+  return ZuvoStr(kOcorrencias.Descricao(Cnab240(*this), codigo));
 }
 
 std::u16string TZuvoBancoob::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {

@@ -77,7 +77,7 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
 
 // --- Occurrence codes ---------------------------------------------------------------------------
 
-// 999 stands for the text "AB" of a CNAB 240 segment T.
+// 07.3T, the numbers; its letter codes are in kLetras240.
 constexpr CodigoTipo kRetorno240[] = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
@@ -100,9 +100,10 @@ constexpr CodigoTipo kRetorno240[] = {
     {27, toRetornoDadosAlterados},
     {28, toRetornoDebitoTarifas},
     {30, toRetornoAlteracaoDadosRejeitados},
-    {999, toRetornoEmTransito},
 };
 
+// 3.2, 109-110 "Código de ocorrência". 30 and 31 tell of a payment still in transit, which the bank
+// reports only to those who ask: not read as paid.
 constexpr CodigoTipo kRetorno400[] = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
@@ -110,7 +111,9 @@ constexpr CodigoTipo kRetorno400[] = {
     {6, toRetornoLiquidado},
     {7, toRetornoLiquidadoParcialmente},
     {8, toRetornoLiquidadoSaldoRestante},
+    {9, toRetornoBaixaAutomatica},
     {10, toRetornoBaixadoInstAgencia},
+    {11, toRetornoTituloEmSer},
     {12, toRetornoAbatimentoConcedido},
     {13, toRetornoAbatimentoCancelado},
     {14, toRetornoVencimentoAlterado},
@@ -139,32 +142,44 @@ constexpr CodigoTipo kRetorno400[] = {
     {47, toRetornoPagadorDDA},
     {68, toRetornoAcertoDadosRateioCredito},
     {69, toRetornoCancelamentoDadosRateio},
-    {999, toRetornoEmTransito},
 };
 
 constexpr CodigoTexto kDescricao240[] = {
     {2, u"02–Entrada Confirmada"},
     {3, u"03–Entrada Rejeitada"},
-    {4, u"04–Reembolso e Transf. ou Transf. de Carteira"},
-    {5, u"05–Reembolso e Devolucao Desconto e Vendor"},
+    {4, u"04–Reembolso e Transf. (Desconto-Vendor) ou Transf. de Carteira (Garantia)"},
+    {5, u"05–Reembolso e Devolução Desconto e Vendor"},
     {6, u"06–Liquidação"},
     {9, u"09–Baixa"},
-    {11, u"11–Títulos em Carteira (em ser)"},
-    {12, u"12–Confirmação Recebimento Instrução de Abatimento"},
-    {13, u"13–Confirmação Recebimento Instrução de Cancelamento Abatimento"},
-    {14, u"14–Confirmação Recebimento Instrução Alteração de Vencimento"},
-    {15, u"15–Confirmação de Protesto Imediato por Falencia"},
-    {17, u"17–Liquidação Após Baixa ou Liquidação Título Não Registrado"},
-    {19, u"19–Confirmação Recebimento Instrução de Protesto"},
+    {11, u"11–Título em carteira (em ser)"},
+    {12, u"12–Confirmação recebimento instrução abatimento"},
+    {13, u"13–Confirmação recebimento instrução de cancelamento abatimento"},
+    {14, u"14–Confirmação instrução alteração de vencimento"},
+    {15, u"15–Confirmação de Protesto Imediato por Falência"},
+    {17, u"17–Liquidação após baixa ou liquidação título não registrado"},
+    {19, u"19–Confirmação Recebimento Instrução Protesto"},
     {20, u"20–Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
-    {23, u"23–Remessa a Cartório"},
+    {23, u"23–Remessa a Cartório (aponte em cartório)"},
     {24, u"24–Reservado"},
-    {25, u"25–Protestado e Baixado"},
+    {25, u"25–Protestado e baixado (baixa por ter sido protestado)"},
     {26, u"26–Instrução Rejeitada"},
-    {27, u"27–Confirmação do Pedido de Alteração de Outros Dados"},
-    {28, u"28–Débito de Tarifas/Custo"},
-    {30, u"30–Alteração de Dados Rejeitada"},
-    {999, u"AB – Cobrança a Creditar (em trânsito)*"},
+    {27, u"27–Confirmação do pedido de alteração de outros dados"},
+    {28, u"28–Débito de tarifas/custo"},
+    {30, u"30–Alteração de Dados rejeitado"},
+};
+
+// A code of 07.3T made of letters. The base reads such a code as another occurrence without
+// asking the bank's table, so the CNAB 240 reader gives these their kinds itself; each kind is
+// theirs alone in the family, so that the kind answers the code and its words.
+struct CodigoLetras {
+  const char16_t* codigo;
+  TZuvoTipoOcorrencia tipo;
+  const char16_t* texto;
+};
+constexpr CodigoLetras kLetras240[] = {
+    {u"AA", toRetornoBaixadoPorDevolucao, u"AA – Devolução, Liquidado Anteriormente (CCB)"},
+    {u"AB", toRetornoEmTransito, u"AB – Cobrança a Creditar (em trânsito)*"},
+    {u"AC", toRetornoEncaminhadoACartorio, u"AC – Situação do Título – Cartório"},
 };
 
 // The bank's texts put an en dash after 02 and 03 and a hyphen after the others.
@@ -191,13 +206,13 @@ constexpr CodigoTexto kDescricao400[] = {
     {23, u"23-Confirmação da Entrada em Cartório"},
     {25, u"25-Devolução, Liquidado Anteriormente"},
     {26, u"26-Devolvido pelo Cartório - Erro de Informação"},
-    {30, u"30-Cobrança a Creditar"},
+    {30, u"30-Cobrança a Creditar (Liquidação em Trânsito)"},
     {31, u"31-Título em Trânsito pago em Cartório"},
     {32, u"32-Reembolso e Transferência Desconto e Vendor ou Carteira em Garantia"},
     {33, u"33-Reembolso e Devolução Desconto e Vendor"},
     {34, u"34-Reembolso não Efetuado por Falta de Saldo"},
     {40, u"40-Baixa de Títulos Protestados"},
-    {41, u"41-Despesas de Aponte"},
+    {41, u"41-Despesa de Aponte"},
     {42, u"42-Alteração de Título"},
     {43, u"43-Relação de Títulos"},
     {44, u"44-Manutenção Mensal"},
@@ -210,24 +225,34 @@ constexpr CodigoTexto kDescricao400[] = {
 
 // --- Motive descriptions ------------------------------------------------------------------------
 
-// Rejected entries, instructions and changes of data.
-constexpr CodigoTexto kMotivosRejeicao[] = {
+// 5.1, the motives of 03, 26 and 30 in a CNAB 240 segment T, each by the first line the manual
+// gives it.
+constexpr CodigoTexto kMotivosRejeicao240[] = {
     {1, u"01-Código do Banco inválido"},
-    {2, u"02-Código do registro detalhe inválido"},
-    {4, u"04-Código de movimento não permitido para a carteira"},
-    {5, u"05-Código de movimento inválido"},
+    {2, u"02-Código de registro detalhe inválido"},
+    {3, u"03-Código do Segmento inválido"},
+    {4, u"04-Código do movimento não permitido para a carteira"},
+    {5, u"05-Código do movimento inválido"},
+    {6, u"06-Tipo/Número de inscrição do Beneficiário inválido"},
+    {7, u"07-Agência/conta/DV inválido"},
     {8, u"08-Nosso Número inválido"},
-    {9, u"09-Nosso Número duplicado"},
+    {9, u"09-Nosso número duplicado"},
     {10, u"10-Carteira inválida"},
+    {11, u"11-Forma de cadastramento do título inválido"},
+    {12, u"12-Tipo de documento inválido"},
+    {13, u"13-Identificação da emissão do bloqueto inválido"},
+    {14, u"14-Identificação da distribuição do bloqueto inválido"},
     {15, u"15-Características da cobrança incompatíveis"},
-    {16, u"16-Data de vencimento inválida - Analisar motivos(*)"},
-    {17, u"17-Data de vencimento anterior à data de emissão"},
+    {16, u"16-Data de vencimento inválida"},
+    {17, u"17-Data de vencimento anterior a data de emissão"},
     {18, u"18-Vencimento fora do prazo de operação"},
-    {20, u"20-Valor do título inválido"},
-    {21, u"21-Espécie do título inválida"},
-    {23, u"23-Aceite inválido"},
-    {24, u"24-Data de emissão inválida"},
-    {25, u"25-Data de emissão posterior à data de entrada"},
+    {19, u"19-Título a cargo de Bancos Correspondentes com vencimento inferior a XX dias"},
+    {20, u"20-Valor do título inválido (não numérico)"},
+    {21, u"21-Espécie do título inválida (arquivo de registro)"},
+    {22, u"22-Espécie não permitida para a carteira"},
+    {23, u"23-Aceite inválido - verifica conteúdo válido"},
+    {24, u"24-Data de emissão inválida - verifica se a data é numérica e se está no formato válido"},
+    {25, u"25-Data de emissão posterior a data de processamento"},
     {26, u"26-Código de juros de mora inválido"},
     {27, u"27-Valor/taxa de juros de mora inválido"},
     {28, u"28-Código do desconto inválido"},
@@ -236,42 +261,103 @@ constexpr CodigoTexto kMotivosRejeicao[] = {
     {32, u"32-Valor do IOF inválido"},
     {33, u"33-Valor do abatimento inválido"},
     {34, u"34-Valor do abatimento maior ou igual ao valor do título"},
-    {37, u"37-Código para protesto inválido - rejeita o título se o campo for diferente de branco,0,1 ou 3"},
-    {38, u"38-Prazo para protesto inválido"},
-    {39, u"39-Pedido de protesto não permitido para o título"},
-    {40, u"40-Título com ordem de protesto emitida"},
-    {41, u"41-Pedido de cancelamento/sustação para título sem instrução de protesto"},
-    {42, u"42-Código para baixa/devolução ou instrução inválido - verifica se o código é branco,0,1 ou 2"},
-    {43, u"43-Prazo para baixa/devolução inválido"},
+    {35, u"35-Abatimento a conceder não confere"},
+    {36, u"36-Concessão de abatimento - já existe abatimento anterior"},
+    {37, u"37-Código para protesto inválido - rejeita o título se o campo for diferente de branco, 0, 1 ou 3"},
+    {38, u"38-Prazo para protesto inválido - se o código for '1' verifica se o campo é numérico"},
+    {39, u"39-Pedido de protesto não permitido para o título - não permite protesto para as carteiras R, S e N"},
+    {40, u"40-Título com ordem de protesto emitida (para retorno de alteração)"},
+    {41, u"41-Pedido de cancelamento/sustação de protesto inválido"},
+    {42, u"42-Código para baixa/devolução ou instrução inválido - verifica se o código é branco, 0, 1 ou 2"},
+    {43, u"43-Prazo para baixa/devolução inválido - se o código é '1' verifica se o campo prazo é numérico"},
     {44, u"44-Código da moeda inválido"},
-    {45, u"45-Nome do sacado não informado"},
-    {46, u"46-Tipo/número de inscrição do sacado inválidos"},
-    {47, u"47-Endereço do sacado não informado"},
+    {45, u"45-Nome do Pagador inválido ou alteração do Pagador não permitida"},
+    {46, u"46-Tipo/número de inscrição do Pagador inválido"},
+    {47, u"47-Endereço não informado ou alteração de endereço não permitida"},
     {48, u"48-CEP inválido ou alteração de CEP não permitida"},
-    {49, u"49-CEP sem praça de cobrança"},
-    {50, u"50-CEP referente a um banco correspondente"},
-    {52, u"52-Unidade da Federação inválida"},
-    {53, u"53-Tipo/número de inscrição do sacador/avalista inválidos"},
-    {54, u"54-Sacador/avalista não informado"},
+    {49, u"49-CEP sem praça de cobrança ou alteração de cidade não permitida"},
+    {50, u"50-CEP referente a um Banco Correspondente"},
+    {51, u"51-CEP incompatível com a unidade da federação"},
+    {52, u"52-Unidade de Federação inválida ou alteração de UF não permitida"},
+    {53, u"53-Tipo/Número de inscrição do Sacador/Avalista inválido"},
+    {54, u"54-Sacador/Avalista não informado - para espécie AD o nome do Sacador é obrigatório"},
     {57, u"57-Código da multa inválido"},
     {58, u"58-Data da multa inválida"},
     {59, u"59-Valor/percentual da multa inválido"},
-    {60, u"60-Movimento para título não cadastrado"},
-    {62, u"62-Tipo de impressão inválido"},
-    {63, u"63-Entrada de título já cadastrado"},
-    {79, u"79-Data de juros de mora inválida"},
-    {80, u"80-Data do desconto inválida"},
-    {81, u"81-Tentativas de débito esgotadas"},
-    {83, u"83-Limite excedido"},
-    {84, u"84-Número de autorização inexistente"},
+    {60, u"60-Movimento para título não cadastrado - alteração ou devolução"},
+    {62, u"62-Tipo de impressão inválido - Segmento 3S"},
+    {63, u"63-Entrada para título já cadastrado"},
+    {79, u"79-Data de juros de mora inválido - valida data ou prazo na instrução de juros"},
+    {80, u"80-Data do desconto inválida - valida data ou prazo da instrução de desconto"},
+    {81, u"81-CEP inválido do Sacador"},
+    {83, u"83-Tipo/Número de inscrição do Sacador inválido"},
+    {84, u"84-Sacador não informado"},
     {86, u"86-Seu número inválido (para retorno de alteração)"},
 };
 
-// Motives the bank gives with letters.
+// 3.6.1, the motives of 03, 16 and 18 at 383-392 of a CNAB 400 detail.
+constexpr CodigoTexto kMotivosRejeicao400[] = {
+    {1, u"01-Código do Banco inválido"},
+    {2, u"02-Agência/Conta/Número de controle - Inválido Cobrança Partilhada"},
+    {4, u"04-Código do movimento não permitido para a carteira"},
+    {5, u"05-Código do movimento inválido"},
+    {8, u"08-Nosso Número inválido"},
+    {9, u"09-Nosso Número duplicado"},
+    {10, u"10-Carteira inválida"},
+    {15, u"15-Características da cobrança incompatíveis"},
+    {16, u"16-Data de vencimento inválida"},
+    {17, u"17-Data de vencimento anterior à data de emissão"},
+    {18, u"18-Vencimento fora do prazo de operação"},
+    {20, u"20-Valor do título inválido (não numérico)"},
+    {21, u"21-Espécie do título inválida (arquivo de registro)"},
+    {23, u"23-Aceite inválido - verifica conteúdo válido"},
+    {24, u"24-Data de emissão inválida - verifica se a data é numérica e se está no formato válido"},
+    {25, u"25-Data de emissão posterior à data de processamento"},
+    {26, u"26-Código de juros de mora inválido"},
+    {27, u"27-Valor/taxa de juros de mora inválido"},
+    {28, u"28-Código do desconto inválido"},
+    {29, u"29-Valor do desconto maior ou igual ao valor do título"},
+    {30, u"30-Desconto a conceder não confere"},
+    {32, u"32-Valor de IOF inválido"},
+    {33, u"33-Valor do abatimento inválido"},
+    {34, u"34-Valor do abatimento maior ou igual ao valor do título"},
+    {37, u"37-Código para protesto inválido - rejeita o título se o campo for diferente de branco, 0, 1 ou 3"},
+    {38, u"38-Prazo para protesto inválido - se o código for 1 verifica se o campo é numérico"},
+    {39, u"39-Pedido de protesto não permitido para o título - não permite protesto para as carteiras R, S, N e X"},
+    {40, u"40-Título com ordem de protesto emitida (para retorno de alteração)"},
+    {41, u"41-Pedido de cancelamento/sustação de protesto inválido"},
+    {42, u"42-Código para baixa/devolução ou instrução inválido - verifica se o código é branco, 0, 1 ou 2"},
+    {43, u"43-Prazo para baixa/devolução inválido - se o código é 1 verifica se o campo prazo é numérico"},
+    {44, u"44-Código da moeda inválido"},
+    {45, u"45-Nome do Pagador inválido ou alteração do Pagador não permitida"},
+    {46, u"46-Tipo/número de inscrição do Pagador inválido"},
+    {47, u"47-Endereço não informado ou alteração de endereço não permitida"},
+    {48, u"48-CEP inválido ou alteração de CEP não permitida"},
+    {49, u"49-CEP sem praça de cobrança ou alteração de cidade não permitida"},
+    {50, u"50-CEP referente a um Banco Correspondente"},
+    {52, u"52-Unidade de Federação inválida ou alteração de UF não permitida"},
+    {53, u"53-Tipo/Número de inscrição do Sacador/Avalista inválido"},
+    {54, u"54-Sacador/Avalista não informado - para espécie AD o nome do Sacador é obrigatório"},
+    {57, u"57-Código da multa inválido"},
+    {58, u"58-Data da multa inválida"},
+    {59, u"59-Valor/percentual da multa inválido"},
+    {60, u"60-Movimento para título não cadastrado - alteração ou devolução"},
+    {62, u"62-Tipo de impressão inválido - Segmento 3S"},
+    {63, u"63-Entrada para título já cadastrado"},
+    {79, u"79-Data de juros de mora inválido - valida data ou prazo na instrução de juros"},
+    {80, u"80-Data do desconto inválida - valida data ou prazo da instrução de desconto"},
+    {81, u"81-CEP inválido do Sacador"},
+    {83, u"83-Tipo/Número de inscrição do Sacador inválido"},
+    {84, u"84-Sacador não informado"},
+    {86, u"86-Seu número inválido (para retorno de alteração)"},
+};
+
+// 28.3T, the other motives of a CNAB 240 segment T, by the movement they come with. Those the bank
+// gives with letters.
 constexpr MotivoSigla kMotivosSigla[] = {
     {toRetornoBaixado, u"AA", u"Baixa por pagamento"},
     {toRetornoDebitoTarifas, u"AA", u"Tarifa de formulário Pré-Impresso"},
-    {toRetornoRegistroConfirmado, u"A4", u"Sacado DDA"},
+    {toRetornoRegistroConfirmado, u"A4", u"Pagador DDA"},
 };
 
 constexpr CodigoTexto kMotivosBaixa[] = {
@@ -288,7 +374,7 @@ constexpr CodigoTexto kMotivosTarifa[] = {
     {4, u"Tarifa de protesto"},
     {5, u"Tarifa de outras instruções"},
     {6, u"Tarifa de outras ocorrências(Registro/Liquidação)"},
-    {7, u"Tarifa de envio de duplicata ao sacado"},
+    {7, u"Tarifa de envio de duplicata ao Pagador"},
     {8, u"Custas de protesto"},
     {9, u"Custas de Sustação de Protesto"},
     {10, u"Custas do cartório distribuidor"},
@@ -313,7 +399,7 @@ constexpr CodigoTexto kMotivosEmSer[] = {
     {78, u"Título rejeitado pelo cartório por estar irregular"},
     {79, u"Título não selecionado - praça não atendida"},
     {80, u"Cartório aguarda autorização para protestar por edital"},
-    {90, u"Protesto sustado por solicitação do cedente"},
+    {90, u"Protesto sustado por solicitação do Beneficiário"},
     {91, u"Protesto sustado por alteração no vencimento"},
     {92, u"Aponte cobrado de título sustado"},
     {93, u"Protesto sustado por alteração no prazo do protesto"},
@@ -1144,9 +1230,13 @@ void TZuvoBanrisul::LerTitulo240(TZuvoTitulo& Titulo, const std::u16string& Segm
   t.SetValorDocumento(LerValor(linha, 82, 96));
   t.SetValorDespesaCobranca(LerValor(linha, 199, 213));
 
-  // "AB" (in transit) has no number of its own in the bank's table.
   const std::u16string ocorrencia = LerCampo(linha, 16, 17);
-  DefineOcorrenciaRetorno(t, ocorrencia == u"AB" ? u"999" : std::u16string_view(ocorrencia));
+  const CodigoLetras* letras = nullptr;
+  for (const CodigoLetras& l : kLetras240)
+    if (ocorrencia == l.codigo) letras = &l;
+  // A code of letters would read as another occurrence, never asking the table (see kLetras240).
+  if (letras != nullptr) t.OcorrenciaOriginal().SetTipoRetorno(letras->tipo, ocorrencia);
+  else DefineOcorrenciaRetorno(t, ocorrencia);
   const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
   for (int ini = 214; ini <= 222; ini += 2) {
     const std::u16string motivo = LerCampo(linha, ini, ini + 1);
@@ -1261,39 +1351,57 @@ void TZuvoBanrisul::LerTitulo400(TZuvoTitulo& Titulo, const std::u16string& Linh
 
 // --- Code tables --------------------------------------------------------------------------------
 
+bool TZuvoBanrisul::Layout240() const { return ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240; }
+
 TZuvoTipoOcorrencia TZuvoBanrisul::CodOcorrenciaToTipo(int CodOcorrencia) {
-  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
-  const CodigoTipo* achado = PorCodigo(c240 ? std::span<const CodigoTipo>(kRetorno240) : kRetorno400, CodOcorrencia);
+  const auto tabela = Layout240() ? std::span<const CodigoTipo>(kRetorno240) : kRetorno400;
+  const CodigoTipo* achado = PorCodigo(tabela, CodOcorrencia);
   return achado ? achado->tipo : toRetornoOutrasOcorrencias;
 }
 
 std::u16string TZuvoBanrisul::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
-  const CodigoTipo* achado = PorTipo(c240 ? std::span<const CodigoTipo>(kRetorno240) : kRetorno400, TipoOcorrencia);
-  return achado ? CodigoImpresso(achado->codigo) : u"02";
+  const bool c240 = Layout240();
+  if (const CodigoTipo* achado = PorTipo(c240 ? std::span<const CodigoTipo>(kRetorno240) : kRetorno400, TipoOcorrencia))
+    return CodigoImpresso(achado->codigo);
+  if (c240)
+    for (const CodigoLetras& l : kLetras240)
+      if (l.tipo == TipoOcorrencia) return l.codigo;
+  return u"02";
 }
 
 std::u16string TZuvoBanrisul::TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) {
-  const bool c240 = ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240;
-  const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
-  if (c240) {
-    const char16_t* texto = Texto(kDescricao240, codigo);
-    return texto ? ZuvoStr(texto) : std::u16string();
+  if (Layout240()) {
+    if (const CodigoTipo* achado = PorTipo(kRetorno240, TipoOcorrencia)) return DescricaoDoCodigo(achado->codigo);
+    for (const CodigoLetras& l : kLetras240)
+      if (l.tipo == TipoOcorrencia) return ZuvoStr(l.texto);
+    return DescricaoDoCodigo(2);
   }
-  const char16_t* texto = Texto(kDescricao400, codigo);
+  const CodigoTipo* achado = PorTipo(kRetorno400, TipoOcorrencia);
+  const char16_t* texto = Texto(kDescricao400, achado ? achado->codigo : 2);
   return ZuvoStr(texto ? texto : u"Outras ocorrências");
+}
+
+std::u16string TZuvoBanrisul::DescricaoDoCodigo(int codigo) {
+  const char16_t* texto = Texto(Layout240() ? std::span<const CodigoTexto>(kDescricao240) : kDescricao400, codigo);
+  return texto ? ZuvoStr(texto) : std::u16string();
 }
 
 std::u16string TZuvoBanrisul::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
                                                                const std::u16string& CodMotivo) {
   if (const char16_t* texto = Texto(kMotivosSigla, TipoOcorrencia, CodMotivo)) return ZuvoStr(texto);
   const int codigo = StrToIntDef(CodMotivo, 0);
+  const bool c240 = Layout240();
   std::span<const CodigoTexto> motivos;
   switch (TipoOcorrencia) {
     case toRetornoAlteracaoDadosRejeitados:
     case toRetornoInstrucaoRejeitada:
     case toRetornoRegistroRecusado:
-      motivos = kMotivosRejeicao;
+      motivos = c240 ? std::span<const CodigoTexto>(kMotivosRejeicao240) : kMotivosRejeicao400;
+      break;
+    // The CNAB 400 detail gives 16 and 18 the motives of 03.
+    case toRetornoDadosAlterados:
+    case toRetornoAlteracaoInstrucao:
+      if (!c240) motivos = kMotivosRejeicao400;
       break;
     case toRetornoBaixado:
       motivos = kMotivosBaixa;
@@ -1301,11 +1409,15 @@ std::u16string TZuvoBanrisul::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorren
     case toRetornoDebitoTarifas:
       motivos = kMotivosTarifa;
       break;
+    // 06, 17 and AB.
     case toRetornoLiquidado:
     case toRetornoLiquidadoAposBaixaOuNaoRegistro:
+    case toRetornoEmTransito:
       motivos = kMotivosLiquidacao;
       break;
+    // 11 and AC.
     case toRetornoTituloEmSer:
+    case toRetornoEncaminhadoACartorio:
       motivos = kMotivosEmSer;
       break;
     default:

@@ -41,6 +41,8 @@ class TZuvoBanrisul : public TZuvoBancoClass {
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  // The bank's text of a code the return sent, in the family the component reads.
+  std::u16string DescricaoDoCodigo(int codigo) override;
   std::u16string CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
                                                   const std::u16string& CodMotivo) override;
 
@@ -51,6 +53,8 @@ class TZuvoBanrisul : public TZuvoBancoClass {
  private:
   // File layout versions above 102 take the second form of several fields.
   bool SegundaForma() const { return fpLayoutVersaoArquivo > 102; }
+  // Whether the component reads or writes CNAB 240: each family has its own code tables.
+  bool Layout240() const;
   // The refusal of another bank's return file.
   std::u16string NaoEhRetornoDoBanco() const;
   // One title of a CNAB 240 return: its segment T and, when the file has it, its segment U.

@@ -38,8 +38,9 @@ constexpr CodigoTipo kRetorno240[] = {
     {45, toRetornoChequeCompensado},
     {46, toRetornoRecebimentoInstrucaoSustarProtesto},
     {47, toRetornoProtestoImediatoFalencia},
-    // The bank's table names the remittance kind here, so both directions keep it.
-    {48, toRemessaTransferenciaCarteira},
+    // The confirmation of the instruction, not the remittance's kind of it, which would make the
+    // return an instruction to send.
+    {48, toRetornoConfInstrucaoTransferenciaCarteiraModalidadeCobranca},
     {49, toRetornoTipoCobrancaAlterado},
     {50, toRetornoChequePendenteCompensacao},
     {51, toRetornoTituloDDAReconhecidoPagador},
@@ -270,6 +271,8 @@ std::u16string Codigo(bool c240, TZuvoTipoOcorrencia tipo) { return kOcorrencias
 std::u16string Descricao(bool c240, TZuvoTipoOcorrencia tipo) {
   return kOcorrencias.Descricao(c240, tipo);
 }
+
+std::u16string DescricaoDoCodigo(bool c240, int codigo) { return kOcorrencias.Descricao(c240, codigo); }
 
 TZuvoTipoOcorrencia TipoOcorrenciaRemessa(int codigo) {
   const CodigoTipo* achado = PorCodigo(kCodigoRemessa, codigo);

@@ -1,8 +1,10 @@
 #pragma once
 // The occurrence tables of the Bradesco family: return codes and their kinds, their descriptions
-// and the remittance codes read back. Bradesco, Cresol (SC/RS and under its own number), Uniprime
-// Norte do Paraná and Money Plus answer from these same rows; CNAB 240 and CNAB 400 share part of
-// the codes and give others their own meaning, so every answer depends on the family.
+// and the remittance codes read back. Cresol SC/RS, Cresol in CNAB 240, Uniprime Norte do Paraná and
+// Money Plus answer from these same rows, of which no manual of theirs is kept; Bradesco reads its
+// manuals' own, and Cresol's CNAB 400 return its own manual's. CNAB 240 and CNAB 400 share part of
+// the codes and give others their own meaning, so every answer depends on the family. Bradesco's
+// movement tables for the remittance are here too.
 
 #include <string>
 
@@ -17,6 +19,9 @@ TZuvoTipoOcorrencia Tipo(bool c240, int codigo);
 std::u16string Codigo(bool c240, TZuvoTipoOcorrencia tipo);
 // The description of the code of a kind (so a kind without row reads "02-Entrada Confirmada").
 std::u16string Descricao(bool c240, TZuvoTipoOcorrencia tipo);
+// The description of a code, empty where no row has it: the words of a code that shares its kind
+// with another (20 and 46 in CNAB 240).
+std::u16string DescricaoDoCodigo(bool c240, int codigo);
 // A remittance instruction code read back; toRemessaRegistrar where no row has it.
 TZuvoTipoOcorrencia TipoOcorrenciaRemessa(int codigo);
 

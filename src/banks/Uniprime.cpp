@@ -97,7 +97,8 @@ constexpr CodigoTexto kDescricao400[] = {
 };
 
 // Code 20 reads as the protest cancelled, like 46, which is the code that kind answers: the row
-// of 46 comes first.
+// of 46 comes first. 48 confirms the instruction: the remittance's kind of it, which the table
+// gave, would make the return a remittance's instruction.
 constexpr CodigoTipo kRetorno240[] = {
     {2, toRetornoRegistroConfirmado},
     {3, toRetornoRegistroRecusado},
@@ -138,7 +139,7 @@ constexpr CodigoTipo kRetorno240[] = {
     {46, toRetornoRecebimentoInstrucaoSustarProtesto},
     {20, toRetornoRecebimentoInstrucaoSustarProtesto},
     {47, toRetornoProtestoImediatoFalencia},
-    {48, toRemessaTransferenciaCarteira},
+    {48, toRetornoConfInstrucaoTransferenciaCarteiraModalidadeCobranca},
     {49, toRetornoTipoCobrancaAlterado},
     {50, toRetornoChequePendenteCompensacao},
     {51, toRetornoTituloDDAReconhecidoPagador},

@@ -271,6 +271,10 @@ std::u16string TZuvoUniprimeNortePR::TipoOcorrenciaToDescricao(TZuvoTipoOcorrenc
   return ocorrenciasbradesco::Descricao(C240(*this), TipoOcorrencia);
 }
 
+std::u16string TZuvoUniprimeNortePR::DescricaoDoCodigo(int codigo) {
+  return ocorrenciasbradesco::DescricaoDoCodigo(C240(*this), codigo);
+}
+
 std::u16string TZuvoUniprimeNortePR::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) {
   return DescricaoMotivoUniprimeNortePR(TipoOcorrencia, CodMotivo);
 }

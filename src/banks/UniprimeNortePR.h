@@ -37,6 +37,8 @@ class TZuvoUniprimeNortePR : public TZuvoBancoClass {
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
   TZuvoTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
+  // The family's words for a code that shares its kind with another (20 and 46 in CNAB 240).
+  std::u16string DescricaoDoCodigo(int codigo) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
 
   // --- Instructions after registration ---------------------------------------------------------

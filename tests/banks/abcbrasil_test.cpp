@@ -539,8 +539,9 @@ TEST_F(ExportsABC, Cnab240ReturnThroughTheExports) {
   EXPECT_EQ(Titulo(1).DescricaoMotivoRejeicaoComando().Text(),
             u"\r\nNOSSO NÚMERO INVÁLIDO/DV INVÁLIDO\r\nTÍTULO PAGO OU BAIXADO OU PROTESTADO\r\n");
 
-  // The write-off by the agency keeps the bank's code and reads with the bank's words.
+  // The write-off as instructed keeps its kind, its code and the bank's words.
   const auto baixado = Dados(2);
+  EXPECT_EQ(Titulo(2).OcorrenciaOriginal().Tipo(), toRetornoBaixadoInstAgencia);
   EXPECT_EQ(baixado[10], u"0");
   EXPECT_EQ(baixado[11], u"10-Tít.Baix.Conf.Instrução");
   EXPECT_EQ(baixado[12], u"10");
@@ -650,8 +651,10 @@ TEST_F(ExportsABC, OccurrenceCodesRowByRow) {
       {51, toRetornoOutrasOcorrencias, toRetornoTituloDDAReconhecidoPagador},
       {52, toRetornoOutrasOcorrencias, toRetornoTituloDDANaoReconhecidoPagador},
       {53, toRetornoTituloDDARecusadoCIP, toRetornoTituloDDARecusadoCIP},
-      {94, toRemessaAlterarVencSustarProtesto, toRemessaAlterarVencSustarProtesto},
-      {96, toRemessaAlterarSeuNumero, toRemessaAlterarSeuNumero},
+      // The table names the instructions confirmed; a title read is an answer, never an
+      // instruction to send.
+      {94, toRetornoRecebimentoInstrucaoAlterarVencimento, toRetornoRecebimentoInstrucaoAlterarVencimento},
+      {96, toRetornoAlteracaoSeuNumero, toRetornoAlteracaoSeuNumero},
       {98, toRetornoConfirmacaoAlteracaoJurosMora, toRetornoConfirmacaoAlteracaoJurosMora},
       {0, toRetornoOutrasOcorrencias, toRetornoOutrasOcorrencias},
       {18, toRetornoOutrasOcorrencias, toRetornoOutrasOcorrencias},
@@ -663,7 +666,8 @@ TEST_F(ExportsABC, OccurrenceCodesRowByRow) {
     EXPECT_EQ(b.CodOcorrenciaToTipo(l.codigo), l.c400) << l.codigo;
   }
 
-  // The way back, with its description. Kinds answer their own code in each family.
+  // The way back, with its description. Kinds answer their own code in each family; every kind a
+  // code reads as has one, so a title read keeps its kind and words.
   struct Volta {
     TZuvoTipoOcorrencia tipo;
     const char16_t *c240, *c400;
@@ -686,7 +690,7 @@ TEST_F(ExportsABC, OccurrenceCodesRowByRow) {
       {toRetornoRecebimentoInstrucaoProtestar, u"19", u"25"},
       {toRetornoRecebimentoInstrucaoSustarProtesto, u"20", u"26"},
       {toRetornoEntradaEmCartorio, u"23", u"23"},
-      {toRetornoRetiradoDeCartorio, u"24", nullptr},
+      {toRetornoRetiradoDeCartorio, u"24", u"22"},
       {toRetornoCustasCartorio, nullptr, u"24"},
       {toRetornoBaixaPorProtesto, u"25", nullptr},
       {toRetornoInstrucaoRejeitada, u"26", nullptr},
@@ -695,16 +699,16 @@ TEST_F(ExportsABC, OccurrenceCodesRowByRow) {
       {toRetornoOcorrenciasDoSacado, u"29", u"29"},
       {toRetornoAlteracaoDadosRejeitados, u"30", u"30"},
       {toRetornoTituloDDARecusadoCIP, u"53", u"53"},
-      {toRemessaAlterarVencSustarProtesto, u"94", u"94"},
-      {toRemessaAlterarSeuNumero, u"96", u"96"},
+      {toRetornoRecebimentoInstrucaoAlterarVencimento, u"94", u"94"},
+      {toRetornoAlteracaoSeuNumero, u"96", u"96"},
       {toRetornoConfirmacaoAlteracaoJurosMora, u"98", u"98"},
-      {toRetornoBaixadoInstAgencia, nullptr, nullptr},
-      {toRetornoProtestado, nullptr, nullptr},
-      {toRetornoTituloJaBaixado, nullptr, nullptr},
-      {toRetornoEncaminhadoACartorio, nullptr, nullptr},
+      {toRetornoBaixadoInstAgencia, u"10", u"10"},
+      {toRetornoProtestado, u"15", u"15"},
+      {toRetornoTituloJaBaixado, u"16", u"16"},
+      {toRetornoEncaminhadoACartorio, u"21", u"21"},
+      {toRetornoTituloDDAReconhecidoPagador, u"35", u"51"},
+      {toRetornoTituloDDANaoReconhecidoPagador, u"36", u"52"},
       {toRetornoOutrasOcorrencias, nullptr, nullptr},
-      {toRetornoTituloDDAReconhecidoPagador, nullptr, nullptr},
-      {toRetornoTituloDDANaoReconhecidoPagador, nullptr, nullptr},
   };
   const std::u16string recusa = u"Tipo de Ocorrência de Retorno não suportada!";
   for (const Volta& v : volta) {
@@ -764,12 +768,22 @@ TEST_F(ExportsABC, DescriptionsRowByRow) {
       {toRetornoOcorrenciasDoSacado, TZuvoLayoutRemessa::c240, u"29-Ocorrências do Sacado"},
       {toRetornoAlteracaoDadosRejeitados, TZuvoLayoutRemessa::c240, u"30-Alteração de Dados Rejeitada"},
       {toRetornoTituloDDARecusadoCIP, TZuvoLayoutRemessa::c240, u"53-Título DDA recusado pela CIP"},
-      {toRemessaAlterarVencSustarProtesto, TZuvoLayoutRemessa::c240,
+      {toRetornoRecebimentoInstrucaoAlterarVencimento, TZuvoLayoutRemessa::c240,
        u"94-Confirma Recebimento de Instrução de Sustar e Alterar Vencimento"},
-      {toRemessaAlterarSeuNumero, TZuvoLayoutRemessa::c240,
+      {toRetornoAlteracaoSeuNumero, TZuvoLayoutRemessa::c240,
        u"96-Confirma Recebimento de Instrução de Alteração do ‘Seu Número’"},
       {toRetornoConfirmacaoAlteracaoJurosMora, TZuvoLayoutRemessa::c240,
        u"98-Confirma Recebimento de Instrução de Alteração de Mora"},
+      // The codes the table reads as kinds it gives no words, worded as Santander's table, whose
+      // shape the bank's files follow, and the DDA codes.
+      {toRetornoBaixadoInstAgencia, TZuvoLayoutRemessa::c240, u"10-Tít.Baix.Conf.Instrução"},
+      {toRetornoProtestado, TZuvoLayoutRemessa::c240, u"15-Confirmação de Protesto"},
+      {toRetornoTituloJaBaixado, TZuvoLayoutRemessa::c240, u"16-Tít.Já Baixado/Liquidado"},
+      {toRetornoEncaminhadoACartorio, TZuvoLayoutRemessa::c240, u"21-Tít. Enviado a Cartório"},
+      {toRetornoTituloDDAReconhecidoPagador, TZuvoLayoutRemessa::c240, u"35-Título DDA Reconhecido pelo Pagador"},
+      {toRetornoTituloDDANaoReconhecidoPagador, TZuvoLayoutRemessa::c240,
+       u"36-Título DDA Não Reconhecido pelo Pagador"},
+      {toRetornoRetiradoDeCartorio, TZuvoLayoutRemessa::c400, u"22-Tít. Retirado de Cartório"},
       // The family chooses the code, and the code its text in that family: the CNAB 400 files give
       // 17, 24, 25 and 26 the meanings of Santander's table, whose shape they follow.
       {toRetornoRecebimentoInstrucaoProtestar, TZuvoLayoutRemessa::c400, u"25-Protestar Título"},

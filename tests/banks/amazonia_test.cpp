@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "banks/BancoAmazonia.h"
-#include "banks/BancoCredisis.h"
 #include "banks/inter_cenario.h"
 #include "banks/tabela_instrucoes.h"
 #include "banks/recusa_dado.h"
@@ -703,6 +702,21 @@ TEST_F(ExportsAmazonia, Cnab400ReturnShortAgreement) {
   EXPECT_EQ(Amazonia().TamanhoMaximoNossoNum(), 16);
 }
 
+// "03-Comando recusado" reads as the refused command, whose reasons the bank's table lists: the
+// reason at 81-82 reaches the title with its words, where the refused entry it was read as had none.
+TEST_F(ExportsAmazonia, Cnab400RefusedCommandReadsItsReason) {
+  Convenio("123456");
+  opcoes.LeCedenteRetorno = "True";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  const std::u16string d = Detalhe400(u"1", u"01", u"03").Em(63, u"00000012345").Em(81, u"23");
+  ASSERT_EQ(LerRetorno(Grava("r03.ret", {Cabecalho400(), d, Linha(400).Em(1, u"9")})), u"OK|1");
+  EXPECT_EQ(Titulo(0).OcorrenciaOriginal().Tipo(), toRetornoComandoRecusado);
+  EXPECT_EQ(Titulo(0).MotivoRejeicaoComando().Text(), u"23\r\n");
+  EXPECT_EQ(Titulo(0).DescricaoMotivoRejeicaoComando().Text(), u"23-Faixa nosso número excedida\r\n");
+  EXPECT_EQ(Dados(0)[11], u"03-Comando recusado");
+  EXPECT_EQ(Dados(0)[12], u"03");
+}
+
 TEST_F(ExportsAmazonia, Cnab400ReturnLongAgreement) {
   Convenio("7654321");
   opcoes.LeCedenteRetorno = "True";
@@ -748,13 +762,15 @@ TEST_F(ExportsAmazonia, CodeToKindRowByRow) {
     TZuvoTipoOcorrencia c240, c400;
   } tabela[] = {
       {2, toRetornoRegistroConfirmado, toRetornoRegistroConfirmado},
-      {3, toRetornoRegistroRecusado, toRetornoRegistroRecusado},
+      // "03-Comando recusado" of CNAB 400 is the refused command, whose reasons the table lists.
+      {3, toRetornoRegistroRecusado, toRetornoComandoRecusado},
       {4, toRetornoTransferenciaCarteiraEntrada, toRetornoOutrasOcorrencias},
       {5, toRetornoTransferenciaCarteiraBaixa, toRetornoLiquidadoSemRegistro},
       {6, toRetornoLiquidado, toRetornoLiquidado},
       {7, toRetornoOutrasOcorrencias, toRetornoLiquidadoPorConta},
       {8, toRetornoOutrasOcorrencias, toRetornoLiquidadoSaldoRestante},
-      {9, toRetornoBaixaAutomatica, toRetornoOutrasOcorrencias},
+      // "09-Baixa de Título", which the CNAB 400 table describes, is a write-off.
+      {9, toRetornoBaixaAutomatica, toRetornoBaixado},
       {10, toRetornoOutrasOcorrencias, toRetornoBaixaSolicitada},
       {11, toRetornoTituloEmSer, toRetornoTituloEmSer},
       {12, toRetornoAbatimentoConcedido, toRetornoAbatimentoConcedido},
@@ -779,8 +795,9 @@ TEST_F(ExportsAmazonia, CodeToKindRowByRow) {
       {32, toRetornoOutrasOcorrencias, toRetornoDescontoCancelado},
       {33, toRetornoOutrasOcorrencias, toRetornoDescontoRetificado},
       {34, toRetornoOutrasOcorrencias, toRetornoAlterarDataDesconto},
-      {35, toRetornoOutrasOcorrencias, toRetornoRecebimentoInstrucaoAlterarJuros},
-      {36, toRetornoOutrasOcorrencias, toRetornoRecebimentoInstrucaoDispensarJuros},
+      // "Cobrar multa" and "Dispensar multa": the fine's, not the interest's.
+      {35, toRetornoOutrasOcorrencias, toRetornoConfirmacaoPedidoCobrancaMulta},
+      {36, toRetornoOutrasOcorrencias, toRetornoConfirmacaoPedidoDispensaMulta},
       {37, toRetornoOutrasOcorrencias, toRetornoDispensarIndexador},
       {38, toRetornoOutrasOcorrencias, toRetornoDispensarPrazoLimiteRecebimento},
       {39, toRetornoOutrasOcorrencias, toRetornoAlterarPrazoLimiteRecebimento},
@@ -789,7 +806,8 @@ TEST_F(ExportsAmazonia, CodeToKindRowByRow) {
       {50, toRetornoChequePendenteCompensacao, toRetornoOutrasOcorrencias},
       {72, toRetornoOutrasOcorrencias, toRetornoTipoCobrancaAlterado},
       {96, toRetornoOutrasOcorrencias, toRetornoDespesasProtesto},
-      {97, toRetornoOutrasOcorrencias, toRetornoProtestoSustado},
+      // "Despesas de Sustação de Protesto": the costs, not the stay of the protest (24).
+      {97, toRetornoOutrasOcorrencias, toRetornoDespesasSustacaoProtesto},
       {98, toRetornoOutrasOcorrencias, toRetornoDebitoCustasAntecipadas},
       {1, toRetornoOutrasOcorrencias, toRetornoOutrasOcorrencias},
       {18, toRetornoOutrasOcorrencias, toRetornoOutrasOcorrencias},
@@ -803,19 +821,80 @@ TEST_F(ExportsAmazonia, CodeToKindRowByRow) {
   }
 }
 
-// The way back and the descriptions are CrediSIS's, row for row; that table is typed in the
-// CrediSIS tests. Here: every kind answers as there, and a few rows typed again.
-TEST_F(ExportsAmazonia, KindToCodeAndDescriptionAreCrediSIS) {
+// The way back, row by row: the table the layout shares with CrediSIS (kept as its own copy), and
+// the kinds only this layout reads answering their own codes; any other kind answers 02. The
+// descriptions follow the code, a few rows typed here (the contract of the bank's answers holds
+// every code's words).
+TEST_F(ExportsAmazonia, KindToCodeAndDescription) {
+  struct Linha {
+    TZuvoTipoOcorrencia tipo;
+    int c240, c400;
+  } tabela[] = {
+      {toRetornoAlteracaoDadosRejeitados, 30, 2},
+      {toRetornoAlteracaoUsoCedente, 27, 2},
+      {toRetornoBaixaAutomatica, 9, 2},
+      {toRetornoBaixadoFrancoPagamento, 15, 2},
+      {toRetornoBaixaPorProtesto, 25, 2},
+      {toRetornoChequePendenteCompensacao, 50, 46},
+      {toRetornoDebitoTarifas, 28, 2},
+      {toRetornoInstrucaoRejeitada, 26, 2},
+      {toRetornoLiquidadoSemRegistro, 17, 5},
+      {toRetornoOcorrenciasDoSacado, 29, 2},
+      {toRetornoRecebimentoInstrucaoSustarProtesto, 20, 2},
+      {toRetornoRetiradoDeCartorio, 24, 2},
+      {toRetornoTransferenciaCarteiraBaixa, 5, 2},
+      {toRetornoTransferenciaCarteiraEntrada, 4, 2},
+      {toRetornoAlterarDataDesconto, 2, 34},
+      {toRetornoAlterarPrazoLimiteRecebimento, 2, 39},
+      {toRetornoBaixaSolicitada, 2, 10},
+      {toRetornoConfirmacaoAlteracaoJurosMora, 2, 16},
+      {toRetornoDebitoCustasAntecipadas, 2, 98},
+      {toRetornoDebitoEmConta, 2, 20},
+      {toRetornoDescontoCancelado, 2, 32},
+      {toRetornoDescontoConcedido, 2, 31},
+      {toRetornoDescontoRetificado, 2, 33},
+      {toRetornoDespesasProtesto, 2, 96},
+      {toRetornoDespesasSustacaoProtesto, 2, 97},
+      {toRetornoDispensarIndexador, 2, 37},
+      {toRetornoDispensarPrazoLimiteRecebimento, 2, 38},
+      {toRetornoEnderecoSacadoAlterado, 2, 22},
+      {toRetornoJurosDispensados, 2, 25},
+      {toRetornoLiquidadoEmCartorio, 2, 15},
+      // Both answer 08; none answers 07.
+      {toRetornoLiquidadoPorConta, 2, 8},
+      {toRetornoLiquidadoSaldoRestante, 2, 8},
+      {toRetornoManutencaoTituloVencido, 2, 28},
+      {toRetornoNomeSacadoAlterado, 2, 21},
+      {toRetornoProtestoSustado, 2, 24},
+      {toRetornoRecebimentoInstrucaoAlterarJuros, 2, 35},
+      {toRetornoRecebimentoInstrucaoDispensarJuros, 2, 36},
+      {toRetornoTipoCobrancaAlterado, 2, 72},
+      {toRetornoComandoRecusado, 2, 3},
+      {toRetornoBaixado, 2, 9},
+      {toRetornoConfirmacaoPedidoCobrancaMulta, 2, 35},
+      {toRetornoConfirmacaoPedidoDispensaMulta, 2, 36},
+      {toRetornoAbatimentoCancelado, 13, 13},
+      {toRetornoAbatimentoConcedido, 12, 12},
+      {toRetornoChequeDevolvido, 44, 44},
+      {toRetornoEntradaEmCartorio, 23, 23},
+      {toRetornoLiquidado, 6, 6},
+      {toRetornoRecebimentoInstrucaoProtestar, 19, 19},
+      {toRetornoRegistroRecusado, 3, 3},
+      {toRetornoTituloEmSer, 11, 11},
+      {toRetornoVencimentoAlterado, 14, 14},
+  };
   for (const auto familia : {TZuvoLayoutRemessa::c240, TZuvoLayoutRemessa::c400}) {
     Familia(familia);
     const bool c240 = familia == TZuvoLayoutRemessa::c240;
     for (int i = 0; i < 500; ++i) {
       const auto tipo = static_cast<TZuvoTipoOcorrencia>(i);
       if (EnumName(tipo).empty()) continue;
-      const std::u16string codigo = credisis::CodigoOcorrencia(c240, tipo);
-      ASSERT_EQ(Amazonia().TipoOcorrenciaToCod(tipo), codigo) << ToUtf8(EnumName(tipo));
-      ASSERT_EQ(Amazonia().TipoOcorrenciaToDescricao(tipo),
-                credisis::DescricaoOcorrencia(c240, static_cast<int>(StrToInt64Def(codigo, 0))));
+      int codigo = 2;
+      for (const Linha& l : tabela)
+        if (l.tipo == tipo) codigo = c240 ? l.c240 : l.c400;
+      ASSERT_EQ(Amazonia().TipoOcorrenciaToCod(tipo), IntToStrZero(codigo, 2)) << ToUtf8(EnumName(tipo));
+      ASSERT_EQ(Amazonia().TipoOcorrenciaToDescricao(tipo), Amazonia().DescricaoDoCodigo(codigo))
+          << ToUtf8(EnumName(tipo));
     }
   }
   const struct {
@@ -828,6 +907,8 @@ TEST_F(ExportsAmazonia, KindToCodeAndDescriptionAreCrediSIS) {
       {TZuvoLayoutRemessa::c400, toRetornoLiquidadoPorConta, u"08", u"08-Liquidação por Saldo"},
       {TZuvoLayoutRemessa::c400, toRetornoDespesasSustacaoProtesto, u"97", u"97-Despesas de Sustação de Protesto"},
       {TZuvoLayoutRemessa::c400, toRetornoBaixaAutomatica, u"02", u"02-Confirmação de Entrada de Título"},
+      {TZuvoLayoutRemessa::c400, toRetornoConfirmacaoPedidoCobrancaMulta, u"35", u"35-Cobrar multa"},
+      {TZuvoLayoutRemessa::c400, toRetornoComandoRecusado, u"03", u"03-Comando recusado"},
   };
   for (const auto& l : linhas) {
     Familia(l.familia);

@@ -601,7 +601,8 @@ TEST_F(ExportsBanese, OccurrenceTableFollowsTheRemittanceFamily) {
       {22, toRetornoSegundaViaInstrumentoProtestoCartorio,
        u"22-Segunda Via de Instrumento de Protesto Emitida pelo Cartório"},
       {23, toRetornoEncaminhadoACartorio, u"23-Remessa a Cartório"},
-      {24, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, u"24-Retirada de Cartório e Manutenção em Carteira"},
+      // The title leaves the notary and stays in the wallet: nothing is refused.
+      {24, toRetornoRetiradoDeCartorio, u"24-Retirada de Cartório e Manutenção em Carteira"},
       {25, toRetornoBaixaPorProtesto, u"25-Protestado e Baixado"},
       {26, toRetornoInstrucaoRejeitada, u"26-Instrução Rejeitada"},
       {27, toRetornoDadosAlterados, u"27-Confirmação do Pedido de Alteração Outros Dados"},
@@ -613,7 +614,8 @@ TEST_F(ExportsBanese, OccurrenceTableFollowsTheRemittanceFamily) {
       {51, toRetornoTituloDDAReconhecidoPagador, u"51-Título DDA Reconhecido pelo Sacado"},
       {52, toRetornoTituloDDANaoReconhecidoPagador, u"52-Título DDA Não Reconhecido pelo Sacado"},
       {53, toRetornoTituloDDARecusadoCIP, u"53-Título DDA Recusado pela CIP"},
-      {98, toRetornoProtestado, u"98-Instrução de Protesto Processada"},
+      // The protest instruction carried out, not yet the notary's protest.
+      {98, toRetornoConfInstrucaoProtesto, u"98-Instrução de Protesto Processada"},
       {99, toRetornoRemessaRejeitada, u"99-Remessa Rejeitada"},
   };
   // The four the bank has only in its CNAB 240 files.
@@ -657,6 +659,9 @@ TEST_F(ExportsBanese, ReasonsAreTheBanestesTextsWithinTheBanksRanges) {
   } grupos[] = {
       {toRetornoRegistroRecusado, u'A', 1, 68},
       {toRetornoEntradaRejeitadaCarne, u'A', 1, 68},
+      // The refused instruction and change of data carry the entry's reasons.
+      {toRetornoInstrucaoRejeitada, u'A', 1, 68},
+      {toRetornoAlteracaoDadosRejeitados, u'A', 1, 68},
       {toRetornoBaixado, u'B', 9, 15},
       {toRetornoLiquidado, u'B', 1, 8},
       {toRetornoTarifaOcorrencias, u'C', 1, 20},
@@ -679,7 +684,7 @@ TEST_F(ExportsBanese, ReasonsAreTheBanestesTextsWithinTheBanksRanges) {
   EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 68), u"DEBITO AUTOMATICO AGENDADO");
   EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoTarifaOcorrencias, 7), u"TARIFA DE ENVIO DE DUPLICATA AO SACADO");
   for (const TZuvoTipoOcorrencia tipo : {toRetornoRegistroConfirmado, toRetornoLiquidadoAposBaixaOuNaoRegistro,
-                                         toRetornoDebitoTarifas, toRetornoOutrasOcorrencias, toRetornoInstrucaoRejeitada})
+                                         toRetornoDebitoTarifas, toRetornoOutrasOcorrencias, toRetornoRemessaRejeitada})
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(tipo, 3), u"");
 }
 

@@ -333,7 +333,7 @@ TEST_F(BanestesExports, Cnab400ReturnThroughTheExport) {
   const auto recusado = Dados(1);
   EXPECT_EQ(recusado[1], u"00000007");
   EXPECT_EQ(recusado[10], u"0");
-  EXPECT_EQ(recusado[11], u"03-Entrada Rejeitada");
+  EXPECT_EQ(recusado[11], u"03-Entrada rejeitada");
   EXPECT_EQ(recusado[12], u"03");
 }
 

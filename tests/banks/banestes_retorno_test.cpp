@@ -107,7 +107,7 @@ TEST_F(BanestesRetorno, Cnab240EveryFieldOfTheSegments) {
   EXPECT_EQ(outra.EspecieDoc(), u"BDP");
 
   TZuvoTitulo& confirmado = boleto.ListadeBoletos()[2];
-  EXPECT_EQ(confirmado.OcorrenciaOriginal().Descricao(), u"02-Entrada Confirmada");
+  EXPECT_EQ(confirmado.OcorrenciaOriginal().Descricao(), u"02-Entrada confirmada");
   EXPECT_EQ(confirmado.Sacado().Pessoa(), TZuvoPessoa::pOutras);
   EXPECT_EQ(confirmado.Sacado().CNPJCPF(), u"12345678901234");
   EXPECT_EQ(confirmado.EspecieDoc(), u"");

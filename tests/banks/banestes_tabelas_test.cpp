@@ -15,55 +15,86 @@ namespace {
 using enum TZuvoTipoOcorrencia;
 using enum TZuvoLayoutRemessa;
 
+// Each code with its kind, and its words in each family's manual (CNAB 240 Anexo XXVII, CNAB 400
+// Anexo XIII); nullptr where that family's table lacks the code.
 struct Ocorrencia {
   int codigo;
   TZuvoTipoOcorrencia tipo;
-  const char16_t* descricao;
+  const char16_t* descricao240;
+  const char16_t* descricao400;
 };
 
 const Ocorrencia kOcorrencias[] = {
-    {2, toRetornoRegistroConfirmado, u"02-Entrada Confirmada"},
-    {3, toRetornoRegistroRecusado, u"03-Entrada Rejeitada"},
-    {4, toRetornoTransferenciaCarteiraEntrada, u"04-Transferência de Carteira - Entrada"},
-    {5, toRetornoTransferenciaCarteiraBaixa, u"05-Transferencia Carteira - Baixa"},
-    {6, toRetornoLiquidado, u"06-Liquidação"},
-    {7, toRetornoRecebimentoInstrucaoConcederDesconto, u"07-Confirmação do Recebimento da Instrução de Desconto"},
-    {8, toRetornoRecebimentoInstrucaoCancelarDesconto, u"08-Confirmação do Recebimento do Cancelamento do Desconto"},
-    {9, toRetornoBaixado, u"09-Baixa"},
-    {11, toRetornoTituloEmSer, u"11-Título em Carteira(Em Ser)"},
-    {12, toRetornoAbatimentoConcedido, u"12-Confirmação do Recebimento de Instruções de Abatimento"},
-    {13, toRetornoAbatimentoCancelado, u"13-Confirmação do Recebimento de Instrução de Cancelamento de Abatimento"},
-    {14, toRetornoVencimentoAlterado, u"14-Confirmação do Recebimento de Instrução de Alteração de Vencimento"},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro, u"17-Liquidação após Baixa ou Liquidação de Título não Registrado"},
-    {19, toRetornoRecebimentoInstrucaoProtestar, u"19-Confirmação de Recebimento de Instrução de Protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto, u"20-Confirmação de Recebimento de Instrução de Sustação/Cancelamento de Protesto"},
-    {21, toRetornoSegundaViaInstrumentoProtesto, u"21-Solicitação de Segunda Via de Instrumento de Protesto"},
-    {22, toRetornoSegundaViaInstrumentoProtestoCartorio, u"22-Segunda Via de Instrumento de Protesto Emitida pelo Cartório"},
-    {23, toRetornoEncaminhadoACartorio, u"23-Remessa a Cartório"},
-    {24, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, u"24-Retirada de Cartório e Manutenção em Carteira"},
-    {25, toRetornoBaixaPorProtesto, u"25-Protestado e Baixado"},
-    {26, toRetornoInstrucaoRejeitada, u"26-Instrução Rejeitada"},
-    {27, toRetornoDadosAlterados, u"27-Confirmação do Pedido de Alteração Outros Dados"},
-    {28, toRetornoDebitoTarifas, u"28-Débito de Tarifas/Custas"},
-    {29, toRetornoOcorrenciasDoSacado, u"29-Ocorrência do Sacado"},
-    {30, toRetornoAlteracaoDadosRejeitados, u"30-Alteração de Outros Dados Rejeitada"},
-    {33, toRetornoAcertoDadosRateioCredito, u"33-Confirmação da Alteração dos Dados do Rateio de Crédito"},
-    {34, toRetornoCancelamentoDadosRateio, u"34-Confirmação do Cancelamento dos Dados do Rateio de Crédito"},
-    {35, toRetornoDesagendamentoDebitoAutomatico, u"35-Confirmação do Cancelamento do Débito Automático Agendado"},
-    {40, toRetornoAlteracaoSeuNumero, u"40-Confirmação da Alteração do Número do Título Dado pelo Cedente"},
-    {42, toRetornoRecebimentoInstrucaoAlterarDados, u"42-Confirmação da Alteração dos Dados do Sacado"},
-    {43, toRetornoAlterarSacadorAvalista, u"43-Confirmação da Alteração dos Dados do Sacador Avalista"},
-    {51, toRetornoTituloDDAReconhecidoPagador, u"51-Título DDA Reconhecido pelo Sacado"},
-    {52, toRetornoTituloDDANaoReconhecidoPagador, u"52-Título DDA Não Reconhecido pelo Sacado"},
-    {53, toRetornoTituloDDARecusadoCIP, u"53-Título DDA Recusado pela CIP"},
-    {98, toRetornoProtestado, u"98-Instrução de Protesto Processada"},
-    {99, toRetornoRemessaRejeitada, u"99-Remessa Rejeitada"},
+    {2, toRetornoRegistroConfirmado, u"02-Entrada confirmada", u"02-Entrada confirmada"},
+    {3, toRetornoRegistroRecusado, u"03-Entrada rejeitada", u"03-Entrada rejeitada"},
+    {4, toRetornoTransferenciaCarteiraEntrada, u"04-Transferência de carteira/entrada",
+     u"04-Transferência de Carteira - entrada"},
+    {5, toRetornoTransferenciaCarteiraBaixa, u"05-Transferência de carteira/baixa",
+     u"05-Transferência de Carteira - baixa"},
+    {6, toRetornoLiquidado, u"06-Liquidação", u"06-Liquidação"},
+    {7, toRetornoRecebimentoInstrucaoConcederDesconto, u"07-Confirmação do recebimento da instrução de desconto",
+     u"07-Confirmação do recebimento da instrução de desconto"},
+    {8, toRetornoRecebimentoInstrucaoCancelarDesconto, u"08-Confirmação do recebimento do cancelamento do desconto",
+     u"08-Confirmação do recebimento do cancelamento do desconto"},
+    {9, toRetornoBaixado, u"09-Baixa", u"09-Baixa"},
+    {11, toRetornoTituloEmSer, u"11-Títulos em carteira (Em ser)", u"11-Título em carteira (Em Ser)"},
+    {12, toRetornoAbatimentoConcedido, u"12-Confirmação recebimento instrução de abatimento",
+     u"12-Confirmação do recebimento de instruções de abatimento"},
+    {13, toRetornoAbatimentoCancelado, u"13-Confirmação recebimento instrução de cancelamento abatimento",
+     u"13-Confirmação do recebimento de instrução de cancelamento de abatimento"},
+    {14, toRetornoVencimentoAlterado, u"14-Confirmação recebimento instrução alteração de vencimento",
+     u"14-Confirmação do recebimento de instrução de alteração de vencimento"},
+    {15, toRetornoBaixadoFrancoPagamento, u"15-Franco de pagamento", nullptr},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro, u"17-Liquidação após a baixa ou liquidação título não registrado",
+     u"17-Liquidação após baixa ou liquidação de título não registrado"},
+    {19, toRetornoRecebimentoInstrucaoProtestar, u"19-Confirmação recebimento instrução de protesto",
+     u"19-Confirmação de recebimento de instrução de protesto"},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
+     u"20-Confirmação recebimento instrução de sustação / cancelamento de protesto",
+     u"20-Confirmação de recebimento de instrução de sustação/cancelamento de protesto"},
+    {21, toRetornoSegundaViaInstrumentoProtesto, u"21-Solicitação de 2ª Via de Instrumento de Protesto",
+     u"21-Solicitação de 2ª via de instrumento de protesto"},
+    {22, toRetornoSegundaViaInstrumentoProtestoCartorio, u"22-2ª Via de Instrumento de Protesto Emitida pelo Cartório",
+     u"22-2ª via de instrumento de protesto emitida pelo cartório"},
+    {23, toRetornoEncaminhadoACartorio, u"23-Remessa a cartório (aponte em cartório)",
+     u"23-Remessa a cartório (Aponte em cartório)"},
+    // Both manuals: the title leaves the notary and stays in the wallet, which refuses nothing.
+    {24, toRetornoRetiradoDeCartorio, u"24-Retirada de cartório e manutenção em carteira",
+     u"24-Retirada de cartório e manutenção em carteira"},
+    {25, toRetornoBaixaPorProtesto, u"25-Protestado e baixado (baixa por ter sido protestado)",
+     u"25-Protestado e baixado (Baixa por ter sido protestado)"},
+    {26, toRetornoInstrucaoRejeitada, u"26-Instrução rejeitada", u"26-Instrução rejeitada"},
+    {27, toRetornoDadosAlterados, u"27-Confirmação do pedido de alteração de outros dados",
+     u"27-Confirmação do pedido de alteração de outros dados"},
+    {28, toRetornoDebitoTarifas, u"28-Débito de tarifas/custas", u"28-Débito de tarifa / custas"},
+    {29, toRetornoOcorrenciasDoSacado, u"29-Ocorrências do sacado", nullptr},
+    {30, toRetornoAlteracaoDadosRejeitados, u"30-Alteração de dados rejeitada",
+     u"30-Alteração de outros dados rejeitada"},
+    {33, toRetornoAcertoDadosRateioCredito, u"33-Confirmação da alteração dos dados do rateio de crédito", nullptr},
+    {34, toRetornoCancelamentoDadosRateio, u"34-Confirmação do cancelamento dos dados do rateio de crédito", nullptr},
+    {35, toRetornoDesagendamentoDebitoAutomatico, u"35-Confirmação do cancelamento do débito automático agendado",
+     nullptr},
+    {40, toRetornoAlteracaoSeuNumero, u"40-Confirmação da Alteração do Número do Título Dado Pelo Cedente",
+     u"40-Confirmação da alteração do número do título dado pelo cedente"},
+    {42, toRetornoRecebimentoInstrucaoAlterarDados, u"42-Confirmação da Alteração dos Dados do Sacado",
+     u"42-Confirmação da alteração dos dados do sacado"},
+    {43, toRetornoAlterarSacadorAvalista, u"43-Confirmação da Alteração dos Dados do Sacador Avalista",
+     u"43-Confirmação da alteração dos dados do sacador avalista"},
+    {51, toRetornoTituloDDAReconhecidoPagador, u"51-Título DDA reconhecido pelo sacado",
+     u"51-Título DDA reconhecido pelo sacado"},
+    {52, toRetornoTituloDDANaoReconhecidoPagador, u"52-Título DDA não reconhecido pelo sacado",
+     u"52-Título DDA não reconhecido pelo sacado"},
+    {53, toRetornoTituloDDARecusadoCIP, u"53-Título DDA recusado pela CIP", u"53-Título DDA recusado pela CIP"},
+    // "Instrução de protesto processada": the instruction carried out, not yet the notary's protest.
+    {98, toRetornoConfInstrucaoProtesto, u"98-Instrução de protesto processada",
+     u"98-Instrução de protesto processada"},
+    {99, toRetornoRemessaRejeitada, u"99-Remessa rejeitada", u"99-Remessa rejeitada"},
 };
 
 using BanestesTabelas = AmbienteBanestes;
 
-// Both ways and nothing more, in either family: every code of 0 to 99 the table does not list
-// reads as another occurrence.
+// Both ways and nothing more, in each family: every code of 0 to 99 the family's table does not
+// list reads as another occurrence.
 TEST_F(BanestesTabelas, ReturnOccurrencesRowByRow) {
   TZuvoBanco& b = boleto.Banco();
   for (TZuvoLayoutRemessa familia : {c240, c400}) {
@@ -72,21 +103,25 @@ TEST_F(BanestesTabelas, ReturnOccurrencesRowByRow) {
       const Ocorrencia* linha = nullptr;
       for (const Ocorrencia& o : kOcorrencias)
         if (o.codigo == codigo) linha = &o;
+      const char16_t* descricao = !linha ? nullptr : familia == c240 ? linha->descricao240 : linha->descricao400;
       const TZuvoTipoOcorrencia tipo = b.CodOcorrenciaToTipo(codigo);
-      if (!linha) {
+      if (!descricao) {
         EXPECT_EQ(tipo, toRetornoOutrasOcorrencias) << codigo;
         continue;
       }
       EXPECT_EQ(tipo, linha->tipo) << codigo;
       EXPECT_EQ(b.TipoOcorrenciaToCod(linha->tipo), IntToStrZero(codigo, 2)) << codigo;
-      EXPECT_EQ(b.TipoOcorrenciaToDescricao(linha->tipo), linha->descricao) << codigo;
+      EXPECT_EQ(b.TipoOcorrenciaToDescricao(linha->tipo), descricao) << codigo;
+    }
+    // A kind the family's table does not list answers code 02 and its description.
+    for (TZuvoTipoOcorrencia tipo : {toRetornoTarifaOcorrencias, toRetornoOutrasOcorrencias, toRemessaRegistrar,
+                                     toRetornoProtestado}) {
+      EXPECT_EQ(b.TipoOcorrenciaToCod(tipo), u"02") << ToUtf8(EnumName(tipo));
+      EXPECT_EQ(b.TipoOcorrenciaToDescricao(tipo), u"02-Entrada confirmada") << ToUtf8(EnumName(tipo));
     }
   }
-  // A kind the table does not list answers code 02 and its description.
-  for (TZuvoTipoOcorrencia tipo : {toRetornoTarifaOcorrencias, toRetornoOutrasOcorrencias, toRemessaRegistrar}) {
-    EXPECT_EQ(b.TipoOcorrenciaToCod(tipo), u"02") << ToUtf8(EnumName(tipo));
-    EXPECT_EQ(b.TipoOcorrenciaToDescricao(tipo), u"02-Entrada Confirmada") << ToUtf8(EnumName(tipo));
-  }
+  boleto.SetLayoutRemessa(c400);
+  EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoOcorrenciasDoSacado), u"02");
 }
 
 struct Motivo {
@@ -243,7 +278,8 @@ TEST_F(BanestesTabelas, ReasonsRowByRowInEachGroup) {
         {20, u"TARIFA EMISSÃO BOLETO EMITIDO PELO BANCO"},
        },
        true},
-      {"file errors", {toRetornoOutrasOcorrencias},
+      // Tabela D, of the remittance refused (99) and of a code the table does not know.
+      {"file errors", {toRetornoRemessaRejeitada, toRetornoOutrasOcorrencias},
        {
         {1, u"REMESSA EM DUPLICIDADE"},
         {2, u"ERRO NA SEQUÊNCIA DO REGISTRO"},

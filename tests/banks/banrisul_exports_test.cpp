@@ -331,7 +331,8 @@ TEST_F(ExportsBanrisul, Cnab240ReturnReadBack) {
   // The export names only a few kinds; the description and code tell this one.
   EXPECT_EQ(transito[10], u"0");
   EXPECT_EQ(transito[11], u"AB – Cobrança a Creditar (em trânsito)*");
-  EXPECT_EQ(transito[12], u"999");
+  // The code as the bank sent it, not a number standing for it.
+  EXPECT_EQ(transito[12], u"AB");
   EXPECT_EQ(transito[13], u"PAGADOR DOIS");
 }
 

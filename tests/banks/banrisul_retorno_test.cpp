@@ -102,10 +102,11 @@ TEST_F(Retorno240Banrisul, EveryFieldOfTheTitlesAndTheBeneficiary) {
   EXPECT_EQ(t.OcorrenciaOriginal().Descricao(), u"06–Liquidação");
   EXPECT_EQ(Motivos(t), u"");
 
-  // "AB": in transit; a company payer's CNPJ from position 135.
+  // "AB": in transit, its code as the bank sent it; a company payer's CNPJ from position 135.
   const TZuvoTitulo& transito = boleto.ListadeBoletos()[1];
   EXPECT_EQ(transito.OcorrenciaOriginal().Tipo(), toRetornoEmTransito);
   EXPECT_EQ(transito.OcorrenciaOriginal().Descricao(), u"AB – Cobrança a Creditar (em trânsito)*");
+  EXPECT_EQ(transito.OcorrenciaOriginal().CodigoBanco(), u"AB");
   EXPECT_EQ(transito.Sacado().Pessoa(), TZuvoPessoa::pJuridica);
   EXPECT_EQ(transito.Sacado().CNPJCPF(), u"11444777000161");
   EXPECT_EQ(transito.NossoNumero(), u"00000016");
@@ -117,13 +118,36 @@ TEST_F(Retorno240Banrisul, EveryFieldOfTheTitlesAndTheBeneficiary) {
   EXPECT_EQ(recusado.Sacado().CNPJCPF(), u"999888777666555");
   EXPECT_EQ(recusado.OcorrenciaOriginal().Descricao(), u"03–Entrada Rejeitada");
   EXPECT_EQ(Motivos(recusado),
-            u"08=08-Nosso Número inválido;16=16-Data de vencimento inválida - Analisar motivos(*);");
+            u"08=08-Nosso Número inválido;16=16-Data de vencimento inválida;");
 
   // A code the bank's table does not know keeps its own code.
   const TZuvoTitulo& outra = boleto.ListadeBoletos()[3];
   EXPECT_EQ(outra.OcorrenciaOriginal().Tipo(), toRetornoOutrasOcorrencias);
   EXPECT_EQ(outra.OcorrenciaOriginal().Descricao(), u"99-Outras Ocorrências");
   EXPECT_EQ(outra.OcorrenciaOriginal().CodigoBanco(), u"99");
+}
+
+// The other codes of letters of 07.3T, each with its kind, its words and its code; AC with the
+// motives of 11.
+TEST_F(Retorno240Banrisul, CodesOfLetters) {
+  LerRetorno({Cabecalho(), Lote(), T(1, u"AA", u"0000000183", u"1"), U(2), T(3, u"AC", u"0000001678", u"1", u"97"),
+              U(4), T(5, u"AD", u"0000001290", u"1"), U(6), Trailers()});
+  ASSERT_EQ(boleto.ListadeBoletos().Count(), 3);
+  const TZuvoOcorrencia& devolucao = boleto.ListadeBoletos()[0].OcorrenciaOriginal();
+  EXPECT_EQ(devolucao.Tipo(), toRetornoBaixadoPorDevolucao);
+  EXPECT_FALSE(devolucao.Liquidacao());
+  EXPECT_EQ(devolucao.Descricao(), u"AA – Devolução, Liquidado Anteriormente (CCB)");
+  EXPECT_EQ(devolucao.CodigoBanco(), u"AA");
+  const TZuvoTitulo& cartorio = boleto.ListadeBoletos()[1];
+  EXPECT_EQ(cartorio.OcorrenciaOriginal().Tipo(), toRetornoEncaminhadoACartorio);
+  EXPECT_EQ(cartorio.OcorrenciaOriginal().Descricao(), u"AC – Situação do Título – Cartório");
+  EXPECT_EQ(cartorio.OcorrenciaOriginal().CodigoBanco(), u"AC");
+  EXPECT_EQ(Motivos(cartorio), u"97=Título em cartório;");
+  // Letters the table does not have keep their code.
+  const TZuvoOcorrencia& outra = boleto.ListadeBoletos()[2].OcorrenciaOriginal();
+  EXPECT_EQ(outra.Tipo(), toRetornoOutrasOcorrencias);
+  EXPECT_EQ(outra.Descricao(), u"AD-Outras Ocorrências");
+  EXPECT_EQ(outra.CodigoBanco(), u"AD");
 }
 
 TEST_F(Retorno240Banrisul, TitlesToTheLastLineWithOrWithoutTrailersOrSegmentU) {
@@ -204,7 +228,7 @@ class Retorno400Banrisul : public AmbienteBanrisul {
 TEST_F(Retorno400Banrisul, EveryFieldOfTheTitles) {
   LerRetorno({Cabecalho(), Detalhe(1, u"06", u"0000000183", u"01"),
               Linha(400).Em(1, Detalhe(2, u"03", u"0000001678", u"01  48")).Em(147, u"000000").Em(296, u"000000"),
-              Detalhe(3, u"16", u"0000001290", u"A4"), Detalhe(4, u"99", u"0000001290"), Trailer()});
+              Detalhe(3, u"16", u"0000001290", u"A445"), Detalhe(4, u"99", u"0000001290"), Trailer()});
 
   ASSERT_EQ(boleto.ListadeBoletos().Count(), 4);
   EXPECT_EQ(boleto.LayoutRemessa(), TZuvoLayoutRemessa::c400);
@@ -241,7 +265,8 @@ TEST_F(Retorno400Banrisul, EveryFieldOfTheTitles) {
 
   const TZuvoTitulo& alterado = boleto.ListadeBoletos()[2];
   EXPECT_EQ(alterado.OcorrenciaOriginal().Tipo(), toRetornoDadosAlterados);
-  EXPECT_EQ(Motivos(alterado), u"A4=00 - Outros Motivos;");
+  // The motives of 03 go with 16 and 18 too.
+  EXPECT_EQ(Motivos(alterado), u"A4=00 - Outros Motivos;45=45-Nome do Pagador inválido ou alteração do Pagador não permitida;");
 
   const TZuvoTitulo& outra = boleto.ListadeBoletos()[3];
   EXPECT_EQ(outra.OcorrenciaOriginal().Descricao(), u"99-Outras Ocorrências");

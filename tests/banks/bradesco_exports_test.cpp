@@ -263,7 +263,7 @@ TEST_F(BradescoExports, RetornoCnab400) {
   EXPECT_EQ(d[4], u"100");
   EXPECT_EQ(Col(d[5], 6, 19), Fator(2024y / March / 10) + u"0000010000");
   EXPECT_EQ(d[10], u"toRetornoLiquidado");
-  EXPECT_EQ(d[11], u"06-Liquidação Normal");
+  EXPECT_EQ(d[11], u"06-Liquidação normal");
   EXPECT_EQ(d[12], u"06");
   EXPECT_EQ(d[15], u"18/03/2024");
 
@@ -272,7 +272,7 @@ TEST_F(BradescoExports, RetornoCnab400) {
   EXPECT_EQ(d[3], u"250,5");
   EXPECT_EQ(d[4], u"0");
   EXPECT_EQ(Col(d[5], 6, 19), Fator(2024y / March / 20) + u"0000025050");
-  EXPECT_EQ(d[11], u"25-Confirmação Recebimento Instrução de Protesto Falimentar");
+  EXPECT_EQ(d[11], u"25-Confirmação Receb.Inst.de Protesto Falimentar");
   EXPECT_EQ(d[12], u"25");
 }
 
@@ -322,7 +322,7 @@ TEST_F(BradescoExports, RetornoCnab240) {
   d = Dados(1);
   EXPECT_EQ(d[1], u"00000000123");
   EXPECT_EQ(d[3], u"250,5");
-  EXPECT_EQ(d[11], u"25-Protestado e Baixado");
+  EXPECT_EQ(d[11], u"25-Protestado e Baixado (Baixa por Ter Sido Protestado)");
   EXPECT_EQ(d[12], u"25");
 }
 
@@ -377,7 +377,7 @@ TEST_F(BradescoExports, RetornoComPixVazioCodigoDesconhecidoESemTrailer) {
   d = Dados(2);
   EXPECT_EQ(d[1], u"00000000124");
   EXPECT_EQ(d[4], u"7,77");
-  EXPECT_EQ(d[11], u"06-Liquidação Normal");
+  EXPECT_EQ(d[11], u"06-Liquidação normal");
 }
 
 // With the beneficiary read from the file, a document that fails its check (the anonymised copies

@@ -109,20 +109,20 @@ TEST(BradescoRetorno400, DetalhesViramTitulosComOcorrenciaEMotivos) {
   EXPECT_EQ(pago.ValorDespesaCobranca(), Currency::FromCents(190));
   EXPECT_EQ(pago.OcorrenciaOriginal().Tipo(), toRetornoLiquidado);
   EXPECT_EQ(pago.OcorrenciaOriginal().CodigoBanco(), u"06");
-  EXPECT_EQ(pago.OcorrenciaOriginal().Descricao(), u"06-Liquidação Normal");
+  EXPECT_EQ(pago.OcorrenciaOriginal().Descricao(), u"06-Liquidação normal");
   EXPECT_EQ(MotivosDe(pago.MotivoRejeicaoComando()), std::vector<std::u16string>{u"00"});
   EXPECT_EQ(MotivosDe(pago.DescricaoMotivoRejeicaoComando()),
-            std::vector<std::u16string>{u"00-Titulo pago com dinheiro"});
+            std::vector<std::u16string>{u"00-Título pago com dinheiro"});
 
   TZuvoTitulo& recusado = lista[1];
   EXPECT_EQ(recusado.OcorrenciaOriginal().Tipo(), toRetornoRegistroRecusado);
   EXPECT_EQ(MotivosDe(recusado.DescricaoMotivoRejeicaoComando()),
-            std::vector<std::u16string>{u"Nosso numero duplicado"});
+            std::vector<std::u16string>{u"09-Nosso número duplicado"});
 
   TZuvoTitulo& falimentar = lista[2];
   EXPECT_EQ(falimentar.OcorrenciaOriginal().Tipo(), toRetornoProtestoImediatoFalencia);
   EXPECT_EQ(falimentar.OcorrenciaOriginal().Descricao(),
-            u"25-Confirmação Recebimento Instrução de Protesto Falimentar");
+            u"25-Confirmação Receb.Inst.de Protesto Falimentar");
 
   TZuvoTitulo& comPix = lista[3];
   EXPECT_EQ(comPix.OcorrenciaOriginal().Tipo(), toRetornoRegistroConfirmado);
@@ -218,11 +218,13 @@ TEST(BradescoRetorno240, SegmentosTEUViramTitulos) {
           SegmentoU(2),
           SegmentoT(3, u"25", u"00000000123P", u"08        "),
           SegmentoU(4),
+          SegmentoT(5, u"03", u"00000000124P", u"0945      "),
+          SegmentoU(6),
           LinhaFixa(240).Put(1, u"23700015").texto,
           LinhaFixa(240).Put(1, u"23799999").texto});
 
   TListadeBoletos& lista = c.boleto.ListadeBoletos();
-  ASSERT_EQ(lista.Count(), 2);
+  ASSERT_EQ(lista.Count(), 3);
   EXPECT_EQ(c.boleto.LayoutRemessa(), TZuvoLayoutRemessa::c240);
   EXPECT_EQ(c.boleto.NumeroArquivo(), 7);
 
@@ -244,12 +246,20 @@ TEST(BradescoRetorno240, SegmentosTEUViramTitulos) {
   EXPECT_EQ(pago.OcorrenciaOriginal().Tipo(), toRetornoLiquidado);
   EXPECT_TRUE(MotivosDe(pago.MotivoRejeicaoComando()).empty());
 
-  // Code 25 is another occurrence in this family; its motives keep no description.
+  // Code 25 is another occurrence in this family, with none of C047's reasons: one sent anyway is
+  // kept with the words of a reason the table does not know.
   TZuvoTitulo& protestado = lista[1];
   EXPECT_EQ(protestado.OcorrenciaOriginal().Tipo(), toRetornoBaixaPorProtesto);
-  EXPECT_EQ(protestado.OcorrenciaOriginal().Descricao(), u"25-Protestado e Baixado");
+  EXPECT_EQ(protestado.OcorrenciaOriginal().Descricao(), u"25-Protestado e Baixado (Baixa por Ter Sido Protestado)");
   EXPECT_EQ(MotivosDe(protestado.MotivoRejeicaoComando()), std::vector<std::u16string>{u"08"});
-  EXPECT_EQ(MotivosDe(protestado.DescricaoMotivoRejeicaoComando()), std::vector<std::u16string>{u""});
+  EXPECT_EQ(MotivosDe(protestado.DescricaoMotivoRejeicaoComando()), std::vector<std::u16string>{u"08 - Outros Motivos"});
+
+  // A refused entry with C047's reasons, in their words.
+  TZuvoTitulo& recusado = lista[2];
+  EXPECT_EQ(recusado.OcorrenciaOriginal().Tipo(), toRetornoRegistroRecusado);
+  EXPECT_EQ(MotivosDe(recusado.MotivoRejeicaoComando()), (std::vector<std::u16string>{u"09", u"45"}));
+  EXPECT_EQ(MotivosDe(recusado.DescricaoMotivoRejeicaoComando()),
+            (std::vector<std::u16string>{u"09-Nosso Número Duplicado", u"45-Nome do Pagador Não Informado"}));
 }
 
 // --- PIX record -------------------------------------------------------------------------------

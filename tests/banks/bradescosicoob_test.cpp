@@ -271,7 +271,7 @@ TEST_F(ExportsBradescoSICOOB, Cnab400ReturnReadThroughTheExports) {
   EXPECT_EQ(d[4], u"120");
   EXPECT_EQ(d[9], u"09");
   EXPECT_EQ(d[10], u"toRetornoLiquidado");
-  EXPECT_EQ(d[11], u"06-Liquidação normal");
+  EXPECT_EQ(d[11], u"06-Liquidação Normal");
   EXPECT_EQ(d[12], u"06");
   EXPECT_EQ(d[14], u"5,55");
   EXPECT_EQ(d[15], u"13/03/2024");
@@ -343,20 +343,65 @@ TEST_F(ExportsBradescoSICOOB, ReturnFilesTheReaderRefuses) {
 
 // --- Code tables ------------------------------------------------------------------------------------
 
-TEST_F(ExportsBradescoSICOOB, OccurrenceCodesDifferFromBicInThreeRows) {
-  EXPECT_EQ(Layout().CodOcorrenciaToTipo(29), toRetornoOutrasOcorrencias);
-  EXPECT_EQ(Layout().CodOcorrenciaToTipo(99), toRetornoRegistroRecusado);
-  EXPECT_EQ(Layout().CodOcorrenciaToTipo(2), toRetornoRegistroConfirmado);
-  EXPECT_EQ(Layout().TipoOcorrenciaToCod(toRetornoRegistroRecusado), u"03");
+// "Identificação da Ocorrência (109 a 110)" of SICOOB's manual, row by row: the code, its kind and
+// the bank's words. The Bradesco family's 29 (payer's occurrences) and 99 are not SICOOB's; its 68
+// and 69 (apportionment of the credit) are.
+struct Ocorrencia {
+  int codigo;
+  TZuvoTipoOcorrencia tipo;
+  const char16_t* descricao;
+};
+
+constexpr Ocorrencia kOcorrencias[] = {
+    {2, toRetornoRegistroConfirmado, u"02-Entrada Confirmada"},
+    {3, toRetornoRegistroRecusado, u"03-Entrada Rejeitada"},
+    {6, toRetornoLiquidado, u"06-Liquidação Normal"},
+    {9, toRetornoBaixadoViaArquivo, u"09-Baixado Automaticamente via Arquivos"},
+    {10, toRetornoBaixadoInstAgencia, u"10-Baixado Conforme Instruções da Agência"},
+    {11, toRetornoTituloEmSer, u"11-Em Ser - Arquivo de Títulos Pendentes"},
+    {12, toRetornoAbatimentoConcedido, u"12-Abatimento Concedido"},
+    {13, toRetornoAbatimentoCancelado, u"13-Abatimento Cancelado"},
+    {14, toRetornoVencimentoAlterado, u"14-Vencimento Alterado"},
+    {15, toRetornoLiquidadoEmCartorio, u"15-Liquidação em Cartório"},
+    {16, toRetornoTituloPagoEmCheque, u"16-Título Pago em Cheque - Vinculado"},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro, u"17-Liquidação após Baixa ou Título não Registrado"},
+    {18, toRetornoAcertoDepositaria, u"18-Acerto de Depositária"},
+    {19, toRetornoRecebimentoInstrucaoProtestar, u"19-Confirmação de Recebimento Instrução de Protesto"},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
+     u"20-Confirmação de Recebimento Instrução de Sustação de Protesto"},
+    {21, toRetornoAcertoControleParticipante, u"21-Acerto do Controle do Participante"},
+    {22, toRetornoTituloPagamentoCancelado, u"22-Título com Pagamento Cancelado"},
+    {23, toRetornoEncaminhadoACartorio, u"23-Entrada do Título em Cartório"},
+    {24, toRetornoEntradaRejeitaCEPIrregular, u"24-Entrada Rejeitada por CEP Irregular"},
+    {27, toRetornoBaixaRejeitada, u"27-Baixa Rejeitada"},
+    {28, toRetornoDebitoTarifas, u"28-Débito de Tarifas e Custas"},
+    {30, toRetornoAlteracaoOutrosDadosRejeitada, u"30-Alteração de Outros Dados Rejeitados"},
+    {32, toRetornoComandoRecusado, u"32-Instrução Rejeitada"},
+    {33, toRetornoRecebimentoInstrucaoAlterarDados, u"33-Confirmação de Pedido de Alteração de Outros Dados"},
+    {34, toRetornoRetiradoDeCartorio, u"34-Retirado de Cartório e Manutenção de Carteira"},
+    {35, toRetornoDesagendamentoDebitoAutomatico, u"35-Desagendamento do Débito Automático"},
+    {68, toRetornoAcertoDadosRateioCredito, u"68-Acerto do Dados de Rateio de Crédito"},
+    {69, toRetornoCancelamentoDadosRateio, u"69-Cancelamento dos Dados do Rateio"},
+};
+
+TEST_F(ExportsBradescoSICOOB, OccurrenceCodesRowByRow) {
+  for (int codigo = 0; codigo <= 100; ++codigo) {
+    const Ocorrencia* linha = nullptr;
+    for (const Ocorrencia& o : kOcorrencias)
+      if (o.codigo == codigo) linha = &o;
+    SCOPED_TRACE(codigo);
+    if (linha == nullptr) {
+      EXPECT_EQ(Layout().CodOcorrenciaToTipo(codigo), toRetornoOutrasOcorrencias);
+      continue;
+    }
+    EXPECT_EQ(Layout().CodOcorrenciaToTipo(codigo), linha->tipo);
+    EXPECT_EQ(Layout().TipoOcorrenciaToCod(linha->tipo), IntToStrZero(codigo, 2));
+    EXPECT_EQ(Layout().TipoOcorrenciaToDescricao(linha->tipo), linha->descricao);
+  }
+  // A kind without a row is named as the entry.
   EXPECT_EQ(Layout().TipoOcorrenciaToCod(toRetornoOcorrenciasDoSacado), u"02");
   EXPECT_EQ(Layout().TipoOcorrenciaToCod(toRetornoOutrasOcorrencias), u"02");
   EXPECT_EQ(Layout().TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"02-Entrada Confirmada");
-  EXPECT_EQ(Layout().TipoOcorrenciaToDescricao(toRetornoDesagendamentoDebitoAutomatico),
-            u"35-Desagendamento do débito automático");
-  int conhecidos = 0;
-  for (int codigo = 0; codigo <= 100; ++codigo)
-    if (Layout().CodOcorrenciaToTipo(codigo) != toRetornoOutrasOcorrencias) ++conhecidos;
-  EXPECT_EQ(conhecidos, 27);
   EXPECT_EQ(Layout().CodOcorrenciaToTipoRemessa(31), toRemessaOutrasOcorrencias);
   EXPECT_EQ(Layout().TipoOcorrenciaToCodRemessa(toRemessaCancelarInstrucaoProtestoBaixa), u"18");
 }

@@ -301,9 +301,10 @@ TEST_F(BrasilSicoobRetorno240, EveryFieldOfTheSegments) {
   EXPECT_EQ(b.ValorRecebido(), Currency());
   EXPECT_EQ(b.ValorMoraJuros(), Currency());
 
-  // A writing-only code and an unknown one keep their own codes.
-  EXPECT_EQ(Lido(2).OcorrenciaOriginal().Tipo(), toRetornoOutrasOcorrencias);
-  EXPECT_EQ(Lido(2).OcorrenciaOriginal().Descricao(), u"20-Outras Ocorrências");
+  // A code of the layout's table reads as its kind, 20 too, whose kind the table once only
+  // answered for; an unknown one keeps its own code.
+  EXPECT_EQ(Lido(2).OcorrenciaOriginal().Tipo(), toRetornoDebitoEmConta);
+  EXPECT_EQ(Lido(2).OcorrenciaOriginal().Descricao(), u"20-Débito em Conta");
   EXPECT_EQ(Lido(3).OcorrenciaOriginal().CodigoBanco(), u"99");
   EXPECT_EQ(Lido(3).OcorrenciaOriginal().Descricao(), u"99-Outras Ocorrências");
 

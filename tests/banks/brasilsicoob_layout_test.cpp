@@ -122,41 +122,40 @@ TEST_F(BrasilSicoob, BeneficiaryFieldWritesTheAccountInEightDigits) {
 struct Ocorrencia {
   const char16_t* codigo;
   TZuvoTipoOcorrencia tipo;
-  bool soEscrita;
   const char16_t* descricao;
 };
 
 constexpr Ocorrencia kOcorrencias[] = {
-    {u"02", toRetornoRegistroConfirmado, false, u"02-Confirmação de Entrada de Título"},
-    {u"03", toRetornoComandoRecusado, false, u"03-Comando recusado"},
-    {u"05", toRetornoLiquidadoSemRegistro, false, u"05-Liquidado sem registro"},
-    {u"06", toRetornoLiquidado, false, u"06-Liquidação Normal"},
-    {u"07", toRetornoLiquidadoPorConta, false, u"07-Liquidação por Conta"},
-    {u"09", toRetornoBaixado, false, u"09-Baixa de Título"},
-    {u"10", toRetornoBaixaSolicitada, false, u"10-Baixa Solicitada"},
-    {u"11", toRetornoTituloEmSer, false, u"11-Titulos em Ser"},
-    {u"12", toRetornoAbatimentoConcedido, false, u"12-Abatimento Concedido"},
-    {u"13", toRetornoAbatimentoCancelado, false, u"13-Abatimento Cancelado"},
-    {u"14", toRetornoVencimentoAlterado, false, u"14-Alteração de Vencimento do Titulo"},
-    {u"15", toRetornoLiquidadoEmCartorio, false, u"15-Liquidação em Cartório"},
-    {u"19", toRetornoRecebimentoInstrucaoProtestar, false,
+    {u"02", toRetornoRegistroConfirmado, u"02-Confirmação de Entrada de Título"},
+    {u"03", toRetornoComandoRecusado, u"03-Comando recusado"},
+    {u"05", toRetornoLiquidadoSemRegistro, u"05-Liquidado sem registro"},
+    {u"06", toRetornoLiquidado, u"06-Liquidação Normal"},
+    {u"07", toRetornoLiquidadoPorConta, u"07-Liquidação por Conta"},
+    {u"09", toRetornoBaixado, u"09-Baixa de Título"},
+    {u"10", toRetornoBaixaSolicitada, u"10-Baixa Solicitada"},
+    {u"11", toRetornoTituloEmSer, u"11-Titulos em Ser"},
+    {u"12", toRetornoAbatimentoConcedido, u"12-Abatimento Concedido"},
+    {u"13", toRetornoAbatimentoCancelado, u"13-Abatimento Cancelado"},
+    {u"14", toRetornoVencimentoAlterado, u"14-Alteração de Vencimento do Titulo"},
+    {u"15", toRetornoLiquidadoEmCartorio, u"15-Liquidação em Cartório"},
+    {u"19", toRetornoRecebimentoInstrucaoProtestar,
      u"19-Confirmação de recebimento de instruções para protesto"},
-    {u"20", toRetornoDebitoEmConta, true, u"20-Débito em Conta"},
-    {u"21", toRetornoRecebimentoInstrucaoAlterarNomeSacado, false, u"21-Alteração do Nome do Sacado"},
-    {u"22", toRetornoRecebimentoInstrucaoAlterarEnderecoSacado, false, u"22-Alteração do Endereço do Sacado"},
-    {u"23", toRetornoEncaminhadoACartorio, false, u"23-Indicação de encaminhamento a cartório"},
-    {u"24", toRetornoProtestoSustado, false, u"24-Sustar Protesto"},
-    {u"25", toRetornoJurosDispensados, false, u"25-Dispensar Juros"},
-    {u"28", toRetornoManutencaoTituloVencido, false, u"28-Manutenção de titulo vencido"},
-    {u"31", toRetornoDescontoConcedido, false, u"31-Conceder desconto"},
-    {u"32", toRetornoDescontoCancelado, true, u"32-Não conceder desconto"},
-    {u"41", toRetornoAcertoControleParticipante, true,
+    {u"20", toRetornoDebitoEmConta, u"20-Débito em Conta"},
+    {u"21", toRetornoRecebimentoInstrucaoAlterarNomeSacado, u"21-Alteração do Nome do Sacado"},
+    {u"22", toRetornoRecebimentoInstrucaoAlterarEnderecoSacado, u"22-Alteração do Endereço do Sacado"},
+    {u"23", toRetornoEncaminhadoACartorio, u"23-Indicação de encaminhamento a cartório"},
+    {u"24", toRetornoProtestoSustado, u"24-Sustar Protesto"},
+    {u"25", toRetornoJurosDispensados, u"25-Dispensar Juros"},
+    {u"28", toRetornoManutencaoTituloVencido, u"28-Manutenção de titulo vencido"},
+    {u"31", toRetornoDescontoConcedido, u"31-Conceder desconto"},
+    {u"32", toRetornoDescontoCancelado, u"32-Não conceder desconto"},
+    {u"41", toRetornoAcertoControleParticipante,
      u"41-Alteração do número do controle do participante (25 posições)"},
-    {u"46", toRetornoTituloPagoEmCheque, true, u"46-Título pago com cheque, aguardando compensação"},
-    {u"72", toRetornoTipoCobrancaAlterado, true, u"72-Alteração de tipo de cobrança"},
-    {u"96", toRetornoDespesasProtesto, false, u"96-Despesas de Protesto"},
-    {u"97", toRetornoDespesasSustacaoProtesto, false, u"97-Despesas de Sustação de Protesto"},
-    {u"98", toRetornoDebitoCustasAntecipadas, false, u"98-Débito de Custas Antecipadas"},
+    {u"46", toRetornoTituloPagoEmCheque, u"46-Título pago com cheque, aguardando compensação"},
+    {u"72", toRetornoTipoCobrancaAlterado, u"72-Alteração de tipo de cobrança"},
+    {u"96", toRetornoDespesasProtesto, u"96-Despesas de Protesto"},
+    {u"97", toRetornoDespesasSustacaoProtesto, u"97-Despesas de Sustação de Protesto"},
+    {u"98", toRetornoDebitoCustasAntecipadas, u"98-Débito de Custas Antecipadas"},
 };
 
 TEST_F(BrasilSicoob, OccurrenceTableRowByRow) {
@@ -165,9 +164,9 @@ TEST_F(BrasilSicoob, OccurrenceTableRowByRow) {
     const std::string caso = NativeStringToAnsi(o.codigo);
     EXPECT_EQ(b.TipoOcorrenciaToCod(o.tipo), o.codigo) << caso;
     EXPECT_EQ(b.TipoOcorrenciaToDescricao(o.tipo), o.descricao) << caso;
-    // Writing-only rows name a kind that a return code never reads back as.
-    EXPECT_EQ(b.CodOcorrenciaToTipo(StrToIntDef(o.codigo, -1)), o.soEscrita ? toRetornoOutrasOcorrencias : o.tipo)
-        << caso;
+    // Every row reads back, 20, 32, 41, 46 and 72 too, which once only answered for a kind: a code
+    // the table names is never another occurrence.
+    EXPECT_EQ(b.CodOcorrenciaToTipo(StrToIntDef(o.codigo, -1)), o.tipo) << caso;
   }
   // A kind without a row is named as the entry; a code without a row is another occurrence.
   EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoBaixaAutomatica), u"02");

@@ -433,7 +433,7 @@ TEST_F(ExportsBTG, Cnab240ReturnThroughTheExports) {
   const auto arquivo =
       Grava("btg.ret", {Cabecalho240(), Linha(240).Em(1, u"20800011R01"),
                         SegmentoT(u"00001", u"06", u"00000000042", u"01  040033"), SegmentoU(u"00002"),
-                        SegmentoT(u"00003", u"03", u"00000000043", u"0863900000"), SegmentoU(u"00004"),
+                        SegmentoT(u"00003", u"03", u"00000000043", u"0863A59000"), SegmentoU(u"00004"),
                         SegmentoT(u"00005", u"99", u"00000000044", u"08"), SegmentoU(u"00006"),
                         SegmentoT(u"00007", u"00", u"00000000045", u""), SegmentoU(u"00008"),
                         SegmentoT(u"00009", u"28", u"00000000046", u"03"), SegmentoU(u"00010", u"00000000"),
@@ -478,9 +478,11 @@ TEST_F(ExportsBTG, Cnab240ReturnThroughTheExports) {
             u"01-Por Saldo\r\n04-Compensação Eletrônica\r\n33-Liquidação na Internet (Home banking)\r\n");
 
   EXPECT_EQ(Titulo(1).OcorrenciaOriginal().Tipo(), toRetornoRegistroRecusado);
-  EXPECT_EQ(Titulo(1).MotivoRejeicaoComando().Text(), u"08\r\n63\r\n90\r\n");
+  // C047's codes of a letter and a digit read as they are written, with the manual's words.
+  EXPECT_EQ(Titulo(1).MotivoRejeicaoComando().Text(), u"08\r\n63\r\nA5\r\n90\r\n");
   EXPECT_EQ(Titulo(1).DescricaoMotivoRejeicaoComando().Text(),
-            u"08-Nosso Número Inválido\r\n63-Entrada para Título já Cadastrado\r\nXX-Outros motivos\r\n");
+            u"08-Nosso Número Inválido\r\n63-Entrada para Título já Cadastrado\r\nA5-Registro Rejeitado – Título já "
+            u"Liquidado\r\n90-e-mail devolvido - caixa postal cheia\r\n");
 
   // A code the table does not know keeps its own code.
   const auto desconhecido = Dados(2);
@@ -608,8 +610,8 @@ TEST_F(ExportsBTG, OccurrenceCodesRowByRow) {
   EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoChequePendenteCompensacao),
             u"50-Título pago com cheque pendente de liquidação");
   EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoTituloSustadoJudicialmente), u"63-Título Sustado Judicialmente");
-  EXPECT_EQ(b.CodOcorrenciaToTipo(62), toRetornoTituloSustadoJudicialmente);
-  for (int codigo : {1, 10, 16, 18, 21, 22, 31, 32, 66, 99})
+  // 62 is no code of the bank's translator (C044), where the layout's own table read it as 63.
+  for (int codigo : {1, 10, 16, 18, 21, 22, 31, 32, 62, 66, 99})
     EXPECT_EQ(b.CodOcorrenciaToTipo(codigo), toRetornoOutrasOcorrencias) << codigo;
   EXPECT_EQ(b.CodOcorrenciaToTipo(0), toTipoOcorrenciaNenhum);
   EXPECT_EQ(b.CodOcorrenciaToTipo(-1), toTipoOcorrenciaNenhum);
@@ -657,7 +659,7 @@ TEST_F(ExportsBTG, MotiveTexts) {
       {4, u"04-Tarifa de Protesto"},
       {5, u"05-Tarifa de Outras Instruções"},
       {6, u"06-Tarifa de Outras Ocorrências"},
-      {7, u"07-Tarifa de Envio de Duplicata ao Sacado"},
+      {7, u"07-Tarifa de Envio de Duplicata ao Pagador"},
       {8, u"08-Custas de Protesto"},
       {9, u"09-Custas de Sustação de Protesto"},
       {10, u"10-Custas de Cartório Distribuidor"},
@@ -670,13 +672,14 @@ TEST_F(ExportsBTG, MotiveTexts) {
       {17, u"17-Tarifa Sobre Prorrogação de Vencimento"},
       {18, u"18-Tarifa Sobre Alteração de Abatimento/Desconto"},
       {19, u"19-Tarifa Sobre Arquivo mensal (Em Ser)"},
-      {20, u"20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
+      {20, u"20-Tarifa Sobre Emissão de Boleto de Pagamento Pré-Emitido pelo Banco"},
       {21, u""},
   };
   for (const auto& [codigo, texto] : tarifas)
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoDebitoTarifas, codigo), texto) << codigo;
 
-  // The rejection motives: the rows the bank's table quotes, a text for every code it lists.
+  // The rejection motives: a text for every code C047-A lists, in the manual's words (its 87 to 90,
+  // which the layout's own table ran together).
   const std::pair<int, const char16_t*> rejeicao[] = {
       {1, u"01-Código do Banco Inválido"},
       {8, u"08-Nosso Número Inválido"},
@@ -684,12 +687,12 @@ TEST_F(ExportsBTG, MotiveTexts) {
       {60, u"60-Movimento para Título Não Cadastrado"},
       {63, u"63-Entrada para Título já Cadastrado"},
       {86, u"86-Seu Número Inválido"},
-      {87, u"87--mail/SMS enviado"},
-      {89, u"89--mail/SMS devolvido - endereço de e-mail ou número do celular incorreto ‘90’= e-mail devolvido - "
-           u"caixa postal cheia"},
+      {13, u"13-Identificação da Emissão do Boleto de Pagamento Inválida"},
+      {87, u"87-e-mail/SMS enviado"},
+      {89, u"89-e-mail/SMS devolvido - endereço de e-mail ou número do celular incorreto"},
+      {90, u"90-e-mail devolvido - caixa postal cheia"},
       {99, u"99-Rejeição da alteração do número do título dado pelo Beneficiário"},
       {0, u"XX-Outros motivos"},
-      {90, u"XX-Outros motivos"},
       {100, u"XX-Outros motivos"},
   };
   for (const auto tipo : {toRetornoAlteracaoDadosRejeitados, toRetornoInstrucaoRejeitada, toRetornoRegistroConfirmado,
@@ -697,7 +700,6 @@ TEST_F(ExportsBTG, MotiveTexts) {
     for (const auto& [codigo, texto] : rejeicao)
       EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(tipo, codigo), texto) << ToUtf8(EnumName(tipo)) << " " << codigo;
     for (int codigo = 1; codigo <= 99; ++codigo) {
-      if (codigo == 90) continue;
       const std::u16string texto = b.CodMotivoRejeicaoToDescricao(tipo, codigo);
       EXPECT_EQ(texto.substr(0, 3), IntToStrZero(codigo, 2) + u"-") << codigo;
       EXPECT_GT(texto.size(), 4u) << codigo;
@@ -705,6 +707,14 @@ TEST_F(ExportsBTG, MotiveTexts) {
   }
   EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 90), u"");
   EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoTituloEmSer, 1), u"");
+  // Read as text, a number is the same motive; the codes of a letter and a digit have their words.
+  EXPECT_EQ(b.CodMotivoRejeicaoToDescricaoTexto(toRetornoInstrucaoRejeitada, u"08"), u"08-Nosso Número Inválido");
+  EXPECT_EQ(b.CodMotivoRejeicaoToDescricaoTexto(toRetornoRegistroRecusado, u"A1"),
+            u"A1-Rejeição da alteração do número controle do participante");
+  EXPECT_EQ(b.CodMotivoRejeicaoToDescricaoTexto(toRetornoAlteracaoDadosRejeitados, u"B5"),
+            u"B5-Valor Mínimo/Percentual Inválido");
+  EXPECT_EQ(b.CodMotivoRejeicaoToDescricaoTexto(toRetornoRegistroRecusado, u"C1"), u"XX-Outros motivos");
+  EXPECT_EQ(b.CodMotivoRejeicaoToDescricaoTexto(toRetornoLiquidado, u"A1"), u"");
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ inline const Ocorrencia kOcorrencias[] = {
     {16, toRetornoInstrucaoRejeitada, u"16-Instrução rejeitada"},
     {17, toRetornoAlteracaoDadosRejeitados, u"17-Alterações de dados rejeitados"},
     {19, toRetornoRecebimentoInstrucaoProtestar, u"19-Confirma instrução de protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto, u"20-Confirma instruão de sustação de protesto"},
+    // The layout's own table spells it "instruão", a slip.
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto, u"20-Confirma instrução de sustação de protesto"},
     {21, toRetornoRecebimentoInstrucaoNaoProtestar, u"21-Confirma instrução de não protestar"},
     {23, toRetornoEncaminhadoACartorio, u"23-Protesto enviado a cartório"},
     {32, toRetornoBaixaPorProtesto, u"32-Baixa por ter sido protestado"},

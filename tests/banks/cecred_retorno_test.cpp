@@ -78,6 +78,44 @@ TEST_F(ExportsCecred, Retorno240) {
   EXPECT_EQ(Titulo(1).MotivoRejeicaoComando().Count(), 0);
 }
 
+// C047 and the manual's last page: each occurrence's reasons, numbers and the bank's letter codes,
+// read into the title with the manual's words. 64 and 91 read as other occurrences and keep their
+// own reasons.
+TEST_F(ExportsCecred, Retorno240ReasonsOfEachOccurrence) {
+  struct Caso {
+    const char16_t* ocorrencia;
+    const char16_t* motivos;
+    std::vector<std::u16string> textos;
+  };
+  const Caso casos[] = {
+      {u"89", u"0130", {u"01-Data da apresentação inferior à data de vencimento",
+                        u"30-Aguardar um dia útil após o vencimento para protestar"}},
+      {u"89", u"9970", {u"99-Estorno por rejeição cartorária", u""}},
+      {u"91", u"0109", {u"01-Pagador mudou-se", u"09-Outros"}},
+      {u"02", u"A4R1", {u"A4-Sacado DDA", u"R1-Registro Online"}},
+      {u"03", u"A548", {u"A5-Registro Rejeitado – Título já Liquidado", u"48-CEP Inválido"}},
+      {u"26", u"H6ZZ", {u"H6-Prot. não habilitado (Cooperado não está habilitado a protestar)",
+                        u"Ocorrencia(02,03,26)- retorno não mapeado"}},
+      {u"28", u"08H1", {u"08-Custas de Protesto", u"H1-Instrução Protesto confirmada"}},
+      {u"37", u"B7", {u"B7-Nº do celular do pagador não informado"}},
+      {u"64", u"87S1", {u"87-SMS enviado com sucesso ao pagador", u"S1-Serviço de SMS cancelado no sistema"}},
+      {u"92", u"S3", {u"S3-Prazo para Negativação Serasa Invalido"}},
+      {u"93", u"S2", {u"S2-Sempre que a solicitação for integrada na Serasa com sucesso"}},
+  };
+  std::vector<std::u16string> linhas{Header240()};
+  for (const Caso& c : casos) linhas.push_back(SegmentoT(c.ocorrencia, u"00123456000000123", c.motivos));
+  ASSERT_EQ(LerRetorno(Grava("motivos240.ret", linhas)), u"OK|" + IntToStr(static_cast<int>(std::size(casos))));
+  for (size_t i = 0; i < std::size(casos); ++i) {
+    const TZuvoTitulo& t = Titulo(static_cast<int>(i));
+    SCOPED_TRACE(ToUtf8(casos[i].ocorrencia) + " " + ToUtf8(casos[i].motivos));
+    ASSERT_EQ(t.DescricaoMotivoRejeicaoComando().Count(), static_cast<int>(casos[i].textos.size()));
+    for (size_t j = 0; j < casos[i].textos.size(); ++j) {
+      EXPECT_EQ(t.MotivoRejeicaoComando()[static_cast<int>(j)], std::u16string(casos[i].motivos).substr(2 * j, 2));
+      EXPECT_EQ(t.DescricaoMotivoRejeicaoComando()[static_cast<int>(j)], casos[i].textos[j]);
+    }
+  }
+}
+
 TEST_F(ExportsCecred, Retorno240BeneficiaryFromTheFile) {
   opcoes.LeCedenteRetorno = "True";
   ASSERT_EQ(teste::DefineBoletoDireto(opcoes), u"OK");

@@ -296,22 +296,52 @@ TEST_F(ExportsCiti, ReturnsOfBothFamiliesKeepTheBanksCodes) {
   linhas.Add(Cabecalho240(u"341"));
   EXPECT_EQ(Erro([&] { Citi().LerRetorno240(linhas); }), u"outro.retnão é um arquivo de retorno do CITIBANK");
 
-  // The CNAB 400 return through the default reader, the beneficiary taken from the file.
+  // The CNAB 400 return as the bank's manual has it, the beneficiary taken from the file: the
+  // "Número Bancário" at 065/076 (its check digit last), blanks at 077/082 and 280/295, the bank's
+  // codes and, at 302/321, its motives.
   opcoes.LeCedenteRetorno = "True";
   ASSERT_EQ(DefineBoleto(), u"OK");
+  const auto detalhe400 = [](const char16_t* ocorrencia, const char16_t* motivos) {
+    return Linha(400).Em(1, u"102").Em(4, u"11222333000181").Em(22, u"112").Em(26, u"0123").Em(38, u"SEU-400")
+        .Em(63, u"02" u"000000001241").Em(109, ocorrencia).Em(117, u"DOC-400").Em(147, u"100424")
+        .Em(153, u"0000000012345").Em(254, u"0000000012300").Em(296, u"150424").Em(302, motivos);
+  };
   const auto arquivo400 = Grava(
       "citi400.ret",
       {Linha(400).Em(1, u"02RETORNO01COBRANCA").Em(27, u"00000000000000004567").Em(47, u"EMPRESA 400")
            .Em(77, u"745").Em(95, u"200324").Em(109, u"00043"),
-       Linha(400).Em(1, u"102").Em(4, u"11222333000181").Em(22, u"112").Em(26, u"0123").Em(38, u"SEU-400")
-           .Em(71, u"00000000124").Em(109, u"02").Em(117, u"DOC-400").Em(147, u"100424")
-           .Em(153, u"0000000012345"),
-       Linha(400).Em(1, u"9")});
-  ASSERT_EQ(LerRetorno(arquivo400), u"OK|1");
+       detalhe400(u"02", u""), detalhe400(u"03", u"2100X3"), detalhe400(u"06", u"0438"),
+       detalhe400(u"90", u"02"), detalhe400(u"45", u"09"), Linha(400).Em(1, u"9")});
+  ASSERT_EQ(LerRetorno(arquivo400), u"OK|5");
   d = Dados(0);
   EXPECT_EQ(d[1], u"00000000124");
   EXPECT_EQ(d[3], u"123,45");
-  EXPECT_EQ(d[11], u"02-Outras Ocorrências");
+  EXPECT_EQ(d[10], u"toRetornoRegistroConfirmado");
+  EXPECT_EQ(d[11], u"02-Entrada confirmada");
+  EXPECT_EQ(Titulo(0).MotivoRejeicaoComando().Count(), 0);
+  d = Dados(1);
+  EXPECT_EQ(d[11], u"03-Transação rejeitada");
+  EXPECT_EQ(Titulo(1).MotivoRejeicaoComando().Text(), u"21\r\nX3\r\n");
+  EXPECT_EQ(Titulo(1).DescricaoMotivoRejeicaoComando().Text(),
+            u"21-Espécie de Título Inválida\r\nX3-Pedido de negativação na Serasa não aceito para o título\r\n");
+  d = Dados(2);
+  EXPECT_EQ(d[10], u"toRetornoLiquidado");
+  EXPECT_EQ(d[11], u"06-Liquidação/pagamento");
+  EXPECT_EQ(d[4], u"123");
+  EXPECT_EQ(d[15], u"15/04/2024");
+  EXPECT_EQ(Titulo(2).DescricaoMotivoRejeicaoComando().Text(),
+            u"04-Compensação Eletrônica (CEL)\r\n38-Liquidação Interbancária STR\r\n");
+  // 90 names none of the component's kinds: its own words, its motives those of the CIP.
+  d = Dados(3);
+  EXPECT_EQ(Titulo(3).OcorrenciaOriginal().Tipo(), toRetornoOutrasOcorrencias);
+  EXPECT_EQ(d[11], u"90-Movimentação CIP");
+  EXPECT_EQ(d[12], u"90");
+  EXPECT_EQ(Titulo(3).DescricaoMotivoRejeicaoComando().Text(), u"02-Recusado pelo Sacado\r\n");
+  // A code the manual does not list keeps its own, its motives read as the rejections'.
+  d = Dados(4);
+  EXPECT_EQ(d[11], u"45-Outras Ocorrências");
+  EXPECT_EQ(d[12], u"45");
+  EXPECT_EQ(Titulo(4).DescricaoMotivoRejeicaoComando().Text(), u"09-Nosso Número duplicado\r\n");
   EXPECT_EQ(Boleto().NumeroArquivo(), 43);
   EXPECT_EQ(Boleto().Cedente().NomeCedente(), u"EMPRESA 400");
   EXPECT_EQ(Boleto().Banco().TipoCobranca(), TZuvoTipoCobranca::cobCitiBank);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "banks/leitura.h"
 #include "banks/ocorrencias.h"
 #include "banks/retorno_ida_volta_400.h"
 #include "banks/todos_layouts.h"
@@ -138,10 +139,12 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ContratoOcorrenciasTabela);
 
 // --- Every code read through the exports ---------------------------------------------------------
 
-// A CNAB 400 layout's return is built where the round trip builds it; CNAB 240's wherever the
-// layout writes its segments.
+// A layout's return is built from its own remittance: where it writes the family (its reading
+// table says so), and for CNAB 400 where the round trip builds its return. A layout that writes
+// no titles in the family reads the family's returns all the same: the table above holds its codes.
 bool VaiEVolta(Leiaute l) {
-  return l.familia == c240 || (TemRetorno400(l.banco) && Retorno400De(l.banco).porQue == nullptr);
+  return LeituraDe(l.banco, l.familia) != nullptr &&
+         (l.familia == c240 || (TemRetorno400(l.banco) && Retorno400De(l.banco).porQue == nullptr));
 }
 
 std::vector<Leiaute> LeiautesDeIdaEVolta() {
@@ -159,9 +162,7 @@ TEST_P(ContratoOcorrencias, CadaCodigoLidoPelasExportacoes) {
   const bool c400 = l.familia == TZuvoLayoutRemessa::c400;
   Emitido e = Emite(l.banco, c400 ? "CNAB400" : "CNAB240");
   if (e.remessa.empty() && !e.campos.empty()) e.remessa = ArquivoDaPasta(dir_->Caminho());
-  // A layout that writes no titles in the family reads the family's returns all the same; the
-  // table above holds its codes.
-  if (e.remessa.starts_with("!")) GTEST_SKIP() << NomeDe(l) << " writes no remittance: " << e.remessa;
+  ASSERT_FALSE(e.remessa.starts_with("!")) << NomeDe(l) << ": " << e.remessa;
   const bool semDataCredito = c400 && Retorno400De(l.banco).semDataCredito;
   for (const LinhaOcorrencia& linha : manual.linhas) {
     const std::string caso = NomeDe(l) + " (" + manual.manual + "), code " + linha.codigo;
@@ -196,24 +197,11 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ContratoOcorrencias);
 
 // --- Every layout that reads returns has the manual's table ---------------------------------------
 
-// The layouts whose manual's table is still to be typed.
-constexpr TZuvoTipoCobranca kPorTipar[] = {
-    cobBancoDoBrasil, cobSantander, cobCaixaEconomica, cobCaixaSicob, cobBradesco, cobItau, cobBancoMercantil,
-    cobSicred, cobBancoob, cobBanrisul, cobBanestes, cobHSBC, cobBancoDoNordeste, cobBRB, cobBicBanco,
-    cobBradescoSICOOB, cobBancoSafra, cobSafraBradesco, cobBancoDaAmazonia, cobBancoDoBrasilSICOOB, cobUniprime,
-    cobUnicredRS, cobBanese, cobCrediSIS, cobUnicredES, cobBancoCresolSCRS, cobCitiBank, cobBancoABCBrasil,
-    cobDaycoval, cobUniprimeNortePR, cobBancoPine, cobBancoPineBradesco, cobUnicredSC, cobBancoAlfa,
-    cobBancoDoBrasilAPI, cobBancoDoBrasilWS, cobBancoCresol, cobMoneyPlus, cobBancoC6, cobBancoRendimento,
-    cobBancoInter, cobBancoSofisaSantander, cobBS2, cobPenseBankAPI, cobBTGPactual, cobBancoOriginal,
-    cobBancoVotorantim, cobBancoPefisa, cobBancoFibra, cobBancoSofisaItau, cobBancoIndustrialBrasil,
-    cobBancoAthenaBradesco, cobBancoCECRED,
-};
 
 TEST(ContratoOcorrenciasCobertura, CadaLeiauteQueLeRetornoTemATabelaDoManual) {
   for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i)
     for (TZuvoLayoutRemessa f : {c400, c240}) {
       const auto b = static_cast<TZuvoTipoCobranca>(i);
-      if (std::find(std::begin(kPorTipar), std::end(kPorTipar), b) != std::end(kPorTipar)) continue;
       if (SemTabelaDe(b, f)) {
         EXPECT_EQ(OcorrenciasDe(b, f), nullptr) << NomeDe({b, f}) << ": has a table and a reason not to";
       } else {

@@ -159,8 +159,6 @@ constexpr SemRespostas kSemRespostas[] = {
     {cobBancoMercantil, c400, "no manual kept: the layout's return knows only 06, the settlement"},
     {cobUnicredES, c400, "02/03 answer every instruction, which only a complement names"},
     {cobUnicredES, c240, "02/03 answer every instruction, which only a complement names"},
-    {cobUnicredRS, c240, "02/03 answer every instruction, which only a complement names"},
-    {cobUnicredSC, c240, "02/03 answer every instruction, which only a complement names"},
 };
 
 // Every layout that sends an instruction has the bank's answers, or a reason above why not.

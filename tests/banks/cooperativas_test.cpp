@@ -136,7 +136,9 @@ constexpr Linha5204 k240[] = {
     {45, toRetornoChequeCompensado, u"45-Título Pago com Cheque Compensado"},
     {46, toRetornoRecebimentoInstrucaoSustarProtesto, u"46-Instrução para Cancelar Protesto Confirmada"},
     {47, toRetornoProtestoImediatoFalencia, u"47-Instrução para Protesto para Fins Falimentares Confirmada"},
-    {48, toRemessaTransferenciaCarteira, u"48-Confirmação de Instrução de Transferência de Carteira/Modalidade de Cobrança"},
+    // The confirmation of the instruction, where the table had the remittance's own kind.
+    {48, toRetornoConfInstrucaoTransferenciaCarteiraModalidadeCobranca,
+     u"48-Confirmação de Instrução de Transferência de Carteira/Modalidade de Cobrança"},
     {49, toRetornoTipoCobrancaAlterado, u"49-Alteração de Contrato de Cobrança"},
     {50, toRetornoChequePendenteCompensacao, u"50-Título Pago com Cheque Pendente de Liquidação"},
     {51, toRetornoTituloDDAReconhecidoPagador, u"51-Título DDA Reconhecido pelo Pagador"},
@@ -147,16 +149,17 @@ constexpr Linha5204 k240[] = {
 
 TEST(TabelasFamiliaBradesco, EveryLayoutAnswersEveryRowInBothFamilies) {
   teste_sicredi::CenarioSicredi c;
+  // Bradesco reads its manuals' own tables (bradesco_tabelas_test.cpp), and Cresol's CNAB 400
+  // return its manual's (ocorrencias_familia_bradesco.cpp).
   for (TZuvoTipoCobranca banco : {TZuvoTipoCobranca::cobBancoCresolSCRS, TZuvoTipoCobranca::cobBancoCresol,
-                                  TZuvoTipoCobranca::cobUniprimeNortePR, TZuvoTipoCobranca::cobMoneyPlus,
-                                  TZuvoTipoCobranca::cobBradesco}) {
+                                  TZuvoTipoCobranca::cobUniprimeNortePR, TZuvoTipoCobranca::cobMoneyPlus}) {
     c.boleto.Banco().SetTipoCobranca(banco);
     TZuvoBancoClass& b = c.boleto.Banco().BancoClass();
     SCOPED_TRACE(ToUtf8(b.Nome()));
     for (TZuvoLayoutRemessa familia : {TZuvoLayoutRemessa::c400, TZuvoLayoutRemessa::c240}) {
+      if (banco == TZuvoTipoCobranca::cobBancoCresol && familia == TZuvoLayoutRemessa::c400) continue;
       c.boleto.SetLayoutRemessa(familia);
-      // Cresol's CNAB 400 return has the codes of its CNAB 240 one (cresol-cnab400-retorno.txt).
-      const bool c240 = familia == TZuvoLayoutRemessa::c240 || banco == TZuvoTipoCobranca::cobBancoCresol;
+      const bool c240 = familia == TZuvoLayoutRemessa::c240;
       auto confere = [&](const Linha5204& l) {
         SCOPED_TRACE(l.codigo);
         EXPECT_EQ(b.CodOcorrenciaToTipo(l.codigo), l.tipo);
@@ -165,10 +168,11 @@ TEST(TabelasFamiliaBradesco, EveryLayoutAnswersEveryRowInBothFamilies) {
       };
       for (const Linha5204& l : kComum) confere(l);
       // Code 20 (common in the bank's table) and 46 of CNAB 240 name the same kind: each family
-      // answers its own code for it.
+      // answers its own code for it, and 20 keeps its words.
       if (c240) {
         for (const Linha5204& l : k240) confere(l);
         EXPECT_EQ(b.CodOcorrenciaToTipo(20), toRetornoRecebimentoInstrucaoSustarProtesto);
+        EXPECT_EQ(b.DescricaoDoCodigo(20), u"20-Confirmação Recebimento Instrução Sustação de Protesto");
         EXPECT_EQ(b.CodOcorrenciaToTipo(10), toRetornoOutrasOcorrencias);
       } else {
         for (const Linha5204& l : k400) confere(l);
@@ -466,7 +470,7 @@ TEST_F(Cresol, Cnab400ReturnReadThroughTheExports) {
   EXPECT_EQ(d[3], u"1234,56");
   EXPECT_EQ(d[4], u"1234");
   EXPECT_EQ(Titulo(0).OcorrenciaOriginal().Tipo(), toRetornoRegistroRecusado);
-  EXPECT_EQ(d[11], u"03-Entrada Rejeitada");
+  EXPECT_EQ(d[11], u"03-Entrada rejeitada");
   EXPECT_EQ(d[14], u"0,33");
   EXPECT_EQ(d[15], u"19/03/2024");
   EXPECT_EQ(d[17], u"2,5");
@@ -497,6 +501,43 @@ TEST_F(Cresol, Cnab400ReturnReadThroughTheExports) {
   EXPECT_EQ(Erro([&] { Layout().LerRetorno400(outro); }), u"outro.retnão é um arquivo de retorno do Cresol");
   EXPECT_EQ(LerRetorno(Grava("empresa.ret", {Cabecalho400(u"133", u"00000000000000009999"), detalhe})),
             u"Código da Empresa do arquivo inválido");
+}
+
+// The confirmations of the bank's CNAB 400 return past C044's first codes (its manual's 55 to 60),
+// each the kind of the instruction it confirms, in either direction; 00 "Ocorrência Desconhecida"
+// names no kind. The CNAB 240 return, of which no manual is kept, has none of them.
+TEST(CresolTabelas, Cnab400ConfirmationsOfItsOwnTable) {
+  teste_sicredi::CenarioSicredi c;
+  c.boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobBancoCresol);
+  TZuvoBancoClass& b = c.boleto.Banco().BancoClass();
+  const struct {
+    int codigo;
+    TZuvoTipoOcorrencia tipo;
+  } linhas[] = {
+      {55, toRetornoConfirmacaoPedidoDispensaMulta},
+      {56, toRetornoConfirmacaoPedidoCobrancaMulta},
+      {57, toRetornoRecebimentoInstrucaoAlterarJuros},
+      {58, toRetornoAlterarDataDesconto},
+      {59, toRetornoConfirmacaoPedidoAlteracaoBeneficiarioTitulo},
+      {60, toRetornoRecebimentoInstrucaoDispensarJuros},
+      {48, toRetornoConfInstrucaoTransferenciaCarteiraModalidadeCobranca},
+  };
+  c.boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c400);
+  for (const auto& l : linhas) {
+    EXPECT_EQ(b.CodOcorrenciaToTipo(l.codigo), l.tipo) << l.codigo;
+    EXPECT_EQ(b.TipoOcorrenciaToCod(l.tipo), IntToStrZero(l.codigo, 2)) << l.codigo;
+  }
+  EXPECT_EQ(b.CodOcorrenciaToTipo(0), toRetornoOutrasOcorrencias);
+  EXPECT_EQ(b.DescricaoDoCodigo(0), u"00-Ocorrência Desconhecida");
+  EXPECT_EQ(b.CodOcorrenciaToTipo(73), toRetornoOutrasOcorrencias);
+  c.boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
+  for (const auto& l : linhas) {
+    if (l.codigo != 48) {
+      EXPECT_EQ(b.CodOcorrenciaToTipo(l.codigo), toRetornoOutrasOcorrencias) << l.codigo;
+    }
+  }
+  EXPECT_EQ(b.DescricaoDoCodigo(0), u"");
+  EXPECT_EQ(b.CodOcorrenciaToTipo(73), toRetornoConfirmacaoRecebPedidoNegativacao);
 }
 
 TEST_F(Cresol, Cnab240RemittanceSegmentsAndCounters) {

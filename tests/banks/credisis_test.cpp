@@ -379,7 +379,7 @@ std::u16string Cabecalho240(const char16_t* banco = u"097", const char16_t* docu
 TEST_F(ExportsCredisis, Cnab240ReturnThroughTheExports) {
   const std::u16string t1 = Linha(240).Em(1, u"0970001300001T 06").Em(38, u"09760105123456000123").Em(58, u"1")
       .Em(59, u"NF-1001").Em(74, u"10042024").Em(82, u"000000000123456").Em(106, u"SEU-1")
-      .Em(199, u"000000000000250").Em(214, u"04  30");
+      .Em(199, u"000000000000250").Em(214, u"03  31");
   const std::u16string u1 = Linha(240).Em(1, u"0970001300002U 06").Em(18, u"000000000000410")
       .Em(33, u"000000000001000").Em(48, u"000000000000500").Em(63, u"000000000000012").Em(78, u"000000000124016")
       .Em(108, u"000000000000033").Em(123, u"000000000000044").Em(138, u"11042024").Em(146, u"12042024");
@@ -407,9 +407,10 @@ TEST_F(ExportsCredisis, Cnab240ReturnThroughTheExports) {
   EXPECT_EQ(a.ValorOutrosCreditos(), Currency::FromCents(44));
   EXPECT_EQ(a.DataOcorrencia(), EncodeDate(2024, 4, 11));
   EXPECT_EQ(a.DataCredito(), EncodeDate(2024, 4, 12));
-  EXPECT_EQ(a.MotivoRejeicaoComando().Text(), u"04\r\n30\r\n");
+  // C047-C: how a settlement (06) was paid.
+  EXPECT_EQ(a.MotivoRejeicaoComando().Text(), u"03\r\n31\r\n");
   EXPECT_EQ(a.DescricaoMotivoRejeicaoComando().Text(),
-            u"Compensacao eletronica\r\nLiquidação no Guichê de Caixa em cheque\r\n");
+            u"03-Liquidação no Guichê de Caixa\r\n31-Liquidação em banco correspondente\r\n");
   auto d = Dados(0);
   EXPECT_EQ(d[1], u"000123");
   EXPECT_EQ(d[2], u"NF-1001");
@@ -637,16 +638,14 @@ struct LinhaTipo {
 };
 
 TEST_F(ExportsCredisis, CodeToKindRowByRow) {
+  // C044 whole; the codes the layout's older table had besides are other occurrences.
   const LinhaTipo c240[] = {
-      {2, toRetornoRegistroConfirmado}, {3, toRetornoRegistroRecusado}, {4, toRetornoTransferenciaCarteiraEntrada},
-      {5, toRetornoTransferenciaCarteiraBaixa}, {6, toRetornoLiquidado}, {9, toRetornoBaixaAutomatica},
-      {11, toRetornoTituloEmSer}, {12, toRetornoAbatimentoConcedido}, {13, toRetornoAbatimentoCancelado},
-      {14, toRetornoVencimentoAlterado}, {15, toRetornoBaixadoFrancoPagamento}, {17, toRetornoLiquidadoSemRegistro},
-      {19, toRetornoRecebimentoInstrucaoProtestar}, {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-      {23, toRetornoEntradaEmCartorio}, {24, toRetornoRetiradoDeCartorio}, {25, toRetornoBaixaPorProtesto},
-      {26, toRetornoInstrucaoRejeitada}, {27, toRetornoAlteracaoUsoCedente}, {28, toRetornoDebitoTarifas},
-      {29, toRetornoOcorrenciasDoSacado}, {30, toRetornoAlteracaoDadosRejeitados}, {44, toRetornoChequeDevolvido},
-      {50, toRetornoChequePendenteCompensacao}, {7, toRetornoOutrasOcorrencias}, {99, toRetornoOutrasOcorrencias},
+      {2, toRetornoRegistroConfirmado}, {3, toRetornoRegistroRecusado}, {6, toRetornoLiquidado},
+      {9, toRetornoBaixaAutomatica}, {64, toRetornoDadosAlterados}, {65, toRetornoBaixaTransferenciaParaDesconto},
+      {66, toRetornoBaixado}, {67, toRetornoAlteracaoOutrosDadosRejeitada}, {4, toRetornoOutrasOcorrencias},
+      {11, toRetornoOutrasOcorrencias}, {17, toRetornoOutrasOcorrencias}, {26, toRetornoOutrasOcorrencias},
+      {28, toRetornoOutrasOcorrencias}, {50, toRetornoOutrasOcorrencias}, {7, toRetornoOutrasOcorrencias},
+      {99, toRetornoOutrasOcorrencias},
   };
   // The operation codes of the bank's CNAB 400 manual, and codes it does not have.
   const LinhaTipo c400[] = {
@@ -669,32 +668,18 @@ struct LinhaCodigo {
 
 TEST_F(ExportsCredisis, KindToCodeAndDescriptionRowByRow) {
   const LinhaCodigo c240[] = {
-      {toRetornoAlteracaoDadosRejeitados, u"30", u"30 – Alteração de Dados Rejeitada"},
-      {toRetornoAlteracaoUsoCedente, u"27", u"27 – Confirmação do Pedido de Alteração de Outros Dados"},
-      {toRetornoBaixaAutomatica, u"09", u"09 – Baixa"},
-      {toRetornoBaixadoFrancoPagamento, u"15", u"15 – Franco de Pagamento"},
-      {toRetornoBaixaPorProtesto, u"25", u"25 – Protestado e Baixado"},
-      {toRetornoChequePendenteCompensacao, u"50", u"50 – Título pago com cheque pendente de compensação"},
-      {toRetornoDebitoTarifas, u"28", u"28 – Débito de Tarifas/Custas"},
-      {toRetornoInstrucaoRejeitada, u"26", u"26 – Instrução Rejeitada"},
-      {toRetornoLiquidadoSemRegistro, u"17", u"17 – Liquidação Após Baixa ou Liquidação Título Não Registrado"},
-      {toRetornoOcorrenciasDoSacado, u"29", u"29 – Ocorrências do Sacado"},
-      {toRetornoRecebimentoInstrucaoSustarProtesto, u"20",
-       u"20 – Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
-      {toRetornoRetiradoDeCartorio, u"24", u"24 – Retirada de Cartório e Manutenção em Carteira"},
-      {toRetornoTransferenciaCarteiraBaixa, u"05", u"05 – Transferência de Carteira/Baixa"},
-      {toRetornoTransferenciaCarteiraEntrada, u"04", u"04 – Transferência de Carteira/Entrada"},
-      {toRetornoAbatimentoCancelado, u"13", u"13 – Confirmação Recebimento Instrução de Cancelamento Abatimento"},
-      {toRetornoAbatimentoConcedido, u"12", u"12 – Confirmação Recebimento Instrução de Abatimento"},
-      {toRetornoChequeDevolvido, u"44", u"44 – Título pago com cheque devolvido"},
-      {toRetornoEntradaEmCartorio, u"23", u"23 – Remessa a Cartório"},
-      {toRetornoLiquidado, u"06", u"06 – Liquidação"},
-      {toRetornoRecebimentoInstrucaoProtestar, u"19", u"19 – Confirmação Recebimento Instrução de Protesto"},
-      {toRetornoRegistroRecusado, u"03", u"03 – Entrada Rejeitada"},
-      {toRetornoTituloEmSer, u"11", u"11 – Títulos em Carteira (em ser)"},
-      {toRetornoVencimentoAlterado, u"14", u"14 – Confirmação Recebimento Instrução Alteração de Vencimento"},
       {toRetornoRegistroConfirmado, u"02", u"02 – Entrada confirmada"},
-      {toRetornoBaixaSolicitada, u"02", u"02 – Entrada confirmada"},
+      {toRetornoRegistroRecusado, u"03", u"03 – Entrada Rejeitada"},
+      {toRetornoLiquidado, u"06", u"06 – Liquidação"},
+      {toRetornoBaixaAutomatica, u"09", u"09 – Baixa"},
+      {toRetornoDadosAlterados, u"64", u"64 – Confirmação da Alteração"},
+      {toRetornoBaixaTransferenciaParaDesconto, u"65", u"65 – Boleto Descontado na Cooperativa"},
+      {toRetornoBaixado, u"66", u"66 – Cancelamento"},
+      {toRetornoAlteracaoOutrosDadosRejeitada, u"67", u"67 – Alteração Rejeitada"},
+      // A kind C044 does not have has no code and no text.
+      {toRetornoTituloEmSer, u"", u""},
+      {toRetornoDebitoTarifas, u"", u""},
+      {toRetornoBaixaSolicitada, u"", u""},
   };
   const LinhaCodigo c400[] = {
       {toRetornoRegistroConfirmado, u"01", u"01-Inclusão de boleto Confirmada"},
@@ -736,21 +721,41 @@ TEST_F(ExportsCredisis, ReasonTexts) {
     const char16_t* texto;
   };
   const Motivo motivos[] = {
-      // CNAB 240: liquidation channel, tariffs, refusals.
-      {true, toRetornoLiquidado, 1, u"Por saldo"},
-      {true, toRetornoLiquidado, 2, u"Parcial"},
+      // CNAB 240: C047 B and C, the tariff and the way of an entry, a settlement, a write-off and a
+      // cancellation.
+      {true, toRetornoRegistroConfirmado, 21, u"21-Tarifa de Emissão de Boletos"},
+      {true, toRetornoLiquidado, 3, u"03-Liquidação no Guichê de Caixa"},
+      {true, toRetornoLiquidado, 6, u"06-Liquidação Por Meio Eletrônico (DDA)"},
+      {true, toRetornoLiquidado, 8, u"08-Liquidação Em Cartório"},
+      {true, toRetornoLiquidado, 22, u"22-Tarifa Liquidação Interna"},
+      {true, toRetornoLiquidado, 23, u"23-Tarifa Liquidação Externa"},
+      {true, toRetornoLiquidado, 31, u"31-Liquidação em banco correspondente"},
+      {true, toRetornoLiquidado, 32, u"32-Liquidação Terminal de Autoatendimento"},
+      {true, toRetornoLiquidado, 33, u"33-Liquidação na Internet (Home banking)"},
+      {true, toRetornoLiquidado, 37, u"37-Liquidado por meio de Central de Atendimento (Telefone)"},
+      {true, toRetornoBaixaAutomatica, 9, u"09-Comandada Banco"},
+      {true, toRetornoBaixaAutomatica, 10, u"10-Comandada Cliente por Arquivo"},
+      {true, toRetornoBaixaAutomatica, 11, u"11-Comandada Cliente pelo Site"},
+      {true, toRetornoBaixaAutomatica, 12, u"12-Decurso Prazo – Cliente"},
+      {true, toRetornoBaixaAutomatica, 13, u"13-Decurso Prazo – Banco"},
+      {true, toRetornoBaixaAutomatica, 14, u"14-Por Envio ao Cartório"},
+      {true, toRetornoBaixaAutomatica, 24, u"24-Tarifa Baixa Manual"},
+      {true, toRetornoBaixado, 9, u"09-Comandada Banco"},
+      {true, toRetornoBaixado, 10, u"10-Comandada Cliente por Arquivo"},
+      {true, toRetornoBaixado, 11, u"11-Comandada Cliente pelo Site"},
+      {true, toRetornoBaixado, 12, u"12-Por Decurso Prazo – Cliente"},
+      {true, toRetornoBaixado, 13, u"13-Por Decurso Prazo - Banco"},
+      {true, toRetornoBaixado, 25, u"25-Tarifa Cancelamento"},
+      // Another code of those kinds, or one of another kind, has no text; the channel list the layout
+      // once took is not the bank's.
+      {true, toRetornoLiquidado, 1, u""},
+      {true, toRetornoLiquidado, 24, u""},
+      {true, toRetornoBaixaAutomatica, 5, u""},
+      {true, toRetornoBaixado, 14, u""},
+      {true, toRetornoRegistroConfirmado, 0, u""},
+      {true, toRetornoRegistroConfirmado, 16, u""},
+      // Kinds the bank's CNAB 240 table has not: the texts the layout has kept for them.
       {true, toRetornoLiquidadoSemRegistro, 3, u"No proprio banco"},
-      {true, toRetornoLiquidado, 4, u"Compensacao eletronica"},
-      {true, toRetornoLiquidado, 5, u"Compensacao convencional"},
-      {true, toRetornoLiquidado, 6, u"Por meio eletronico"},
-      {true, toRetornoLiquidado, 7, u"Apos feriado local"},
-      {true, toRetornoLiquidado, 8, u"Em cartorio"},
-      {true, toRetornoLiquidado, 9, u"Comandada banco"},
-      {true, toRetornoLiquidado, 10, u"Comandada cliente arquivo"},
-      {true, toRetornoLiquidado, 11, u"Comandada cliente on-line"},
-      {true, toRetornoLiquidado, 12, u"Decurso prazo - cliente"},
-      {true, toRetornoBaixaAutomatica, 13, u"Decurso prazo - banco"},
-      {true, toRetornoLiquidado, 30, u"Liquidação no Guichê de Caixa em cheque"},
       {true, toRetornoDebitoTarifas, 1, u"01-Tarifa de Extrato de Posição"},
       {true, toRetornoDebitoTarifas, 2, u"02-Tarifa de Manutenção de Título Vencido"},
       {true, toRetornoDebitoTarifas, 3, u"03-Tarifa de Sustação"},
@@ -771,6 +776,7 @@ TEST_F(ExportsCredisis, ReasonTexts) {
       {true, toRetornoDebitoTarifas, 18, u"18-Tarifa Sobre Alteração de Abatimento/Desconto"},
       {true, toRetornoDebitoTarifas, 19, u"19-Tarifa Sobre Arquivo mensal (Em Ser)"},
       {true, toRetornoDebitoTarifas, 20, u"20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
+      // 03's reasons, which C047-A leaves to the bank's system: the FEBRABAN ones.
       {true, toRetornoRegistroRecusado, 1, u"Codigo do banco invalido"},
       {true, toRetornoRegistroRecusado, 8, u"Nosso numero invalido"},
       {true, toRetornoRegistroRecusado, 9, u"Nosso numero duplicado"},
@@ -816,7 +822,7 @@ TEST_F(ExportsCredisis, ReasonTexts) {
       {true, toRetornoBaixaSolicitada, 15, u"15-Título Excluído"},
       {false, toRetornoBaixaSolicitada, 15, u"15-Protestado"},
       {false, toRetornoBaixaAutomatica, 0, u"00-Solicitada pelo cliente"},
-      {true, toRetornoBaixaAutomatica, 14, u"14-Protestado"},
+      {false, toRetornoBaixaAutomatica, 14, u"14-Protestado"},
       {false, toRetornoDebitoEmConta, 18, u"18-Por alteração de carteira"},
       {true, toRetornoDebitoEmConta, 19, u"19-Débito automático"},
       {false, toRetornoBaixaSolicitada, 31, u"31-Liquidado anteriormente"},
@@ -827,12 +833,11 @@ TEST_F(ExportsCredisis, ReasonTexts) {
       {true, toRetornoBaixaSolicitada, 47, u"47-Por alteração da variação"},
       {false, toRetornoBaixaSolicitada, 51, u"51-Acerto"},
       {true, toRetornoBaixaSolicitada, 90, u"90-Baixa automática"},
-      {true, toRetornoBaixaAutomatica, 5, u"Compensacao convencional"},
-      {true, toRetornoRegistroConfirmado, 0, u"00-Por meio magnético"},
+      {false, toRetornoRegistroConfirmado, 0, u"00-Por meio magnético"},
       {false, toRetornoRegistroConfirmado, 11, u"11-Por via convencional"},
-      {true, toRetornoRegistroConfirmado, 16, u"16-Por alteração do código do cedente"},
+      {false, toRetornoRegistroConfirmado, 16, u"16-Por alteração do código do cedente"},
       {false, toRetornoRegistroConfirmado, 17, u"17-Por alteração da variação"},
-      {true, toRetornoRegistroConfirmado, 18, u"18-Por alteração de carteira"},
+      {false, toRetornoRegistroConfirmado, 18, u"18-Por alteração de carteira"},
       {false, toRetornoRegistroConfirmado, 1, u""},
   };
   for (const Motivo& m : motivos) {

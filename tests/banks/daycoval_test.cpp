@@ -432,6 +432,19 @@ TEST_F(ExportsDaycoval, CodeTables) {
     EXPECT_EQ(Layout().TipoOcorrenciaToCod(d.tipo), d.codigo) << ToUtf8(d.texto);
     EXPECT_EQ(Layout().TipoOcorrenciaToDescricao(d.tipo), d.texto);
   }
+  // A code read that is not its kind's own has its own words, which the table leaves out: those of
+  // the AUTBANK return the bank's follows (rendimento-cnab400.txt, N 8).
+  const std::pair<int, const char16_t*> proprios[] = {
+      {22, u"22 Seu número alterado"},
+      {40, u"40 Tarifa de Entrada (debitada na Liquidação)"},
+      {96, u"96 Tarifa Sobre Instruções – Mês anterior"},
+      {97, u"97 Tarifa Sobre Baixas – Mês Anterior"},
+      {98, u"98 Tarifa Sobre Entradas – Mês Anterior"},
+      {99, u"99 Tarifa Sobre Instruções de Protesto/Sustação – Mês Anterior"},
+      {5, u"05 Campo Livre Alterado"},
+      {7, u""},
+  };
+  for (const auto& [codigo, texto] : proprios) EXPECT_EQ(Layout().DescricaoDoCodigo(codigo), texto) << codigo;
   // The movement codes are held to the Part's writer in instrucoes_digitais_test.cpp.
 }
 

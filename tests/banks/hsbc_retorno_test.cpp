@@ -181,7 +181,7 @@ TEST_F(HSBCRetornoExports, Cnab240SegmentosTeU) {
            .Em(1, u"399" u"0001" u"3" u"00002" u"T" u" " u"06")
            .Em(38, u"0012345006786")
            .Em(58, u"1" u"DOC-1          " u"10042024" u"000000000123456" u"000" u"01234")
-           .Em(199, u"000000000000250" u"0015"),
+           .Em(199, u"000000000000250" u"0304"),
        Linha(240).Em(1, u"399" u"0001" u"3" u"00003" u"U").Em(
            18, u"000000000000020" u"000000000001000" u"000000000000500" u"000000000000030" u"000000000123100"
                u"000000000123000" u"000000000000040" u"000000000000070" u"18032024" u"19032024"),
@@ -215,9 +215,10 @@ TEST_F(HSBCRetornoExports, Cnab240SegmentosTeU) {
   EXPECT_EQ(t.ValorPago(), Currency::FromCents(123100));
   EXPECT_EQ(t.ValorOutrasDespesas(), Currency::FromCents(40));
   EXPECT_EQ(t.ValorOutrosCreditos(), Currency::FromCents(70));
-  EXPECT_EQ(t.CodigoLiquidacao(), u"0015" + Brancos(6));
-  EXPECT_EQ(t.MotivoRejeicaoComando().Text(), u"00\r\n15\r\n");
-  EXPECT_EQ(t.DescricaoMotivoRejeicaoComando().Text(), u"00-Titulo pago com dinheiro\r\n15-Titulo pago com cheque\r\n");
+  EXPECT_EQ(t.CodigoLiquidacao(), u"0304" + Brancos(6));
+  // Note 42-C: how it was paid.
+  EXPECT_EQ(t.MotivoRejeicaoComando().Text(), u"03\r\n04\r\n");
+  EXPECT_EQ(t.DescricaoMotivoRejeicaoComando().Text(), u"03-No próprio banco\r\n04-Compensação\r\n");
   // A settlement bank of 000 is HSBC itself.
   EXPECT_EQ(t.Liquidacao().Banco(), 399);
   EXPECT_EQ(t.Liquidacao().Agencia(), u"01234");
@@ -312,7 +313,7 @@ TEST_F(HSBCRetorno, Cnab240ConfereOCedenteEMotivosQueNaoSaoNumeros) {
   const TZuvoTitulo& titulo = boleto.ListadeBoletos()[0];
   EXPECT_EQ(titulo.MotivoRejeicaoComando().Text(), u"AB\r\n46\r\n");
   EXPECT_EQ(titulo.DescricaoMotivoRejeicaoComando().Text(),
-            u"AB - Outros Motivos\r\nTipo/numero de inscricao do sacado invalidos\r\n");
+            u"AB - Outros Motivos\r\n46-Tipo/número de inscrição do sacado inválido\r\n");
 
   EXPECT_EQ(Falha([&] {
               LerRetorno(TZuvoLayoutRemessa::c240,
@@ -323,6 +324,55 @@ TEST_F(HSBCRetorno, Cnab240ConfereOCedenteEMotivosQueNaoSaoNumeros) {
   EXPECT_EQ(Falha([&] { LerRetorno(TZuvoLayoutRemessa::c240, {cabecalho, lote, t}); }),
             u"Agencia: 01234 \\ Conta: 0000000123456 do arquivo não correspondem aos dados do Cedente!");
   EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);
+}
+
+// Note 42 of each wallet's CNAB 240 manual: the registered collection's motives, two characters
+// each, and the unregistered collection's (its header names the application, CNR), three digits
+// each at 214-222 beside who posts the boleto at 223. Its 07 and 08, the instalment issued and
+// rejected, read as the entry's, each with its own text and code.
+TEST_F(HSBCRetorno, Cnab240MotivosDeCadaCarteira) {
+  Cedente().SetCodigoCedente(u"123456");
+  const auto cabecalho = [](std::u16string_view aplicativo) {
+    return Linha(240).Em(1, u"3990000").Em(33, aplicativo).Em(53, u"01234" u" " u"000000012345" u"6").Em(143, u"2");
+  };
+  const std::u16string lote = Linha(240).Em(1, u"3990001" u"1").Em(18, u"2" u"011222333000181");
+  const auto t = [](std::u16string_view ocorrencia, std::u16string_view motivos) {
+    return Linha(240)
+        .Em(1, u"3990001" u"3" u"00001" u"T" u" ")
+        .Em(16, ocorrencia)
+        .Em(38, u"0012345006786")
+        .Em(58, u"1")
+        .Em(214, motivos);
+  };
+  const auto motivos = [](const TZuvoTitulo& titulo) {
+    std::u16string texto;
+    for (int i = 0; i < titulo.MotivoRejeicaoComando().Count(); ++i)
+      texto += titulo.MotivoRejeicaoComando()[i] + u"=" + titulo.DescricaoMotivoRejeicaoComando()[i] + u";";
+    return texto;
+  };
+
+  LerRetorno(TZuvoLayoutRemessa::c240, {cabecalho(u"   "), lote, t(u"02", u"A480"), t(u"03", u"0799"),
+                                        t(u"28", u"08"), Linha(240).Em(1, u"3999999")});
+  ASSERT_EQ(boleto.ListadeBoletos().Count(), 3);
+  EXPECT_EQ(motivos(boleto.ListadeBoletos()[0]),
+            u"A4=A4-Indicador de sacado eletrônico DDA;80=80-Registro Borderô Emissão Expressa;");
+  EXPECT_EQ(motivos(boleto.ListadeBoletos()[1]),
+            u"07=07-Código de Convênio inválido ou não Cadastrado;99=99-Outras Irregularidades;");
+  EXPECT_EQ(motivos(boleto.ListadeBoletos()[2]), u"08=08-Custas de protesto;");
+
+  LerRetorno(TZuvoLayoutRemessa::c240, {cabecalho(u"CNR"), lote, t(u"08", u"001112000" u"2"), t(u"07", u"000000000" u"1"),
+                                        Linha(240).Em(1, u"3999999")});
+  ASSERT_EQ(boleto.ListadeBoletos().Count(), 2);
+  const TZuvoTitulo& rejeitada = boleto.ListadeBoletos()[0];
+  EXPECT_EQ(rejeitada.OcorrenciaOriginal().Tipo(), toRetornoRegistroRecusado);
+  EXPECT_EQ(rejeitada.OcorrenciaOriginal().Descricao(), u"08-Parcela Rejeitada");
+  EXPECT_EQ(rejeitada.OcorrenciaOriginal().CodigoBanco(), u"08");
+  EXPECT_EQ(motivos(rejeitada), u"001=001-Registro fora da sequência;112=112-CEP do pagador inválido;");
+  const TZuvoTitulo& emitida = boleto.ListadeBoletos()[1];
+  EXPECT_EQ(emitida.OcorrenciaOriginal().Tipo(), toRetornoRegistroConfirmado);
+  EXPECT_EQ(emitida.OcorrenciaOriginal().Descricao(), u"07-Emissão Confirmada");
+  EXPECT_EQ(emitida.OcorrenciaOriginal().CodigoBanco(), u"07");
+  EXPECT_EQ(motivos(emitida), u"");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // HSBC code tables compared row by row with the bank's tables typed here: return occurrences of
-// each family with their descriptions, remittance instructions, the rejection codes of a CNAB 400
-// return and the reason table of the Bradesco family that HSBC carries for the rest (and Banco do
-// Nordeste with it).
+// each family with their descriptions, remittance instructions, the motives of a CNAB 240 return and
+// the reason table of the Bradesco family that HSBC's CNAB 400 carries beside its rejection codes
+// (and Banco do Nordeste with it).
 
 #include <map>
 #include <set>
@@ -72,8 +72,10 @@ TEST_F(HSBCTabelas, OcorrenciasDeRetorno400) {
       {33, toRetornoLiquidadoPorConta, u"33-Liquidação por conta em cheque", 7},
       {36, toRetornoLiquidadoAposBaixaOuNaoRegistro, u"36-Liquidação após baixa, em cheque", 16},
       {37, toRetornoBaixaPorProtesto, u"37-Baixa de título protestado"},
-      {38, toRetornoLiquidadoSemRegistro, u"38-Liquidação de título não registrado - em dinheiro"},
-      {39, toRetornoLiquidadoSemRegistro, u"39-Liquidação de título não registrado - em cheque", 38},
+      {38, toRetornoLiquidadoSemRegistro,
+       u"38-Liquidação de título não registrado - em dinheiro (Cobrança Expressa ou Cobrança Diretiva)"},
+      {39, toRetornoLiquidadoSemRegistro,
+       u"39-Liquidação de título não registrado - em cheque (Cobrança Expressa ou Cobrança Diretiva)", 38},
       {49, toRetornoVencimentoAlterado, u"49-Vencimento alterado", 14},
       {51, toRetornoTituloDDAReconhecidoPagador, u"51-Título DDA aceito pelo sacado"},
       {52, toRetornoTituloDDANaoReconhecidoPagador, u"52-Título DDA não reconhecido pelo sacado"},
@@ -88,13 +90,15 @@ TEST_F(HSBCTabelas, OcorrenciasDeRetorno400) {
   EXPECT_EQ(HSBC().DescricaoDoCodigo(70), u"70-Ressarcimento sobre títulos");
 }
 
-// Note 40 of the CNAB 240 manual.
+// Note 40 of the CNAB 240 manual, with the unregistered collection's 07 and 08.
 TEST_F(HSBCTabelas, OcorrenciasDeRetorno240) {
   const Ocorrencia linhas[] = {
       {2, toRetornoRegistroConfirmado, u"02-Entrada confirmada"},
       {3, toRetornoRegistroRecusado, u"03-Entrada rejeitada"},
       {4, toRetornoTransferenciaCarteiraEntrada, u"04-Transferência de Carteira/Entrada"},
       {6, toRetornoLiquidado, u"06-Liquidação"},
+      {7, toRetornoRegistroConfirmado, u"07-Emissão Confirmada", 2},
+      {8, toRetornoRegistroRecusado, u"08-Parcela Rejeitada", 3},
       {9, toRetornoBaixado, u"09-Baixa"},
       {11, toRetornoTituloEmSer, u"11-Conciliação Mensal (Títulos em Ser)"},
       {12, toRetornoRecebimentoInstrucaoConcederAbatimento, u"12-Confirmação recebimento instrução de abatimento"},
@@ -152,10 +156,66 @@ TEST_F(HSBCTabelas, InstrucoesDeRemessa) {
   teste::ConfereInstrucoesLinhaALinha(boleto, tabela);
 }
 
-// The reason table: every kind with exactly its codes, the texts the bank's table quotes, and the
-// fallback for every other code and kind.
-TEST_F(HSBCTabelas, MotivosDaFamiliaBradesco) {
+// Note 42 of the CNAB 240 manual: 42-A for the rejections 03, 26, 30 and 31, 42-B for the costs of
+// 28, 42-C for how 06, 09 and 17 were paid or written off, 42-D for the tariff of 02; nothing else.
+TEST_F(HSBCTabelas, MotivosDoCnab240) {
   boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
+  const std::set<int> rejeicoes = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 20, 21, 23, 24, 26,
+                                   27, 28, 30, 33, 34, 35, 37, 38, 42, 43, 44, 45, 46, 47, 48, 49, 50, 52, 53, 55, 57,
+                                   58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78,
+                                   79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 99};
+  const std::map<TZuvoTipoOcorrencia, std::set<int>> codigos = {
+      {toRetornoRegistroRecusado, rejeicoes},
+      {toRetornoInstrucaoRejeitada, rejeicoes},
+      {toRetornoAlteracaoOutrosDadosRejeitada, rejeicoes},
+      {toRetornoComandoRecusado, rejeicoes},
+      {toRetornoDespesasProtesto, {8}},
+      {toRetornoLiquidado, {2, 3, 4, 8, 9, 10, 13}},
+      {toRetornoBaixado, {2, 3, 4, 8, 9, 10, 13}},
+      {toRetornoLiquidadoAposBaixaOuNaoRegistro, {2, 3, 4, 8, 9, 10, 13}},
+      {toRetornoRegistroConfirmado, {80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93}},
+      {toRetornoTituloEmSer, {}},
+  };
+  for (const auto& [tipo, proprios] : codigos)
+    for (int codigo = 0; codigo <= 120; ++codigo) {
+      const std::u16string texto = Banco().CodMotivoRejeicaoToDescricao(tipo, codigo);
+      if (proprios.contains(codigo))
+        EXPECT_EQ(texto.substr(0, 3), IntToStrZero(codigo, 2) + u"-") << static_cast<int>(tipo) << " " << codigo;
+      else
+        EXPECT_EQ(texto, MotivoSemTexto(codigo)) << static_cast<int>(tipo) << " " << codigo;
+    }
+  const struct {
+    TZuvoTipoOcorrencia tipo;
+    int codigo;
+    const char16_t* texto;
+  } textos[] = {
+      {toRetornoRegistroRecusado, 1, u"01-Código do banco inválido"},
+      {toRetornoRegistroRecusado, 7, u"07-Código de Convênio inválido ou não Cadastrado"},
+      {toRetornoInstrucaoRejeitada, 11, u"11-Forma de cadastramento do título inválido"},
+      {toRetornoAlteracaoOutrosDadosRejeitada, 49, u"49-CEP sem praça de cobrança (não localizado)"},
+      {toRetornoComandoRecusado, 84, u"84-Não Aceito Desconto – Enviado Carteira Simples"},
+      {toRetornoComandoRecusado, 99, u"99-Outras Irregularidades"},
+      {toRetornoDespesasProtesto, 8, u"08-Custas de protesto"},
+      {toRetornoLiquidado, 2, u"02-Por conta"},
+      {toRetornoLiquidado, 3, u"03-No próprio banco"},
+      {toRetornoLiquidado, 4, u"04-Compensação"},
+      {toRetornoLiquidado, 8, u"08-Em cartório"},
+      {toRetornoBaixado, 9, u"09-Comandada banco"},
+      {toRetornoBaixado, 10, u"10-Comandada cliente arquivo"},
+      {toRetornoBaixado, 13, u"13-Decurso prazo - banco"},
+      {toRetornoRegistroConfirmado, 80, u"80-Registro Borderô Emissão Expressa"},
+      {toRetornoRegistroConfirmado, 86, u"86-Liquidação – Auto Atendimento"},
+      {toRetornoRegistroConfirmado, 93, u"93-Bancos Correspondentes"},
+  };
+  for (const auto& t : textos)
+    EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(t.tipo, t.codigo), t.texto) << static_cast<int>(t.tipo) << " " << t.codigo;
+}
+
+// The reason table of the Bradesco family, which HSBC's CNAB 400 answers for every kind but the
+// rejection (its own note 14) and Banco do Nordeste for every kind: every kind with exactly its
+// codes, the texts the bank's table quotes, and the fallback for every other code and kind.
+TEST_F(HSBCTabelas, MotivosDaFamiliaBradesco) {
+  boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c400);
   std::vector<int> tarifas = {2, 3, 4, 5, 6, 8};
   for (int c = 12; c <= 107; ++c) tarifas.push_back(c);
   tarifas.push_back(110);
@@ -184,8 +244,11 @@ TEST_F(HSBCTabelas, MotivosDaFamiliaBradesco) {
     const std::set<int> proprios(lista.begin(), lista.end());
     linhas += proprios.size();
     for (int codigo = 0; codigo <= 120; ++codigo) {
-      const std::u16string texto = Banco().CodMotivoRejeicaoToDescricao(tipo, codigo);
-      EXPECT_EQ(texto == MotivoSemTexto(codigo), !proprios.contains(codigo)) << static_cast<int>(tipo) << " " << codigo;
+      EXPECT_EQ(DescricaoMotivoFamiliaBradesco(tipo, codigo) == MotivoSemTexto(codigo), !proprios.contains(codigo))
+          << static_cast<int>(tipo) << " " << codigo;
+      if (tipo != toRetornoRegistroRecusado) {
+        EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(tipo, codigo), DescricaoMotivoFamiliaBradesco(tipo, codigo));
+      }
     }
   }
   EXPECT_EQ(linhas, 267u);
@@ -247,12 +310,15 @@ TEST_F(HSBCTabelas, MotivosDaFamiliaBradesco) {
       {toRetornoRegistroRecusado, 75, u"Debito nao agendado - Tipo de numero de inscricao de debitado invalido"},
   };
   for (const Texto& t : textos)
-    EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(t.tipo, t.codigo), t.texto) << static_cast<int>(t.tipo) << " " << t.codigo;
+    EXPECT_EQ(DescricaoMotivoFamiliaBradesco(t.tipo, t.codigo), t.texto) << static_cast<int>(t.tipo) << " " << t.codigo;
 
   EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoRegistroConfirmado, 7), u"07 - Outros Motivos");
   EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoRegistroConfirmado, 123), u"12 - Outros Motivos");
   EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 116), u"11 - Outros Motivos");
   EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoOutrasOcorrencias, 0), u"00 - Outros Motivos");
+  // The rejection of a CNAB 400 return is its note 14.
+  EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 53), u"53-Código de ocorrência comandada inválido");
+  EXPECT_EQ(Banco().CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 46), u"46 - Outros Motivos");
 
   // Banco do Nordeste answers the same table.
   boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobBancoDoNordeste);

@@ -326,7 +326,7 @@ TEST_F(ExportsInter, ReturnFileThroughTheExports) {
   EXPECT_EQ(pago[4], u"99,5");
   EXPECT_EQ(pago[9], u"112");
   EXPECT_EQ(pago[10], u"toRetornoLiquidado");
-  EXPECT_EQ(pago[11], u"06-Liquidação Normal");
+  EXPECT_EQ(pago[11], u"06-Pago");
   EXPECT_EQ(pago[12], u"06");
   EXPECT_EQ(pago[13], u"PAGADOR UM                              ");
   EXPECT_EQ(pago[15], u"13/03/2024");
@@ -338,7 +338,7 @@ TEST_F(ExportsInter, ReturnFileThroughTheExports) {
   EXPECT_EQ(t0.Sacado().CNPJCPF(), u"11144477735");
 
   const auto recusado = Dados(1);
-  EXPECT_EQ(recusado[11], u"03-Entrada Rejeitada");
+  EXPECT_EQ(recusado[11], u"03-Erro");
   const TZuvoTitulo& t1 = Boleto().ListadeBoletos()[1];
   EXPECT_EQ(t1.Vencimento(), 0);
   ASSERT_EQ(t1.DescricaoMotivoRejeicaoComando().Count(), 1);
@@ -454,12 +454,14 @@ TEST_F(ExportsInter, OccurrenceTablesRowByRow) {
       {7, toRetornoBaixaSimples}, {4, toRetornoOutrasOcorrencias}, {99, toRetornoOutrasOcorrencias}};
   for (const auto& [codigo, tipo] : retorno) EXPECT_EQ(b.CodOcorrenciaToTipo(codigo), tipo) << codigo;
 
-  EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoRegistroConfirmado), u"02-Entrada Confirmada");
-  EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoRegistroRecusado), u"03-Entrada Rejeitada");
-  EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoLiquidado), u"06-Liquidação Normal");
-  EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoBaixaSimples), u"07-Baixa Simples");
-  EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoLiquidadoParcialmente), u"07-Baixa Simples");
-  EXPECT_EQ(b.TipoOcorrenciaToDescricao(toTipoOcorrenciaNenhum), u"02-Entrada Confirmada");
+  // The words of the manual's table (5.2, 090 a 091), where the layout's own table had BS2's; 02
+  // ("Em aberto" there) in those the trailer (5.3) counts its records by.
+  EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoRegistroConfirmado), u"02-Confirmação de entradas/boletos emitidos");
+  EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoRegistroRecusado), u"03-Erro");
+  EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoLiquidado), u"06-Pago");
+  EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoBaixaSimples), u"07-Baixado");
+  EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoLiquidadoParcialmente), u"07-Baixado");
+  EXPECT_EQ(b.TipoOcorrenciaToDescricao(toTipoOcorrenciaNenhum), u"02-Confirmação de entradas/boletos emitidos");
   EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoInstrucaoRejeitada), u"");
 
   // The one movement code, "01 (Remessa)", is held to the manual in instrucoes_digitais_test.cpp.

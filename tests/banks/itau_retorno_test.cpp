@@ -150,7 +150,7 @@ TEST_F(ItauRetorno, Cnab400DetalhesPixEBeneficiario) {
   // Code 07 is a partial settlement in this family; a reason that is no number is kept.
   TZuvoTitulo& parcial = Lido(3);
   EXPECT_EQ(parcial.OcorrenciaOriginal().Tipo(), toRetornoLiquidadoParcialmente);
-  EXPECT_EQ(parcial.OcorrenciaOriginal().Descricao(), u"07-Liquidação Parcial – Cobrança Inteligente");
+  EXPECT_EQ(parcial.OcorrenciaOriginal().Descricao(), u"07-Liquidação Parcial – Cobrança Inteligente (B2B)");
   EXPECT_EQ(Itens(parcial.MotivoRejeicaoComando()), V{u"A1"});
   EXPECT_EQ(Itens(parcial.DescricaoMotivoRejeicaoComando()), V{u"A1 - Outros Motivos"});
 }

@@ -671,10 +671,27 @@ const bool kRespostas = RegistraRespostas({
      "CancelarInstrucaoProtestoBaixa=20 SustarProtestoBaixarTitulo=20 CancelarInstrucaoProtesto=20 "
      "SustarProtestoManterCarteira=20 OutrasOcorrencias=33 AlterarOutrosDados=33",
      "32"},
-    // Unicred do Brasil's returns (CNAB 240, and its CNAB 400 for Unicred ES) answer every
-    // instruction with "02 - Instrução Confirmada" or "03 - Instrução Rejeitada" and name the
-    // instruction only in the complement ("Tipo de Instrução Origem"): no occurrence of their own
-    // names an instruction, so they have no entry here.
+    // Unicred do Brasil's returns (Unicred ES's, both families) answer every instruction with
+    // "02 - Instrução Confirmada" or "03 - Instrução Rejeitada" and name the instruction only in the
+    // complement ("Tipo de Instrução Origem"): no occurrence of their own names an instruction, so
+    // they have no entry here. Bank 091's CNAB 240 return names each (C044).
+    {{cobUnicredRS},
+     TZuvoLayoutRemessa::c240,
+     "unicred-cnab240-400.txt",
+     "Baixar=09 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 Protestar=19 "
+     "SustarProtestoBaixarTitulo=20 CancelarInstrucaoProtestoBaixa=20 SustarProtestoManterCarteira=20 "
+     "CancelarInstrucaoProtesto=20 AlterarSeuNumero=41 AlterarControleParticipante=41 AlterarDadosPagador=42 "
+     "AlterarNomeEnderecoSacado=42",
+     "26"},
+    // Unicred SC's CNAB 240 return is Bradesco's (C044).
+    {{cobUnicredSC},
+     TZuvoLayoutRemessa::c240,
+     "bradesco-cnab240.txt",
+     "Baixar=09 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 Protestar=19 "
+     "SustarProtestoBaixarTitulo=20 CancelarInstrucaoProtestoBaixa=20 SustarProtestoManterCarteira=20 "
+     "CancelarInstrucaoProtesto=20 AlterarControleParticipante=41 AlterarDadosPagador=42 "
+     "AlterarNomeEnderecoSacado=42",
+     "26"},
     // "Identificação da Ocorrência" of the return.
     {{cobUnicredRS},
      TZuvoLayoutRemessa::c400,
@@ -683,7 +700,7 @@ const bool kRespostas = RegistraRespostas({
      "CancelarInstrucaoProtestoBaixa=20 SustarProtestoBaixarTitulo=20 CancelarInstrucaoProtesto=20 "
      "SustarProtestoManterCarteira=20 OutrasOcorrencias=33 AlterarOutrosDados=33",
      "32"},
-    // Bradesco's return, read with the Unicred's table.
+    // Bradesco's return, read with Bradesco's table.
     {{cobUnicredSC},
      TZuvoLayoutRemessa::c400,
      "bradesco-cnab400.txt",

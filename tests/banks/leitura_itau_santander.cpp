@@ -191,12 +191,13 @@ const bool kSofisa = RegistraLeituras({
 // The occurrence tables of the Parts: Sofisa-Santander's answers a refused change with "30",
 // Sofisa-Itaú's with "16".
 const bool kRespostasSofisa = RegistraRespostas({
+    // Its returns are Santander's.
     {{cobBancoSofisaSantander},
      c400,
-     "the Sofisa-Santander Part (no manual kept)",
+     "santander-cnab400-2018.txt",
      "Baixar=10 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 Protestar=25 "
      "CancelarInstrucaoProtesto=26 NaoProtestar=38",
-     "30"},
+     "03"},
     {{cobBancoSofisaItau},
      c400,
      "the Sofisa-Itaú Part (no manual kept)",

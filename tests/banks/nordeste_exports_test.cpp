@@ -229,7 +229,7 @@ TEST_F(NordesteExports, RetornoCnab400) {
   EXPECT_EQ(d[7], u"1234 / 1234567-8");
   EXPECT_EQ(d[9], u"21");
   EXPECT_EQ(d[10], u"toRetornoLiquidado");
-  EXPECT_EQ(d[11], u"06-Liquidação normal");
+  EXPECT_EQ(d[11], u"06-Liquidação Normal");
   EXPECT_EQ(d[12], u"06");
   EXPECT_EQ(d[14], u"10");
   EXPECT_EQ(d[15], u"11/03/2024");

@@ -405,7 +405,8 @@ TEST_F(ExportsOriginal, OriginalCodeTables) {
       {toRetornoAbatimentoCancelado, u"13-Abatimento Cancelado"},
       {toRetornoVencimentoAlterado, u"14-Vencimento Alterado"},
       {toRetornoBaixaRejeitada, u"15-Baixa Rejeitada"},
-      {toRetornoInstrucaoRejeitada, u"16-Instrução Rejeitadas"},
+      // The table's "Rejeitadas" is a slip: the AUTBANK return the bank's follows words it so.
+      {toRetornoInstrucaoRejeitada, u"16-Instrução Rejeitada"},
       {toRetornoRecebimentoInstrucaoProtestar, u"19-Confirma Recebimento de Ordem de Protesto"},
       {toRetornoRecebimentoInstrucaoSustarProtesto, u"20-Confirma Recebimento de Ordem de Sustação"},
       {toRetornoAlteracaoSeuNumero, u"22-Seu número alterado"},
@@ -419,6 +420,11 @@ TEST_F(ExportsOriginal, OriginalCodeTables) {
       {toRetornoLiquidadoParcialmente, u"Outras ocorrências"},
   };
   for (const Descricao& d : descricoes) EXPECT_EQ(Layout().TipoOcorrenciaToDescricao(d.tipo), d.texto);
+  // A code read describes itself: the monthly tariffs the table words as one row, each under its
+  // own code.
+  EXPECT_EQ(Layout().DescricaoDoCodigo(97), u"97-Tarifas - Mês Anterior");
+  EXPECT_EQ(Layout().DescricaoDoCodigo(20), u"20-Confirma Recebimento de Ordem de Sustação");
+  EXPECT_EQ(Layout().DescricaoDoCodigo(21), u"");
 
   struct Motivo {
     TZuvoTipoOcorrencia tipo;
@@ -865,7 +871,7 @@ TEST_F(ExportsOriginal, FibraReturnThroughTheExports) {
     return l;
   };
   Linha recusado = detalhe(u"03", u"0000000043");
-  recusado.Em(378, u"0314  00");
+  recusado.Em(378, u"0314  ZU");
   Linha baixa = detalhe(u"09", u"0000000046");
   baixa.Em(378, u"00000000");
   const auto arquivo = Grava("fibra.ret", {Cabecalho(u"224"), detalhe(u"06", u"0000000042"), recusado,
@@ -913,16 +919,19 @@ TEST_F(ExportsOriginal, FibraReturnThroughTheExports) {
   EXPECT_EQ(t0.ValorDesconto(), Currency::FromCents(540));
   EXPECT_EQ(t0.MotivoRejeicaoComando().Count(), 0);
 
-  // Every error code reaches the host with a description; blanks and "00" are none.
+  // Every error code reaches the host with the manual's words (2.3.1); blanks and "00" are none.
   EXPECT_EQ(Titulo(1).OcorrenciaOriginal().Tipo(), toRetornoRegistroRecusado);
   EXPECT_EQ(Dados(1)[11], u"03-Entrada Rejeitada");
   EXPECT_EQ(Dados(1)[12], u"03");
-  EXPECT_EQ(Titulo(1).MotivoRejeicaoComando().Text(), u"03\r\n14\r\n");
-  EXPECT_EQ(Titulo(1).DescricaoMotivoRejeicaoComando().Text(), u"03 - Outros Motivos\r\n14 - Outros Motivos\r\n");
-  EXPECT_EQ(Dados(2)[11], u"01-Outras Ocorrências");
+  EXPECT_EQ(Titulo(1).MotivoRejeicaoComando().Text(), u"03\r\n14\r\nZU\r\n");
+  EXPECT_EQ(Titulo(1).DescricaoMotivoRejeicaoComando().Text(),
+            u"03-CEP inválido – Não temos cobrador – Cobrador não Localizado\r\n14-Registro em duplicidade\r\n"
+            u"ZU-Chave de Acesso NF inválida\r\n");
+  EXPECT_EQ(Titulo(2).OcorrenciaOriginal().Tipo(), toRetornoEntradaConfirmadaNaCip);
+  EXPECT_EQ(Dados(2)[11], u"01-Confirma Entrada Título na CIP");
   EXPECT_EQ(Dados(3)[10], u"toRetornoRegistroConfirmado");
-  EXPECT_EQ(Titulo(4).OcorrenciaOriginal().Tipo(), toRetornoBaixaSimples);
-  EXPECT_EQ(Dados(4)[11], u"09-Baixa Simples");
+  EXPECT_EQ(Titulo(4).OcorrenciaOriginal().Tipo(), toRetornoBaixaAutomatica);
+  EXPECT_EQ(Dados(4)[11], u"09-Baixa Automática");
   EXPECT_EQ(Titulo(4).MotivoRejeicaoComando().Count(), 0);
 
   // Read without LeCedenteRetorno, the file's agreement code must be the beneficiary's.
@@ -945,90 +954,72 @@ TEST_F(ExportsOriginal, FibraReturnThroughTheExports) {
 
 TEST_F(ExportsOriginal, FibraCodeTables) {
   Seleciona(u"224", TZuvoTipoCobranca::cobBancoFibra);
+  // N° 8 of the bank's manual, where the layout's own table was C6's: the manual decides. Several
+  // codes are one kind (the tariffs), each described by its own words.
   struct Linha {
     int codigo;
     TZuvoTipoOcorrencia tipo;
+    const char16_t* texto;
   } tabela[] = {
-      {2, toRetornoRegistroConfirmado},
-      {3, toRetornoRegistroRecusado},
-      {4, toRetornoAlteracaoDadosNovaEntrada},
-      {5, toRetornoAlteracaoDadosBaixa},
-      {6, toRetornoLiquidado},
-      {7, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-      {8, toRetornoLiquidadoEmCartorio},
-      {9, toRetornoBaixaSimples},
-      {10, toRetornoBaixadoViaArquivo},
-      {12, toRetornoAbatimentoConcedido},
-      {13, toRetornoAbatimentoCancelado},
-      {14, toRetornoVencimentoAlterado},
-      {15, toRetornoBaixaRejeitada},
-      {16, toRetornoInstrucaoRejeitada},
-      {17, toRetornoAlteracaoDadosRejeitados},
-      {19, toRetornoRecebimentoInstrucaoProtestar},
-      {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-      {21, toRetornoConfInstrucaoNaoProtestar},
-      {23, toRetornoEncaminhadoACartorio},
-      {32, toRetornoBaixaPorProtesto},
-      {35, toRetornoAlegacaoDoSacado},
-      {36, toRetornoCustasEdital},
-      {37, toRetornoCustasSustacaoJudicial},
-      {38, toRetornoSustadoJudicial},
-      {65, toRetornoChequePendenteCompensacao},
-      {69, toRetornoChequeDevolvido},
-      {71, toRetornoEstornoProtesto},
-      {72, toRetornoBaixaAutomatica},
-      {74, toRetornoConfirmacaoCancelamentoBaixaAutomatica},
-      {75, toRetornoLiquidadoParcialmente},
-      {90, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
-      {95, toRetornoAlteracaoUsoCedente},
-      {96, toRetornoTarifaExtratoPosicao},
-      {97, toRetornoCustasSustacao},
-      {98, toRetornoTarifaInstrucao},
-      {99, toRetornoCustasProtesto},
+      {1, toRetornoEntradaConfirmadaNaCip, u"01-Confirma Entrada Título na CIP"},
+      {2, toRetornoRegistroConfirmado, u"02-Entrada Confirmada"},
+      {3, toRetornoRegistroRecusado, u"03-Entrada Rejeitada"},
+      {5, toRetornoAlteracaoUsoCedente, u"05-Campo Livre Alterado"},
+      {6, toRetornoLiquidado, u"06-Liquidação Normal"},
+      {8, toRetornoLiquidadoEmCartorio, u"08-Liquidação em Cartório"},
+      {9, toRetornoBaixaAutomatica, u"09-Baixa Automática"},
+      {10, toRetornoBaixaPorTerSidoLiquidado, u"10-Baixa por ter sido liquidado"},
+      {12, toRetornoAbatimentoConcedido, u"12-Confirma Abatimento"},
+      {13, toRetornoAbatimentoCancelado, u"13-Abatimento Cancelado"},
+      {14, toRetornoVencimentoAlterado, u"14-Vencimento Alterado"},
+      {15, toRetornoBaixaRejeitada, u"15-Baixa Rejeitada"},
+      {16, toRetornoInstrucaoRejeitada, u"16-Instrução Rejeitada"},
+      {19, toRetornoRecebimentoInstrucaoProtestar, u"19-Confirma Recebimento de Ordem de Protesto"},
+      {20, toRetornoRecebimentoInstrucaoSustarProtesto, u"20-Confirma Recebimento de Ordem de Sustação"},
+      {22, toRetornoAlteracaoSeuNumero, u"22-Seu número alterado"},
+      {23, toRetornoEncaminhadoACartorio, u"23-Título enviado para cartório"},
+      {24, toRetornoRecebimentoInstrucaoNaoProtestar, u"24-Confirma recebimento de ordem de não protestar"},
+      {28, toRetornoDebitoTarifas, u"28-Débito de Tarifas/Custas – Correspondentes"},
+      {40, toRetornoDebitoTarifas, u"40-Tarifa de Entrada (debitada na Liquidação)"},
+      {43, toRetornoBaixaPorProtesto, u"43-Baixado por ter sido protestado"},
+      {96, toRetornoDebitoTarifas, u"96-Tarifa Sobre Instruções – Mês anterior"},
+      {97, toRetornoDebitoTarifas, u"97-Tarifa Sobre Baixas – Mês Anterior"},
+      {98, toRetornoDebitoTarifas, u"98-Tarifa Sobre Entradas – Mês Anterior"},
+      {99, toRetornoDebitoTarifas, u"99-Tarifa Sobre Instruções de Protesto/Sustação – Mês Anterior"},
   };
   for (int codigo = 0; codigo <= 100; ++codigo) {
     TZuvoTipoOcorrencia esperado = toRetornoOutrasOcorrencias;
-    std::u16string volta;
+    std::u16string texto;
     for (const Linha& l : tabela)
-      if (l.codigo == codigo) esperado = l.tipo, volta = IntToStrZero(codigo, 2);
+      if (l.codigo == codigo) esperado = l.tipo, texto = l.texto;
     EXPECT_EQ(Layout().CodOcorrenciaToTipo(codigo), esperado) << codigo;
-    if (!volta.empty()) {
-      EXPECT_EQ(Layout().TipoOcorrenciaToCod(esperado), volta);
-    }
+    EXPECT_EQ(Layout().DescricaoDoCodigo(codigo), texto) << codigo;
   }
-  struct Descricao {
+  // A kind answers the first of its codes, and is described by it.
+  for (const Linha& l : tabela) {
+    const int codigo = l.tipo == toRetornoDebitoTarifas ? 28 : l.codigo;
+    EXPECT_EQ(Layout().TipoOcorrenciaToCod(l.tipo), IntToStrZero(codigo, 2)) << l.codigo;
+    EXPECT_EQ(Layout().TipoOcorrenciaToDescricao(l.tipo), Layout().DescricaoDoCodigo(codigo)) << l.codigo;
+  }
+  // A kind the bank never sends has none.
+  EXPECT_EQ(Layout().TipoOcorrenciaToCod(toRetornoLiquidadoParcialmente), u"");
+  EXPECT_EQ(Layout().TipoOcorrenciaToDescricao(toRetornoLiquidadoParcialmente), u"");
+
+  // 2.3: the words of an error code follow the occurrence it came with.
+  struct Erro {
     TZuvoTipoOcorrencia tipo;
+    const char16_t* codigo;
     const char16_t* texto;
-  } descricoes[] = {
-      {toRetornoRegistroConfirmado, u"02-Entrada Confirmada"},
-      {toRetornoRegistroRecusado, u"03-Entrada Rejeitada"},
-      {toRetornoLiquidado, u"06-Liquidação Normal"},
-      {toRetornoLiquidadoEmCartorio, u"08-Liquidação em Cartório"},
-      {toRetornoAbatimentoConcedido, u"12-Abatimento Concedido"},
-      {toRetornoAbatimentoCancelado, u"13-Abatimento Cancelado"},
-      {toRetornoVencimentoAlterado, u"14-Vencimento Alterado"},
-      {toRetornoBaixaRejeitada, u"15-Baixa Rejeitada"},
-      {toRetornoInstrucaoRejeitada, u"16-Instrução Rejeitada"},
-      {toRetornoRecebimentoInstrucaoProtestar, u"19-Confirma instrução de protesto"},
-      {toRetornoRecebimentoInstrucaoSustarProtesto, u"20-Confirma instruão de sustação de protesto"},
-      {toRetornoEncaminhadoACartorio, u"23-Protesto enviado a cartório"},
-      {toRetornoCustasProtesto, u"99-Custas de protesto - Mês Anterior"},
-      // Where the bank's texts name other events than its codes, the text follows the code's kind.
-      {toRetornoAlteracaoDadosBaixa, u"05-Alteração de Dados - Baixa"},
-      {toRetornoBaixaSimples, u"09-Baixa Simples"},
-      {toRetornoBaixadoViaArquivo, u"10-Baixado via Arquivo"},
-      {toRetornoTarifaExtratoPosicao, u"96-Tarifa de Extrato de Posição"},
-      {toRetornoCustasSustacao, u"97-Custas de Sustação"},
-      {toRetornoTarifaInstrucao, u"98-Tarifa de Instrução"},
-      {toRetornoLiquidadoParcialmente, u"75-Liquidação Parcial"},
-      {toRetornoConfirmacaoCancelamentoBaixaAutomatica, u"74-Confirma Cancelamento de Baixa Automática"},
-      // A kind the bank never sends has none.
-      {toRetornoDebitoTarifas, u""},
+  } erros[] = {
+      {toRetornoRegistroRecusado, u"20", u"20-Valor de IOF não numérico"},
+      {toRetornoInstrucaoRejeitada, u"20", u"20-Campo livre não informado"},
+      {toRetornoBaixaRejeitada, u"08", u"08-Solicitação de baixa para título em float"},
+      {toRetornoInstrucaoRejeitada, u"AY", u"AY-Título deve estar em aberto e vencido para acatar protesto"},
+      {toRetornoBaixaRejeitada, u"20", u"20 - Outros Motivos"},
+      {toRetornoLiquidado, u"03", u"03 - Outros Motivos"},
   };
-  for (const Descricao& d : descricoes) EXPECT_EQ(Layout().TipoOcorrenciaToDescricao(d.tipo), d.texto);
-  // Every code the bank sends reaches the host described under its own code.
-  for (const Linha& l : tabela)
-    EXPECT_EQ(Layout().TipoOcorrenciaToDescricao(l.tipo).substr(0, 3), IntToStrZero(l.codigo, 2) + u"-") << l.codigo;
+  for (const Erro& e : erros)
+    EXPECT_EQ(Layout().CodMotivoRejeicaoToDescricaoTexto(e.tipo, e.codigo), e.texto) << ToUtf8(e.codigo);
 }
 
 }  // namespace

@@ -322,7 +322,7 @@ TEST_F(ExportsRendimento, DetailRulesAndRefusals) {
 
 TEST_F(ExportsRendimento, Cnab400ReturnThroughTheExports) {
   const auto arquivo = Grava("rendimento.ret", {Cabecalho(), Detalhe(u"06", u"000000042"),
-                                                Detalhe(u"03", u"000000043", u"00000003"),
+                                                Detalhe(u"03", u"000000043", u"0300AA00"),
                                                 Detalhe(u"03", u"000000044", u"00000007"),
                                                 Detalhe(u"06", u"000000045", u"00000003"),
                                                 Detalhe(u"99", u"000000046"),
@@ -344,7 +344,7 @@ TEST_F(ExportsRendimento, Cnab400ReturnThroughTheExports) {
   ASSERT_EQ(pago.size(), 18u);
   const std::u16string esperado[] = {u"OK", u"00000000042", u"DOC-42", u"1234,56", u"1225,46", u"", u"",
                                      u"0001-9/1234567-0", u"00000000042", u"09", u"toRetornoLiquidado",
-                                     u"06-Liquidacao Normal", u"06", u"", u"5,4", u"13/04/2024", u"30/12/1899",
+                                     u"06-Liquidação Normal", u"06", u"", u"5,4", u"13/04/2024", u"30/12/1899",
                                      u"2,75"};
   for (size_t i = 0; i < pago.size(); ++i) {
     if (i == 5 || i == 6) continue;
@@ -362,13 +362,16 @@ TEST_F(ExportsRendimento, Cnab400ReturnThroughTheExports) {
   EXPECT_EQ(t0.ValorOutrosCreditos(), Currency::FromCents(99));
   EXPECT_EQ(t0.MotivoRejeicaoComando().Count(), 0);
 
+  // 378-385 hold up to four error codes of two characters (2.3), letters among them, where the
+  // bank's table of the return's frame reads one number: each reads with the manual's words.
   EXPECT_EQ(Dados(1)[11], u"03-Entrada Rejeitada");
-  EXPECT_EQ(Titulo(1).MotivoRejeicaoComando().Text(), u"00000003\r\n");
+  EXPECT_EQ(Titulo(1).MotivoRejeicaoComando().Text(), u"03\r\nAA\r\n");
   EXPECT_EQ(Titulo(1).DescricaoMotivoRejeicaoComando().Text(),
-            u"03-CEP inválido – Não temos cobrador – Cobrador não Localizado\r\n");
-  EXPECT_EQ(Titulo(2).DescricaoMotivoRejeicaoComando().Text(), u"007 - Outros Motivos\r\n");
-  EXPECT_EQ(Titulo(3).MotivoRejeicaoComando().Text(), u"00000003\r\n");
-  EXPECT_EQ(Titulo(3).DescricaoMotivoRejeicaoComando().Text(), u"\r\n");
+            u"03-CEP inválido – Não temos cobrador – Cobrador não Localizado\r\nAA-Serviço de cobrança inválido\r\n");
+  EXPECT_EQ(Titulo(2).MotivoRejeicaoComando().Text(), u"07\r\n");
+  EXPECT_EQ(Titulo(2).DescricaoMotivoRejeicaoComando().Text(), u"07 - Outros Motivos\r\n");
+  EXPECT_EQ(Titulo(3).MotivoRejeicaoComando().Text(), u"03\r\n");
+  EXPECT_EQ(Titulo(3).DescricaoMotivoRejeicaoComando().Text(), u"03 - Outros Motivos\r\n");
   // Code 99 is one of the bank's tariffs, described by its own text.
   EXPECT_EQ(Titulo(4).OcorrenciaOriginal().Tipo(), toRetornoDebitoTarifas);
   EXPECT_EQ(Dados(4)[11], u"99-Tarifa Sobre Instruções de Protesto/Sustação – Mês Anterior");
@@ -376,7 +379,7 @@ TEST_F(ExportsRendimento, Cnab400ReturnThroughTheExports) {
   // Code 16 is the bank's refused instruction, whatever the kind's name says.
   EXPECT_EQ(Dados(5)[11], u"16-Instrução Rejeitada");
   EXPECT_EQ(Titulo(5).DescricaoMotivoRejeicaoComando().Text(),
-            u"Valor do abatimento não numérico ou maior que a soma do valor do título + permanência + multa\r\n");
+            u"38-Valor do abatimento não numérico ou maior que a soma do valor do título + permanência + multa\r\n");
 
   // The layout stays selected: the next remittance is the bank's.
   ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
@@ -441,8 +444,9 @@ TEST_F(ExportsRendimento, OccurrenceTablesRowByRow) {
       {1, toRetornoEntradaConfirmadaNaCip, u"01-Confirma Entrada Título na CIP"},
       {2, toRetornoRegistroConfirmado, u"02-Entrada Confirmada"},
       {3, toRetornoRegistroRecusado, u"03-Entrada Rejeitada"},
-      {5, toRetornoAlteracaoSeuNumero, u"05-Campo Livre Alterado"},
-      {6, toRetornoLiquidado, u"06-Liquidacao Normal"},
+      // The answer to the free field's change (N 4's 07), not to the seu número's (22).
+      {5, toRetornoAlteracaoUsoCedente, u"05-Campo Livre Alterado"},
+      {6, toRetornoLiquidado, u"06-Liquidação Normal"},
       {8, toRetornoLiquidadoEmCartorio, u"08-Liquidação em Cartório"},
       {9, toRetornoBaixaAutomatica, u"09-Baixa Automática"},
       {10, toRetornoBaixaPorTerSidoLiquidado, u"10-Baixa por ter sido liquidado"},
@@ -457,7 +461,7 @@ TEST_F(ExportsRendimento, OccurrenceTablesRowByRow) {
       {23, toRetornoEncaminhadoACartorio, u"23-Título enviado para cartório"},
       {24, toRetornoRecebimentoInstrucaoNaoProtestar, u"24-Confirma recebimento de ordem de não protestar"},
       {28, toRetornoDebitoTarifas, u"28-Débito de Tarifas/Custas – Correspondentes"},
-      {40, toRetornoDebitoTarifas, u"40-Tarifa de Entrada (debitada na Liquidação) "},
+      {40, toRetornoDebitoTarifas, u"40-Tarifa de Entrada (debitada na Liquidação)"},
       {43, toRetornoBaixaPorProtesto, u"43-Baixado por ter sido protestado"},
       {96, toRetornoDebitoTarifas, u"96-Tarifa Sobre Instruções – Mês anterior"},
       {97, toRetornoDebitoTarifas, u"97-Tarifa Sobre Baixas – Mês Anterior"},
@@ -474,9 +478,7 @@ TEST_F(ExportsRendimento, OccurrenceTablesRowByRow) {
   }
   // A kind answers the first of its codes.
   for (const Linha& l : tabela) {
-    const std::u16string codigo = l.tipo == toRetornoAlteracaoSeuNumero ? u"05"
-                                  : l.tipo == toRetornoDebitoTarifas    ? u"28"
-                                                                        : IntToStrZero(l.codigo, 2);
+    const std::u16string codigo = l.tipo == toRetornoDebitoTarifas ? u"28" : IntToStrZero(l.codigo, 2);
     EXPECT_EQ(Layout().TipoOcorrenciaToCod(l.tipo), codigo) << l.codigo;
   }
   EXPECT_EQ(Layout().TipoOcorrenciaToCod(toRetornoOutrasOcorrencias), u"02");
@@ -497,16 +499,16 @@ TEST_F(ExportsRendimento, MotiveTextsRowByRow) {
       {toRetornoRegistroRecusado, 14, u"14-Registro em duplicidade"},
       {toRetornoRegistroRecusado, 21, u"21-Movimento para título não cadastrado no sistema"},
       {toRetornoRegistroRecusado, 42, u"42-Título já existente em nossos registros. Nosso número não aceito"},
-      {toRetornoRegistroRecusado, 46, u"46-Título enviado fora da faixa de Nosso Número, estipulada para o cliente"},
+      {toRetornoRegistroRecusado, 46, u"46-Título enviado fora da faixa de Nosso Número, estipulada para o cliente."},
       {toRetornoRegistroRecusado, 54, u"54-Banco informado não é nosso correspondente 140-142"},
       {toRetornoRegistroRecusado, 58, u"58-Entradas Rejeitadas – Reprovado no Represamento para Análise"},
       {toRetornoRegistroRecusado, 87, u"87-Excede Prazo máximo entre emissão e vencimento"},
-      {toRetornoRegistroRecusado, 7, u"007 - Outros Motivos"},
+      {toRetornoRegistroRecusado, 7, u"07 - Outros Motivos"},
       {toRetornoRegistroRecusado, 1234, u"1234 - Outros Motivos"},
       {toRetornoBaixaRejeitada, 5, u"05-Solicitação de baixa para título já baixado ou liquidado"},
       {toRetornoBaixaRejeitada, 6, u"06-Solicitação de baixa para título não registrado no sistema"},
       {toRetornoBaixaRejeitada, 8, u"08-Solicitação de baixa para título em float"},
-      {toRetornoBaixaRejeitada, 3, u"003 - Outros Motivos"},
+      {toRetornoBaixaRejeitada, 3, u"03 - Outros Motivos"},
       {toRetornoInstrucaoRejeitada, 4, u"04-Data de vencimento não numérica ou inválida"},
       {toRetornoInstrucaoRejeitada, 5, u"05-Data de Vencimento inválida ou fora do prazo mínimo"},
       {toRetornoInstrucaoRejeitada, 14, u"14-Registro em duplicidade"},
@@ -514,7 +516,7 @@ TEST_F(ExportsRendimento, MotiveTextsRowByRow) {
       {toRetornoInstrucaoRejeitada, 20, u"20-Campo livre não informado"},
       {toRetornoInstrucaoRejeitada, 21, u"21-Título não registrado no sistema"},
       {toRetornoInstrucaoRejeitada, 22, u"22-Título baixado ou liquidado"},
-      {toRetornoInstrucaoRejeitada, 26, u"26-Espécie de documento inválida "},
+      {toRetornoInstrucaoRejeitada, 26, u"26-Espécie de documento inválida"},
       {toRetornoInstrucaoRejeitada, 27,
        u"27-Instrução não aceita, por não ter sido emitida ordem de protesto ao cartório"},
       {toRetornoInstrucaoRejeitada, 28, u"28-Título tem instrução de cartório ativa"},
@@ -523,21 +525,35 @@ TEST_F(ExportsRendimento, MotiveTextsRowByRow) {
       {toRetornoInstrucaoRejeitada, 36, u"36-Valor de permanência (mora) não numérico"},
       {toRetornoInstrucaoRejeitada, 37, u"37-Título Descontado – Instrução não permitida para a carteira"},
       {toRetornoInstrucaoRejeitada, 38,
-       u"Valor do abatimento não numérico ou maior que a soma do valor do título + permanência + multa"},
+       u"38-Valor do abatimento não numérico ou maior que a soma do valor do título + permanência + multa"},
       {toRetornoInstrucaoRejeitada, 39, u"39-Título em cartório"},
       {toRetornoInstrucaoRejeitada, 40, u"40-Instrução recusada – Reprovado no Represamento para Análise"},
-      {toRetornoInstrucaoRejeitada, 44, u"44-Título zerado ou em branco; ou não numérico na remessa "},
+      {toRetornoInstrucaoRejeitada, 44, u"44-Título zerado ou em branco; ou não numérico na remessa"},
       {toRetornoInstrucaoRejeitada, 51, u"51-Tipo/Número de Inscrição Sacador/Avalista Inválido"},
       {toRetornoInstrucaoRejeitada, 53, u"53-Prazo de vencimento do título excede ao da contratação"},
       {toRetornoInstrucaoRejeitada, 57,
        u"57-Remessa contendo duas instruções incompatíveis – não protestar e dias de protesto ou prazo para "
-       u"protesto inválido"},
+       u"protesto inválido."},
       {toRetornoInstrucaoRejeitada, 99, u"99-Ocorrência desconhecida na remessa"},
-      {toRetornoInstrucaoRejeitada, 2, u"002 - Outros Motivos"},
-      {toRetornoLiquidado, 3, u""},
+      {toRetornoInstrucaoRejeitada, 2, u"02 - Outros Motivos"},
+      {toRetornoLiquidado, 3, u"03 - Outros Motivos"},
   };
   for (const Motivo& m : motivos)
     EXPECT_EQ(Layout().CodMotivoRejeicaoToDescricao(m.tipo, m.codigo), m.texto) << m.codigo;
+  // The codes of two letters, or of a letter and a digit, each with its group's words.
+  struct Sigla {
+    TZuvoTipoOcorrencia tipo;
+    const char16_t* codigo;
+    const char16_t* texto;
+  } siglas[] = {
+      {toRetornoRegistroRecusado, u"JT", u"JT-Título possui Agenda"},
+      {toRetornoInstrucaoRejeitada, u"JT", u"JT-Título possui Agenda de Protesto/Devolução"},
+      {toRetornoRegistroRecusado, u"G1", u"G1-Endereço do sacador incompleto ( lei 12.039)"},
+      {toRetornoRegistroRecusado, u"ZU", u"ZU-Chave de Acesso NF inválida"},
+      {toRetornoBaixaRejeitada, u"AA", u"AA - Outros Motivos"},
+  };
+  for (const Sigla& m : siglas)
+    EXPECT_EQ(Layout().CodMotivoRejeicaoToDescricaoTexto(m.tipo, m.codigo), m.texto) << ToUtf8(m.codigo);
   // The refused entry has a text for each of its 35 codes, each starting with its own code.
   const int recusados[] = {3,  4,  5,  6,  8,  10, 14, 19, 20, 21, 22, 25, 26, 27, 28, 29, 30, 36,
                            37, 38, 39, 42, 43, 44, 46, 51, 52, 53, 54, 55, 56, 57, 58, 60, 87};

@@ -706,7 +706,7 @@ TEST_F(SafraExports, RetornoCnab400) {
   EXPECT_EQ(d[17], u"2,5");
   const TZuvoTitulo& t = Estado().ListadeBoletos()[0];
   EXPECT_EQ(Lista(t.DescricaoMotivoRejeicaoComando()),
-            std::vector<std::u16string>{u"029 - NOSSO NÚMERO COM DÍGITO DE CONTROLE ERRADO"});
+            std::vector<std::u16string>{u"029 - NOSSO NÚMERO COM DÍGITO DE CONTROLE ERRADO/INCONSISTENTE"});
 }
 
 TEST_F(SafraExports, RetornoSafraBradesco) {

@@ -81,7 +81,7 @@ TEST_F(SafraRetorno, Cnab240SegmentosTEU) {
   EXPECT_EQ(recusado.OcorrenciaOriginal().Tipo(), toRetornoRegistroRecusado);
   EXPECT_EQ(Lista(recusado.MotivoRejeicaoComando()), (V{u"29", u"00"}));
   EXPECT_EQ(Lista(recusado.DescricaoMotivoRejeicaoComando()),
-            (V{u"029 - NOSSO NÚMERO COM DÍGITO DE CONTROLE ERRADO", u"000 - Outros Motivos"}));
+            (V{u"029 - NOSSO NÚMERO COM DÍGITO DE CONTROLE ERRADO/INCONSISTENTE", u"000 - Outros Motivos"}));
   EXPECT_EQ(recusado.ValorRecebido(), Currency());
 
   EXPECT_EQ(Lido(2).OcorrenciaOriginal().Descricao(), u"98-Outras Ocorrências");
@@ -160,7 +160,7 @@ TEST_F(SafraRetorno, Cnab400Detalhes) {
   EXPECT_TRUE(pago.MotivoRejeicaoComando().Text().empty());
 
   EXPECT_EQ(Lista(Lido(1).MotivoRejeicaoComando()), V{u"029"});
-  EXPECT_EQ(Lista(Lido(1).DescricaoMotivoRejeicaoComando()), V{u"029 - NOSSO NÚMERO COM DÍGITO DE CONTROLE ERRADO"});
+  EXPECT_EQ(Lista(Lido(1).DescricaoMotivoRejeicaoComando()), V{u"029 - NOSSO NÚMERO COM DÍGITO DE CONTROLE ERRADO/INCONSISTENTE"});
   // A blank reason reads as zeros.
   EXPECT_EQ(Lista(Lido(2).MotivoRejeicaoComando()), V{u"000"});
   EXPECT_EQ(Lista(Lido(2).DescricaoMotivoRejeicaoComando()), V{u"000 - Outros Motivos"});
@@ -279,7 +279,8 @@ TEST_F(SafraBradescoRetorno, DetalhesComMotivoEmQualquerOcorrencia) {
 
   EXPECT_EQ(Lido(1).OcorrenciaOriginal().Tipo(), toRetornoDespesasProtesto);
   EXPECT_TRUE(Lido(1).MotivoRejeicaoComando().Text().empty());
-  EXPECT_EQ(Lido(2).OcorrenciaOriginal().Descricao(), u"77-Outras Ocorrências");
+  // 77 is the 2010 manual's change of the interest instruction, which the 2016 one no longer lists.
+  EXPECT_EQ(Lido(2).OcorrenciaOriginal().Descricao(), u"77-Alt. Instr. Cobr. - Juros");
   EXPECT_EQ(Lista(Lido(2).DescricaoMotivoRejeicaoComando()), V{u"013-CEP Fora de Faixa da Cidade"});
 }
 

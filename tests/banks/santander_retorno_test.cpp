@@ -150,7 +150,9 @@ TEST_F(SantanderRetorno, Cnab240SegmentosTUEYViramTitulos) {
   TZuvoTitulo& rejeitada = Lido(2);
   EXPECT_EQ(rejeitada.OcorrenciaOriginal().Tipo(), toRetornoInstrucaoRejeitada);
   EXPECT_EQ(rejeitada.OcorrenciaOriginal().Descricao(), u"26-Instrução Rejeitada");
-  EXPECT_EQ(Lista(rejeitada.DescricaoMotivoRejeicaoComando()), std::vector<std::u16string>{u"05 - Outros Motivos"});
+  // Nota 41-A gives the reasons of a rejected instruction as of a rejected entry.
+  EXPECT_EQ(Lista(rejeitada.DescricaoMotivoRejeicaoComando()),
+            std::vector<std::u16string>{u"Código de movimento invalido"});
 
   // The beneficiary takes the file's data; the code it names, the beneficiary's own zero-filled,
   // stays as the host wrote it.
@@ -160,7 +162,8 @@ TEST_F(SantanderRetorno, Cnab240SegmentosTUEYViramTitulos) {
   EXPECT_EQ(Cedente().Conta(), u"00000123456");
 }
 
-// Codes the bank reads as other events, and a code no table knows, which keeps its own code.
+// Codes the bank reads as other events, and codes no table of the family knows (07 is a CNAB 400
+// code), which keep their own code.
 TEST_F(SantanderRetorno, Cnab240OcorrenciasSemMotivo) {
   Ler({Header240(), SegmentoT(1, u"99", u"0000012345679", u"01        "),
        SegmentoT(2, u"51", u"0000012345680", u"          "),
@@ -175,16 +178,17 @@ TEST_F(SantanderRetorno, Cnab240OcorrenciasSemMotivo) {
   EXPECT_TRUE(Lido(0).MotivoRejeicaoComando().Text().empty());
 
   EXPECT_EQ(Lido(1).OcorrenciaOriginal().Tipo(), toRetornoTituloDDAReconhecidoPagador);
-  EXPECT_EQ(Lido(1).OcorrenciaOriginal().Descricao(), u"51-Título DDA Reconhecido Pelo Sacado");
-  // Settled through the account: its own event, not a registration.
-  EXPECT_EQ(Lido(2).OcorrenciaOriginal().Tipo(), toRetornoLiquidadoPorConta);
-  EXPECT_EQ(Lido(2).OcorrenciaOriginal().Descricao(), u"07-Liquidação por Conta");
+  EXPECT_EQ(Lido(1).OcorrenciaOriginal().Descricao(), u"51-Título DDA Reconhecido pelo Pagador");
+  EXPECT_EQ(Lido(2).OcorrenciaOriginal().Tipo(), toRetornoOutrasOcorrencias);
+  EXPECT_EQ(Lido(2).OcorrenciaOriginal().CodigoBanco(), u"07");
+  EXPECT_EQ(Lido(2).OcorrenciaOriginal().Descricao(), u"07-Outras Ocorrências");
   EXPECT_EQ(Lido(3).OcorrenciaOriginal().Tipo(), toRetornoRetiradoDeCartorio);
-  EXPECT_EQ(Lido(3).OcorrenciaOriginal().Descricao(), u"24-Retirada de Cartório/Manutenção em Carteira");
+  EXPECT_EQ(Lido(3).OcorrenciaOriginal().Descricao(), u"24-Retirada de Cartório e Manutenção em Carteira");
 }
 
 // Write-offs, settlements after a write-off and refused changes carry their reasons on the T
-// line as rejections and settlements do; other codes carry none.
+// line as rejections and settlements do, each read in its own table (nota 41-C for the first two,
+// 41-A for the last); other codes carry none.
 TEST_F(SantanderRetorno, Cnab240MotivosDasBaixasLiquidacoesAposBaixaEAlteracoesRecusadas) {
   Ler({Header240(), SegmentoT(1, u"09", u"0000012345679", u"0312000000"),
        SegmentoT(2, u"17", u"0000012345680", u"0312000000"), SegmentoT(3, u"30", u"0000012345681", u"0312000000"),
@@ -193,20 +197,40 @@ TEST_F(SantanderRetorno, Cnab240MotivosDasBaixasLiquidacoesAposBaixaEAlteracoesR
   const struct {
     TZuvoTipoOcorrencia tipo;
     const char16_t* descricao;
+    std::vector<std::u16string> motivos;
   } esperados[] = {
-      {toRetornoBaixaAutomatica, u"09-Baixa Automática"},
-      {toRetornoLiquidadoAposBaixaOuNaoRegistro, u"17-Liq. Após Baixa/Liq.Tít. não Registrado"},
-      {toRetornoAlteracaoDadosRejeitados, u"30-Alteração de dados rejeitada"},
+      {toRetornoBaixaAutomatica, u"09-Baixa", {u"", u"12-Decurso prazo – cliente"}},
+      {toRetornoLiquidadoAposBaixaOuNaoRegistro, u"17-Liquidação Após Baixa ou Liquidação Título Não Registrado",
+       {u"03-No próprio banco", u"12-Decurso prazo – cliente"}},
+      {toRetornoAlteracaoDadosRejeitados, u"30-Alteração de dados rejeitada",
+       {u"Código do segmento invalido", u"Tipo de documento invalido"}},
   };
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(Lido(i).OcorrenciaOriginal().Tipo(), esperados[i].tipo);
     EXPECT_EQ(Lido(i).OcorrenciaOriginal().Descricao(), esperados[i].descricao);
     EXPECT_EQ(Lista(Lido(i).MotivoRejeicaoComando()), (std::vector<std::u16string>{u"03", u"12"})) << i;
-    EXPECT_EQ(Lista(Lido(i).DescricaoMotivoRejeicaoComando()),
-              (std::vector<std::u16string>{u"03 - Outros Motivos", u"12 - Outros Motivos"}))
-        << i;
+    EXPECT_EQ(Lista(Lido(i).DescricaoMotivoRejeicaoComando()), esperados[i].motivos) << i;
   }
   EXPECT_TRUE(Lido(3).MotivoRejeicaoComando().Text().empty());
+}
+
+// Nota 41-A's reasons of letters are the bank's too, read with their words; the CIP's operational
+// write-off (93, nota 41-C) carries its own, and reads as an other occurrence in the manual's words.
+TEST_F(SantanderRetorno, Cnab240MotivosDeLetrasEBaixaOperacional) {
+  Ler({Header240(), SegmentoT(1, u"03", u"0000012345679", u"B208Z7    "),
+       SegmentoT(2, u"93", u"0000012345680", u"93        ")});
+  ASSERT_EQ(boleto.ListadeBoletos().Count(), 2);
+  EXPECT_EQ(Lista(Lido(0).MotivoRejeicaoComando()), (std::vector<std::u16string>{u"B2", u"08", u"Z7"}));
+  EXPECT_EQ(Lista(Lido(0).DescricaoMotivoRejeicaoComando()),
+            (std::vector<std::u16string>{u"Valor Nominal do Título Conflitante", u"Nosso numero invalido",
+                                         u"Instrução exige segmento Y53"}));
+  const TZuvoOcorrencia& operacional = Lido(1).OcorrenciaOriginal();
+  EXPECT_EQ(operacional.Tipo(), toRetornoOutrasOcorrencias);
+  EXPECT_FALSE(operacional.Liquidacao());
+  EXPECT_EQ(operacional.CodigoBanco(), u"93");
+  EXPECT_EQ(operacional.Descricao(), u"93-Baixa Operacional");
+  EXPECT_EQ(Lista(Lido(1).DescricaoMotivoRejeicaoComando()),
+            std::vector<std::u16string>{u"93-Baixa Operacional enviado pela CIP"});
 }
 
 // One PIX segment without data (or with data the BR Code refuses) costs that title its PIX data,
@@ -321,10 +345,10 @@ TEST_F(SantanderRetorno, Cnab400DetalhesViramTitulos) {
   EXPECT_EQ(desconhecida.Descricao(), u"99-Outras Ocorrências");
   EXPECT_TRUE(Lido(1).MotivoRejeicaoComando().Text().empty());
 
-  // In this family code 19 is the protest instruction, whose own code is 25: the host is told the
-  // code the bank sent.
-  EXPECT_EQ(Lido(2).OcorrenciaOriginal().Tipo(), toRetornoRecebimentoInstrucaoProtestar);
-  EXPECT_EQ(Lido(2).OcorrenciaOriginal().Descricao(), u"19-Protestar Título");
+  // 19 confirms a protest instruction in the CNAB 240; this family's manual confirms it with 25 and
+  // lists no 19: an other occurrence, told by the code the bank sent.
+  EXPECT_EQ(Lido(2).OcorrenciaOriginal().Tipo(), toRetornoOutrasOcorrencias);
+  EXPECT_EQ(Lido(2).OcorrenciaOriginal().Descricao(), u"19-Outras Ocorrências");
   EXPECT_EQ(Lido(2).OcorrenciaOriginal().CodigoBanco(), u"19");
 
   EXPECT_EQ(Cedente().NomeCedente(), u"EMPRESA DO ARQUIVO");
@@ -333,6 +357,21 @@ TEST_F(SantanderRetorno, Cnab400DetalhesViramTitulos) {
   EXPECT_EQ(Cedente().ContaDigito(), u"7");
   // The file carries no agency digit: the beneficiary's own stays.
   EXPECT_EQ(Cedente().AgenciaDigito(), u"5");
+}
+
+// Nota 19: an error reads as the field it was found in (135-136) tells it; 059 reads one way under
+// the instructions (02), another under the kind of collection (04).
+TEST_F(SantanderRetorno, Cnab400ErroPeloCampo) {
+  Familia(c400);
+  TStringList retorno = ListaDe({Header400(u"033"), Detalhe400(2, u"1234567", u"03", u"04059   201"),
+                                 Detalhe400(3, u"1234568", u"03", u"02059"), Trailer400()});
+  Santander().LerRetorno400(retorno);
+  ASSERT_EQ(boleto.ListadeBoletos().Count(), 2);
+  EXPECT_EQ(Lista(Lido(0).DescricaoMotivoRejeicaoComando()),
+            (std::vector<std::u16string>{u"059-INSTRUCAO ACEITA SO P/ COBRANCA SIMPLES",
+                                         u"201-ALT.DO CONTR.PARTICIPANTE INVALIDO"}));
+  EXPECT_EQ(Lista(Lido(1).DescricaoMotivoRejeicaoComando()),
+            std::vector<std::u16string>{u"059-INSTRUÇÃO NAO PERMITIDA P/ TIPO DE CARTEIRA"});
 }
 
 TEST_F(SantanderRetorno, Cnab400DoBanco353EDeOutroBanco) {

@@ -118,7 +118,7 @@ TEST_F(ExportsSicoob, Cnab240ReturnThroughTheExport) {
   EXPECT_EQ(pago[7], u"3069/12345-6");
   EXPECT_EQ(pago[9], u"1");
   EXPECT_EQ(pago[10], u"toRetornoLiquidado");
-  EXPECT_EQ(pago[11], u"06-LIQUIDAÇÃO NORMAL");
+  EXPECT_EQ(pago[11], u"06-Liquidação");
   EXPECT_EQ(pago[12], u"06");
   EXPECT_EQ(pago[13], u"MARIA DA SILVA");
   EXPECT_EQ(pago[14], u"10");
@@ -151,7 +151,7 @@ TEST_F(ExportsSicoob, Cnab240ReturnThroughTheExport) {
   EXPECT_EQ(recusado[1], u"0000026");
   EXPECT_EQ(recusado[3], u"1");
   EXPECT_EQ(recusado[9], u"3");
-  EXPECT_EQ(recusado[11], u"03-COMANDO RECUSADO");
+  EXPECT_EQ(recusado[11], u"03-Entrada Rejeitada");
   EXPECT_EQ(recusado[13], u"EMPRESA PAGADORA LTDA");
   EXPECT_EQ(recusado[15], u"30/12/1899");
   {
@@ -171,7 +171,7 @@ TEST_F(ExportsSicoob, Cnab240ReturnThroughTheExport) {
   // The export names only a few kinds; the others answer 0.
   EXPECT_EQ(aposBaixa[10], u"0");
   EXPECT_EQ(Titulo(2).OcorrenciaOriginal().Tipo(), toRetornoLiquidadoAposBaixaOuNaoRegistro);
-  EXPECT_EQ(aposBaixa[11], u"17-LIQUIDAÇÃO APÓS BAIXA OU TÍTULO NÃO REGISTRADO");
+  EXPECT_EQ(aposBaixa[11], u"17-Liquidação Após Baixa ou Liquidação Título Não Registrado");
   EXPECT_EQ(aposBaixa[12], u"17");
   EXPECT_EQ(Titulo(2).CodigoLiquidacao(), u"05");
   EXPECT_EQ(Titulo(2).Sacado().Pessoa(), TZuvoPessoa::pOutras);
@@ -197,7 +197,7 @@ TEST_F(ExportsSicoob, AReturnFileOfTheBankSelectsTheLayout) {
   const auto pago = Dados(0);
   ASSERT_EQ(pago.size(), 18u);
   EXPECT_EQ(pago[7], u"3069/12345-6");
-  EXPECT_EQ(pago[11], u"06-LIQUIDAÇÃO NORMAL");
+  EXPECT_EQ(pago[11], u"06-Liquidação");
   // The code read with its leading zeros gives the barcode the same code as the beneficiary's.
   EXPECT_EQ(pago[5].substr(19), u"1306901012345600000256001");
   // The layout stays selected for what comes next.
@@ -379,7 +379,7 @@ TEST_F(ExportsSicoob, Cnab400ReturnThroughTheExport) {
   EXPECT_EQ(pago[4], u"1238,56");
   EXPECT_EQ(pago[9], u"1");
   EXPECT_EQ(pago[10], u"toRetornoLiquidado");
-  EXPECT_EQ(pago[11], u"06-LIQUIDAÇÃO NORMAL");
+  EXPECT_EQ(pago[11], u"06-Liquidação Normal");
   EXPECT_EQ(pago[12], u"06");
   EXPECT_EQ(pago[14], u"10");
   EXPECT_EQ(pago[15], u"22/03/2024");
@@ -399,7 +399,7 @@ TEST_F(ExportsSicoob, Cnab400ReturnThroughTheExport) {
   const auto confirmado = Dados(1);
   EXPECT_EQ(confirmado[1], u"0000026");
   EXPECT_EQ(confirmado[9], u"3");
-  EXPECT_EQ(confirmado[11], u"02-CONFIRMAÇÃO ENTRADA TÍTULO");
+  EXPECT_EQ(confirmado[11], u"02-Confirmação Entrada Título");
   EXPECT_EQ(confirmado[15], u"30/12/1899");
 }
 

@@ -11,141 +11,130 @@ namespace {
 
 using enum TZuvoTipoOcorrencia;
 
-// The bank's return codes and the kinds they are read as; every other code is "other".
-const std::map<int, TZuvoTipoOcorrencia> kCodigoParaTipo = {
-    {2, toRetornoRegistroConfirmado},
-    {3, toRetornoRegistroRecusado},
-    {4, toRetornoTransferenciaCarteiraEntrada},
-    {6, toRetornoLiquidado},
-    {7, toRetornoRecebimentoInstrucaoConcederDesconto},
-    {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
-    {9, toRetornoBaixaSimples},
-    {10, toRetornoBaixaSolicitada},
-    {11, toRetornoTituloEmSer},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {15, toRetornoLiquidadoEmCartorio},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {21, toRetornoRecebimentoInstrucaoProtestar},
-    {23, toRetornoEncaminhadoACartorio},
-    {24, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
-    {25, toRetornoBaixaPorProtesto},
-    {26, toRetornoInstrucaoRejeitada},
-    {27, toRetornoDadosAlterados},
-    {28, toRetornoDebitoTarifas},
-    {30, toRetornoAlteracaoDadosRejeitados},
-    {40, toRetornoRecebimentoInstrucaoAlterarTipoCobranca},
-    {42, toRetornoRecebimentoInstrucaoAlterarTipoCobranca},
-    {43, toRetornoRecebimentoInstrucaoAlterarTipoCobranca},
-    {48, toRetornoConfInstrucaoTransferenciaCarteiraModalidadeCobranca},
-    {51, toRetornoTarifaMensalRefEntradasBancosCorrespCarteira},
-    {52, toRetornoTarifaMensalBaixasCarteira},
-    {53, toRetornoTarifaMensalBaixasBancosCorrespCarteira},
-    {98, toRetornoProtestado},
-    {99, toRetornoRegistroRecusado},
+struct Ocorrencia {
+  TZuvoTipoOcorrencia tipo;
+  const char16_t* descricao;
 };
 
-// Code 05 is one event in each family: the CNAB 400 table's unregistered title paid, FEBRABAN's
-// transfer of wallet with write-off in CNAB 240.
-TEST_F(AmbienteSicoob, Code05IsEachFamilysOwn) {
+// The manual's tables, "04.Retorno CNAB400" (seq. 24) and "06.Retorno CNAB240" (07.3T), with the
+// kind each code is read as and the manual's words. Where they differ from the layout's own table
+// the manual decides: 05 and 15 are each family's own event (15 in CNAB 240 a title handed over
+// free of payment, no settlement), 24 the notary's return of the title, no rejection, 51 to 53 the
+// DDA, no tariffs; 21, 96 to 99 are in neither table.
+const std::map<int, Ocorrencia> k400 = {
+    {2, {toRetornoRegistroConfirmado, u"02-Confirmação Entrada Título"}},
+    {4, {toRetornoTransferenciaCarteiraEntrada, u"04-Transferência de Carteira/Entrada"}},
+    {5, {toRetornoLiquidadoSemRegistro, u"05-Liquidação Sem Registro"}},
+    {6, {toRetornoLiquidado, u"06-Liquidação Normal"}},
+    {9, {toRetornoBaixaSimples, u"09-Baixa de Título"}},
+    {10, {toRetornoBaixaSolicitada, u"10-Baixa Solicitada (Baixa - Pedido Beneficiário)"}},
+    {11, {toRetornoTituloEmSer, u"11-Títulos em Ser"}},
+    {14, {toRetornoVencimentoAlterado, u"14-Alteração de Vencimento"}},
+    {15, {toRetornoLiquidadoEmCartorio, u"15-Liquidação em Cartório"}},
+    {23, {toRetornoEncaminhadoACartorio, u"23-Encaminhado a Protesto"}},
+    {27, {toRetornoDadosAlterados, u"27-Confirmação Alteração Dados"}},
+    {48, {toRetornoConfInstrucaoTransferenciaCarteiraModalidadeCobranca,
+          u"48-Confirmação de Instrução de Transferência de Carteira/Modalidade de Cobrança"}},
+};
+
+const std::map<int, Ocorrencia> k240 = {
+    {2, {toRetornoRegistroConfirmado, u"02-Entrada Confirmada"}},
+    {3, {toRetornoRegistroRecusado, u"03-Entrada Rejeitada"}},
+    {4, {toRetornoTransferenciaCarteiraEntrada, u"04-Transferência de Carteira/Entrada"}},
+    {5, {toRetornoTransferenciaCarteiraBaixa, u"05-Transferência de Carteira/Baixa"}},
+    {6, {toRetornoLiquidado, u"06-Liquidação"}},
+    {7, {toRetornoRecebimentoInstrucaoConcederDesconto, u"07-Confirmação do Recebimento da Instrução de Desconto"}},
+    {8, {toRetornoRecebimentoInstrucaoCancelarDesconto, u"08-Confirmação do Recebimento do Cancelamento do Desconto"}},
+    {9, {toRetornoBaixaSimples, u"09-Baixa"}},
+    {11, {toRetornoTituloEmSer, u"11-Títulos em Carteira (Em Ser)"}},
+    {12, {toRetornoAbatimentoConcedido, u"12-Confirmação Recebimento Instrução de Abatimento"}},
+    {13, {toRetornoAbatimentoCancelado, u"13-Confirmação Recebimento Instrução de Cancelamento Abatimento"}},
+    {14, {toRetornoVencimentoAlterado, u"14-Confirmação Recebimento Instrução Alteração de Vencimento"}},
+    {15, {toRetornoBaixadoFrancoPagamento, u"15-Franco de Pagamento"}},
+    {17, {toRetornoLiquidadoAposBaixaOuNaoRegistro, u"17-Liquidação Após Baixa ou Liquidação Título Não Registrado"}},
+    {19, {toRetornoRecebimentoInstrucaoProtestar, u"19-Confirmação Recebimento Instrução de Protesto"}},
+    {20, {toRetornoRecebimentoInstrucaoSustarProtesto,
+          u"20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"}},
+    {23, {toRetornoEncaminhadoACartorio, u"23-Remessa a Cartório (Aponte em Cartório)"}},
+    {24, {toRetornoRetiradoDeCartorio, u"24-Retirada de Cartório e Manutenção em Carteira"}},
+    {25, {toRetornoBaixaPorProtesto, u"25-Protestado e Baixado (Baixa por Ter Sido Protestado)"}},
+    {26, {toRetornoInstrucaoRejeitada, u"26-Instrução Rejeitada"}},
+    {27, {toRetornoDadosAlterados, u"27-Confirmação do Pedido de Alteração de Outros Dados"}},
+    {28, {toRetornoDebitoTarifas, u"28-Débito de Tarifas/Custas"}},
+    {29, {toRetornoOcorrenciasDoSacado, u"29-Ocorrências do Pagador"}},
+    {30, {toRetornoAlteracaoDadosRejeitados, u"30-Alteração de Dados Rejeitada"}},
+    {33, {toRetornoAcertoDadosRateioCredito, u"33-Confirmação da Alteração dos Dados do Rateio de Crédito"}},
+    {34, {toRetornoCancelamentoDadosRateio, u"34-Confirmação do Cancelamento dos Dados do Rateio de Crédito"}},
+    {35, {toRetornoDesagendamentoDebitoAutomatico, u"35-Confirmação do Desagendamento do Débito Automático"}},
+    {36, {toRetornoConfirmacaoEmailSMS, u"36-Confirmação de envio de e-mail/SMS"}},
+    {37, {toRetornoEmailSMSRejeitado, u"37-Envio de e-mail/SMS rejeitado"}},
+    {38, {toRetornoAlterarPrazoLimiteRecebimento, u"38-Confirmação de alteração do Prazo Limite de Recebimento"}},
+    {39, {toRetornoDispensarPrazoLimiteRecebimento, u"39-Confirmação de Dispensa de Prazo Limite de Recebimento"}},
+    {40, {toRetornoAlteracaoSeuNumero, u"40-Confirmação da alteração do número do título dado pelo Beneficiário"}},
+    {41, {toRetornoAcertoControleParticipante, u"41-Confirmação da alteração do número controle do Participante"}},
+    {42, {toRetornoRecebimentoInstrucaoAlterarNomeSacado, u"42-Confirmação da alteração dos dados do Pagador"}},
+    {43, {toRetornoAlterarSacadorAvalista, u"43-Confirmação da alteração dos dados do Pagadorr/Avalista"}},
+    {44, {toRetornoChequeDevolvido, u"44-Título pago com cheque devolvido"}},
+    {45, {toRetornoChequeCompensado, u"45-Título pago com cheque compensado"}},
+    {46, {toRetornoConfInstrucaoSustacaoProtesto, u"46-Instrução para cancelar protesto confirmada"}},
+    {47, {toRetornoProtestoImediatoFalencia, u"47-Instrução para protesto para fins falimentares confirmada"}},
+    {48, {toRetornoConfInstrucaoTransferenciaCarteiraModalidadeCobranca,
+          u"48-Confirmação de Instrução de Transferência de Carteira/Modalidade de Cobrança"}},
+    {49, {toRetornoRecebimentoInstrucaoAlterarTipoCobranca, u"49-Alteração de contrato de cobrança"}},
+    {50, {toRetornoChequePendenteCompensacao, u"50-Título pago com cheque pendente de liquidação"}},
+    {51, {toRetornoTituloDDAReconhecidoPagador, u"51-Título DDA reconhecido pelo Pagador"}},
+    {52, {toRetornoTituloDDANaoReconhecidoPagador, u"52-Título DDA não reconhecido pelo Pagador"}},
+    {53, {toRetornoTituloDDARecusadoCIP, u"53-Título DDA recusado pela CIP"}},
+    {54, {toRetornoBaixaTituloNegativadoSemProtesto,
+          u"54-Confirmação da Instrução de Baixa de Título Negativado sem Protesto"}},
+    {55, {toRetornoConfirmacaoPedidoDispensaMulta, u"55-Confirmação de Pedido de Dispensa de Multa"}},
+    {56, {toRetornoConfirmacaoPedidoCobrancaMulta, u"56-Confirmação do Pedido de Cobrança de Multa"}},
+    {57, {toRetornoConfirmacaoAlteracaoJurosMora, u"57-Confirmação do Pedido de Alteração de Cobrança de Juros"}},
+    {58, {toRetornoAlterarDataDesconto, u"58-Confirmação do Pedido de Alteração do Valor/Data de Desconto"}},
+    {59, {toRetornoConfirmacaoPedidoAlteracaoBeneficiarioTitulo,
+          u"59-Confirmação do Pedido de Alteração do Beneficiário do Título"}},
+    {60, {toRetornoRecebimentoInstrucaoDispensarJuros, u"60-Confirmação do Pedido de Dispensa de Juros de Mora"}},
+    {85, {toRetornoConfInstrucaoSustarProtesto, u"85-Confirmação de Desistência de Protesto"}},
+    {86, {toRetornoExcluirProtestoCartaAnuencia, u"86-Confirmação de cancelamento do Protesto"}},
+};
+
+// Every code of each family both ways: its kind, the code back and its words. A code of no row
+// is another occurrence, and a row moved to another code fails here.
+TEST_F(AmbienteSicoob, ReturnOccurrencesOfBothFamilies) {
+  for (const TZuvoLayoutRemessa familia : {TZuvoLayoutRemessa::c400, TZuvoLayoutRemessa::c240}) {
+    boleto.SetLayoutRemessa(familia);
+    const auto& tabela = familia == TZuvoLayoutRemessa::c400 ? k400 : k240;
+    for (int codigo = -1; codigo <= 100; ++codigo) {
+      SCOPED_TRACE(std::to_string(codigo) + (familia == TZuvoLayoutRemessa::c400 ? " CNAB 400" : " CNAB 240"));
+      const auto linha = tabela.find(codigo);
+      if (linha == tabela.end()) {
+        EXPECT_EQ(Sicoob().CodOcorrenciaToTipo(codigo), toRetornoOutrasOcorrencias);
+        continue;
+      }
+      EXPECT_EQ(Sicoob().CodOcorrenciaToTipo(codigo), linha->second.tipo);
+      EXPECT_EQ(Sicoob().TipoOcorrenciaToCod(linha->second.tipo), IntToStrZero(codigo, 2));
+      EXPECT_EQ(Sicoob().TipoOcorrenciaToDescricao(linha->second.tipo), linha->second.descricao);
+    }
+  }
+}
+
+// A kind of no row of the family takes the code and words of the entry confirmed, as the other
+// family's kinds do.
+TEST_F(AmbienteSicoob, KindsWithoutACodeOfTheirOwn) {
   struct Linha {
     TZuvoLayoutRemessa familia;
     TZuvoTipoOcorrencia tipo;
     const char16_t* descricao;
-    const char16_t* codigoDaTransferencia;
   };
-  for (const Linha& l : {Linha{TZuvoLayoutRemessa::c400, toRetornoLiquidadoSemRegistro, u"05-LIQUIDAÇÃO SEM REGISTRO", u"02"},
-                         Linha{TZuvoLayoutRemessa::c240, toRetornoTransferenciaCarteiraBaixa,
-                               u"05-TRANSFERÊNCIA DE CARTEIRA - BAIXA", u"05"}}) {
+  for (const Linha& l : {Linha{TZuvoLayoutRemessa::c400, toRetornoTransferenciaCarteiraBaixa,
+                               u"02-Confirmação Entrada Título"},
+                         Linha{TZuvoLayoutRemessa::c400, toRetornoOutrasOcorrencias, u"02-Confirmação Entrada Título"},
+                         Linha{TZuvoLayoutRemessa::c240, toRetornoLiquidadoSemRegistro, u"02-Entrada Confirmada"},
+                         Linha{TZuvoLayoutRemessa::c240, toRetornoBaixaSolicitada, u"02-Entrada Confirmada"},
+                         Linha{TZuvoLayoutRemessa::c240, toRemessaRegistrar, u"02-Entrada Confirmada"}}) {
     boleto.SetLayoutRemessa(l.familia);
-    EXPECT_EQ(Sicoob().CodOcorrenciaToTipo(5), l.tipo);
-    EXPECT_EQ(Sicoob().TipoOcorrenciaToCod(l.tipo), u"05");
+    EXPECT_EQ(Sicoob().TipoOcorrenciaToCod(l.tipo), u"02");
     EXPECT_EQ(Sicoob().TipoOcorrenciaToDescricao(l.tipo), l.descricao);
-    EXPECT_EQ(Sicoob().TipoOcorrenciaToCod(toRetornoTransferenciaCarteiraBaixa), l.codigoDaTransferencia);
-  }
-}
-
-TEST_F(AmbienteSicoob, ReturnCodeToKind) {
-  for (int codigo = -1; codigo <= 100; ++codigo) {
-    if (codigo == 5) continue;
-    const auto linha = kCodigoParaTipo.find(codigo);
-    const TZuvoTipoOcorrencia esperado = linha == kCodigoParaTipo.end() ? toRetornoOutrasOcorrencias : linha->second;
-    EXPECT_EQ(Sicoob().CodOcorrenciaToTipo(codigo), esperado) << codigo;
-  }
-}
-
-struct TipoCodigoDescricao {
-  TZuvoTipoOcorrencia tipo;
-  const char16_t* codigo;
-  const char16_t* descricao;
-};
-
-// The kinds with a code of their own, with the description of that code.
-const TipoCodigoDescricao kTipos[] = {
-    {toRetornoRegistroConfirmado, u"02", u"02-CONFIRMAÇÃO ENTRADA TÍTULO"},
-    {toRetornoRegistroRecusado, u"03", u"03-COMANDO RECUSADO"},
-    {toRetornoTransferenciaCarteiraEntrada, u"04", u"04-TRANSFERENCIA DE CARTEIRA - ENTRADA"},
-    {toRetornoLiquidado, u"06", u"06-LIQUIDAÇÃO NORMAL"},
-    {toRetornoBaixaTransferenciaParaDesconto, u"07", u""},
-    {toRetornoBaixaSimples, u"09", u"09-BAIXA DE TÍTULO"},
-    {toRetornoBaixaSolicitada, u"10", u"10-BAIXA SOLICITADA"},
-    {toRetornoTituloEmSer, u"11", u"11-TÍTULOS EM SER"},
-    {toRetornoAbatimentoConcedido, u"12", u"12-ABATIMENTO CONCEDIDO"},
-    {toRetornoAbatimentoCancelado, u"13", u"13-ABATIMENTO CANCELADO"},
-    {toRetornoVencimentoAlterado, u"14", u"14-ALTERAÇÃO DE VENCIMENTO"},
-    {toRetornoLiquidadoEmCartorio, u"15", u"15-LIQUIDAÇÃO EM CARTÓRIO"},
-    {toRetornoRecebimentoInstrucaoProtestar, u"19", u"19-CONFIRMAÇÃO INSTRUÇÃO PROTESTO"},
-    {toRetornoDebitoEmConta, u"20", u"20-DÉBITO EM CONTA"},
-    {toRetornoNomeSacadoAlterado, u"21", u"21-ALTERAÇÃO DE NOME DO SACADO"},
-    {toRetornoEnderecoSacadoAlterado, u"22", u"22-ALTERAÇÃO DE ENDEREÇO SACADO"},
-    {toRetornoEncaminhadoACartorio, u"23", u"23-ENCAMINHADO A PROTESTO"},
-    {toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, u"24", u"24-SUSTAR PROTESTO"},
-    {toRetornoBaixaPorProtesto, u"25", u"25-BAIXADO E PROTESTADO"},
-    {toRetornoInstrucaoRejeitada, u"26", u"26-INSTRUÇÃO REJEITADA"},
-    {toRetornoDadosAlterados, u"27", u"27-CONFIRMAÇÃO ALTERAÇÃO DADOS"},
-    {toRetornoDebitoTarifas, u"28", u"28-DÉBITO DE TARIFAS/CUSTAS"},
-    {toRetornoAlteracaoDadosRejeitados, u"30", u"30-ALTERAÇÃO DADOS REJEITADA"},
-    {toRetornoConfInstrucaoTransferenciaCarteiraModalidadeCobranca, u"48",
-     u"48-CONFIRMAÇÃO INSTR. TRANSFERENCIA DE CARTEIRA"},
-    {toRetornoDespesasProtesto, u"96", u"96-DESPESAS DE PROTESTO"},
-    {toRetornoDespesasSustacaoProtesto, u"97", u"97-DESPESAS DE SUSTAÇÃO DE PROTESTO"},
-    {toRetornoDebitoCustasAntecipadas, u"98", u"98-DESPESAS DE CUSTAS ANTECIPADAS"},
-    // Kinds read from a return file answer the code they were read from, never 02.
-    {toRetornoRecebimentoInstrucaoConcederDesconto, u"07", u"07-CONFIRMAÇÃO CONCESSÃO DE DESCONTO"},
-    {toRetornoRecebimentoInstrucaoCancelarDesconto, u"08", u"08-CONFIRMAÇÃO CANCELAMENTO DE DESCONTO"},
-    {toRetornoLiquidadoAposBaixaOuNaoRegistro, u"17", u"17-LIQUIDAÇÃO APÓS BAIXA OU TÍTULO NÃO REGISTRADO"},
-    {toRetornoRecebimentoInstrucaoSustarProtesto, u"20", u"20-CONFIRMAÇÃO INSTRUÇÃO SUSTAR PROTESTO"},
-    {toRetornoRecebimentoInstrucaoAlterarTipoCobranca, u"40", u"40-CONFIRMAÇÃO ALTERAÇÃO TIPO DE COBRANÇA"},
-    {toRetornoTarifaMensalRefEntradasBancosCorrespCarteira, u"51",
-     u"51-TARIFA MENSAL ENTRADAS BANCOS CORRESPONDENTES"},
-    {toRetornoTarifaMensalBaixasCarteira, u"52", u"52-TARIFA MENSAL BAIXAS NA CARTEIRA"},
-    {toRetornoTarifaMensalBaixasBancosCorrespCarteira, u"53", u"53-TARIFA MENSAL BAIXAS BANCOS CORRESPONDENTES"},
-    {toRetornoProtestado, u"98", u"98-PROTESTADO"},
-    // Every other kind takes the code and text of 02.
-    {toRetornoOutrasOcorrencias, u"02", u"02-CONFIRMAÇÃO ENTRADA TÍTULO"},
-    {toRetornoTransferenciaCarteira, u"02", u"02-CONFIRMAÇÃO ENTRADA TÍTULO"},
-    {toRemessaRegistrar, u"02", u"02-CONFIRMAÇÃO ENTRADA TÍTULO"},
-};
-
-TEST_F(AmbienteSicoob, KindToCodeAndDescription) {
-  for (const TipoCodigoDescricao& linha : kTipos) {
-    SCOPED_TRACE(ToUtf8(linha.codigo));
-    EXPECT_EQ(Sicoob().TipoOcorrenciaToCod(linha.tipo), linha.codigo);
-    EXPECT_EQ(Sicoob().TipoOcorrenciaToDescricao(linha.tipo), linha.descricao);
-  }
-}
-
-// A title read from a file reports the code it came with, except where the bank reads two codes
-// as one kind.
-TEST_F(AmbienteSicoob, EveryCodeReadAnswersItselfButTheBanksSynonyms) {
-  const std::map<int, const char16_t*> sinonimos = {{21, u"19"}, {42, u"40"}, {43, u"40"}, {99, u"03"}};
-  for (const auto& [codigo, tipo] : kCodigoParaTipo) {
-    const auto s = sinonimos.find(codigo);
-    EXPECT_EQ(Sicoob().TipoOcorrenciaToCod(tipo), s == sinonimos.end() ? IntToStrZero(codigo, 2) : s->second)
-        << codigo;
   }
 }
 
@@ -224,7 +213,7 @@ const MotivoCaso kMotivos[] = {
     {toRetornoRegistroRecusado, 150, u"150 - Outros Motivos"},
     {toRetornoLiquidado, 16, u"16 - Outros Motivos"},
     {toRetornoDebitoTarifas, 0, u"00 - Outros Motivos"},
-    {toRetornoDebitoTarifas, 21, u"21 - Outros Motivos"},
+    {toRetornoDebitoTarifas, 22, u"22 - Outros Motivos"},
     // A kind without a table has no description.
     {toRetornoOutrasOcorrencias, 1, u""},
     {toRetornoTituloEmSer, 8, u""},
@@ -278,7 +267,8 @@ const char16_t* const kLiquidacao30[] = {
 const char16_t* const kTarifas[] = {
     u"Tarifa de Extrato de Posição",
     u"Tarifa de Manutenção de Título Vencido",
-    u"Tarifa de Sustação",
+    // SICOOB's manual (28.3T) names 03 and 21 in its own words.
+    u"Tarifa de Desistência",
     u"Tarifa de Protesto",
     u"Tarifa de Outras Instruções",
     u"Tarifa de Outras Ocorrências",
@@ -296,6 +286,7 @@ const char16_t* const kTarifas[] = {
     u"Tarifa Sobre Alteração de Abatimento/Desconto",
     u"Tarifa Sobre Arquivo mensal (Em Ser)",
     u"Tarifa Sobre Emissão de Boleto de Pagamento Pré-Emitido pelo Banco",
+    u"Tarifa de Gravação Eletrônica = CRA",
 };
 
 TEST_F(AmbienteSicoob, SettlementAndFeeTablesRowByRow) {
@@ -307,7 +298,7 @@ TEST_F(AmbienteSicoob, SettlementAndFeeTablesRowByRow) {
     for (int i = 0; i < 8; ++i) EXPECT_EQ(Sicoob().CodMotivoRejeicaoToDescricao(tipo, i + 30), kLiquidacao30[i]) << i + 30;
     EXPECT_EQ(Sicoob().CodMotivoRejeicaoToDescricao(tipo, 38), u"38 - Outros Motivos");
   }
-  for (int i = 0; i < 20; ++i)
+  for (int i = 0; i < 21; ++i)
     EXPECT_EQ(Sicoob().CodMotivoRejeicaoToDescricao(toRetornoDebitoTarifas, i + 1), kTarifas[i]) << i + 1;
 }
 

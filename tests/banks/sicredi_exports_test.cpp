@@ -115,7 +115,7 @@ TEST_F(ExportsSicredi, Cnab400ReturnThroughTheExports) {
   EXPECT_EQ(pago[4], u"1229");
   EXPECT_EQ(pago[9], u"A");
   EXPECT_EQ(pago[10], u"toRetornoLiquidado");
-  EXPECT_EQ(pago[11], u"06-Liquidação");
+  EXPECT_EQ(pago[11], u"06-Liquidação Normal");
   EXPECT_EQ(pago[12], u"06");
   EXPECT_EQ(pago[14], u"10");
   EXPECT_EQ(pago[15], u"22/03/2024");
@@ -142,7 +142,7 @@ TEST_F(ExportsSicredi, Cnab240ReturnThroughTheExports) {
        Linha(240).Em(1, u"74800013").Em(9, u"00002U").Em(33, u"000000000001000").Em(78, u"000000000123100")
            .Em(93, u"000000000122900")
            .Em(138, u"20032024").Em(146, u"22032024"),
-       Linha(240).Em(1, u"74800013").Em(9, u"00003T").Em(16, u"10").Em(38, u"242000133").Em(58, u"1")
+       Linha(240).Em(1, u"74800013").Em(9, u"00003T").Em(16, u"09").Em(38, u"242000133").Em(58, u"1")
            .Em(59, u"NF-1002").Em(82, u"000000000000500").Em(133, u"2").Em(134, u"011222333000181")
            .Em(149, u"EMPRESA PAGADORA"),
        Linha(240).Em(1, u"74800013").Em(9, u"00004U").Em(138, u"21032024"),
@@ -164,11 +164,11 @@ TEST_F(ExportsSicredi, Cnab240ReturnThroughTheExports) {
   EXPECT_EQ(pago[15], u"22/03/2024");
   EXPECT_EQ(pago[17], u"1,9");
 
-  // The cooperative's write-off answers its own code in this family too.
+  // A write-off answers the code and words of C044, whoever asked for it.
   const auto baixado = Dados(1);
   EXPECT_EQ(baixado[10], u"0");
-  EXPECT_EQ(baixado[11], u"10-Baixado Conforme Instruções da Cooperativa de Crédito");
-  EXPECT_EQ(baixado[12], u"10");
+  EXPECT_EQ(baixado[11], u"09-Baixa");
+  EXPECT_EQ(baixado[12], u"09");
   EXPECT_EQ(baixado[13], u"EMPRESA PAGADORA");
   // A write-off credits nothing: no credit date, though its own is blank.
   EXPECT_EQ(baixado[15], u"30/12/1899");

@@ -107,7 +107,7 @@ TEST(SicrediRetorno400, DetailsBecomeTitlesWithPixData) {
   EXPECT_EQ(pago.DataCredito(), EncodeDate(2024, 3, 22));
   EXPECT_EQ(pago.DataOcorrencia(), EncodeDate(2024, 3, 20));
   EXPECT_EQ(pago.OcorrenciaOriginal().Tipo(), toRetornoLiquidado);
-  EXPECT_EQ(pago.OcorrenciaOriginal().Descricao(), u"06-Liquidação");
+  EXPECT_EQ(pago.OcorrenciaOriginal().Descricao(), u"06-Liquidação Normal");
   // The first reason always, then those that are neither blank nor "00".
   EXPECT_EQ(Lista(pago.MotivoRejeicaoComando()), (std::vector<std::u16string>{u"H5", u"X0", u"A8"}));
   EXPECT_EQ(Lista(pago.DescricaoMotivoRejeicaoComando()),
@@ -140,7 +140,7 @@ TEST(SicrediRetorno400, DetailsBecomeTitlesWithPixData) {
 
   TZuvoTitulo& cep = lista[4];
   EXPECT_EQ(cep.OcorrenciaOriginal().Tipo(), toRetornoEntradaRejeitaCEPIrregular);
-  EXPECT_EQ(cep.OcorrenciaOriginal().Descricao(), u"24-Entrada Rejeitada Por Cep Irregular");
+  EXPECT_EQ(cep.OcorrenciaOriginal().Descricao(), u"24-Entrada Rejeitada por CEP Irregular");
   EXPECT_EQ(Lista(cep.DescricaoMotivoRejeicaoComando()), std::vector<std::u16string>{u"48-CEP irregular"});
   // The letter of the kind, back to the kind: blank and K are "OS".
   EXPECT_EQ(cep.EspecieDoc(), u"OS");

@@ -23,11 +23,30 @@ struct Ocorrencia {
   const char16_t* descricao;
 };
 
+// The manuals' tables, C044 (CNAB 240) and "6.2 De ocorrências para a cobrança" (CNAB 400), where
+// they give the code the same kind.
 const Ocorrencia kComuns[] = {
     {2, toRetornoRegistroConfirmado, u"02-Entrada Confirmada"},
     {3, toRetornoRegistroRecusado, u"03-Entrada Rejeitada"},
+    {78, toRetornoConfRecPedidoNegativacao, u"78-Confirmação de Recebimento de Pedido de Negativação"},
+    {79, toRetornoConfRecPedidoExclusaoNegativacao,
+     u"79-Confirmação de Recebimento de Pedido de Exclusão de Negativação"},
+    {80, toRetornoConfEntradaNegativacao, u"80-Confirmação de Entrada de Negativação"},
+    {81, toRetornoEntradaNegativacaoRejeitada, u"81-Entrada de Negativação Rejeitada"},
+    {82, toRetornoConfExclusaoNegativacao, u"82-Confirmação de Exclusão de Negativação"},
+    {83, toRetornoExclusaoNegativacaoRejeitada, u"83-Exclusão de Negativação Rejeitada"},
+    {84, toRetornoExcusaoNegativacaoOutrosMotivos, u"84-Exclusão de Negativação por Outros Motivos"},
+    {85, toRetornoOcorrenciaInfOutrosMotivos, u"85-Ocorrência Informacional por Outros Motivos"},
+};
+
+// Each family's words follow its manual. The layout's CNAB 240 code 10 and 91 and CNAB 400 code 07
+// (a write-off by the cooperative, the payment intention) are in neither manual's table: they read
+// as other occurrences.
+const Ocorrencia k240[] = {
     {6, toRetornoLiquidado, u"06-Liquidação"},
-    {9, toRetornoBaixadoViaArquivo, u"09-Baixa"},
+    {7, toRetornoRecebimentoInstrucaoConcederDesconto, u"07-Confirmação do Recebimento da Instrução de desconto"},
+    {8, toRetornoRecebimentoInstrucaoCancelarDesconto, u"08-Confirmação do Recebimento do Cancelamento do desconto"},
+    {9, toRetornoBaixado, u"09-Baixa"},
     {12, toRetornoRecebimentoInstrucaoConcederAbatimento, u"12-Confirmação do Recebimento Instrução de Abatimento"},
     {13, toRetornoRecebimentoInstrucaoCancelarAbatimento,
      u"13-Confirmação do Recebimento Instrução de Cancelamento Abatimento"},
@@ -37,41 +56,36 @@ const Ocorrencia kComuns[] = {
     {19, toRetornoRecebimentoInstrucaoProtestar, u"19-Confirmação do Recebimento Instrução de Protesto"},
     {20, toRetornoRecebimentoInstrucaoSustarProtesto,
      u"20-Confirmação do Recebimento Instrução de Sustação/Cancelamento de Protesto"},
-    {23, toRetornoEntradaEmCartorio, u"23-Entrada de Título em Cartório"},
-    {28, toRetornoDebitoTarifas, u"28-Débito de Tarifas Custas"},
-    {30, toRetornoAlteracaoDadosRejeitados, u"30-Alteração Rejeitada"},
-    {78, toRetornoConfRecPedidoNegativacao, u"78-Confirmação de Recebimento de Pedido de Negativação"},
-    {79, toRetornoConfRecPedidoExclusaoNegativacao,
-     u"79-Confirmação de Recebimento de Pedido Exclusão de Negativação"},
-    {80, toRetornoConfEntradaNegativacao, u"80-Confirmação de Entrada de Negativação"},
-    {81, toRetornoEntradaNegativacaoRejeitada, u"81-Entrada de Negativação Rejeitada"},
-    {82, toRetornoConfExclusaoNegativacao, u"82-Confirmação de Exclusão de Negativação"},
-    {83, toRetornoExclusaoNegativacaoRejeitada, u"83-Exclusão de Negativação Rejeitada"},
-    {84, toRetornoExcusaoNegativacaoOutrosMotivos, u"84-Exclusão de Negativação por Outros Motivos"},
-    {85, toRetornoOcorrenciaInfOutrosMotivos, u"85-Ocorrência Informacional por Outros Motivos"},
-};
-
-const Ocorrencia k240[] = {
-    {7, toRetornoRecebimentoInstrucaoConcederDesconto, u"07-Confirmação do Recebimento da Instrução de desconto"},
-    {8, toRetornoRecebimentoInstrucaoCancelarDesconto, u"08-Confirmação do Recebimento do Cancelamento do desconto"},
-    {10, toRetornoBaixadoInstAgencia, u"10-Baixado Conforme Instruções da Cooperativa de Crédito"},
+    {23, toRetornoEntradaEmCartorio, u"23-Remessa a Cartório (Aponte em Cartório)"},
     {24, toRetornoRetiradoDeCartorio, u"24-Retirada de Cartório e Manutenção em Carteira"},
-    {25, toRetornoBaixaPorProtesto, u"25-Protestado e Baixado"},
+    {25, toRetornoBaixaPorProtesto, u"25-Protestado e Baixado (Baixa por ter sido Protestado)"},
     {26, toRetornoInstrucaoRejeitada, u"26-Instrução Rejeitada"},
     {27, toRetornoAlteracaoUsoCedente, u"27-Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, toRetornoDebitoTarifas, u"28-Débito de Tarifas Custas"},
+    {30, toRetornoAlteracaoDadosRejeitados, u"30-Alteração de Dados Rejeitada"},
     {36, toRetornoBaixaRejeitada, u"36-Baixa Rejeitada"},
-    {51, toRetornoTituloDDAReconhecidoPagador, u"51-Título Dda Reconhecido Pelo Pagador"},
-    {52, toRetornoTituloDDANaoReconhecidoPagador, u"52-Título Dda não Reconhecido Pelo Pagador"},
-    {91, toRetornoIntensaoPagamento, u"91-Intenção de pagamento"},
+    {51, toRetornoTituloDDAReconhecidoPagador, u"51-Título DDA Reconhecido pelo Pagador"},
+    {52, toRetornoTituloDDANaoReconhecidoPagador, u"52-Título DDA não Reconhecido pelo Pagador"},
 };
 
 const Ocorrencia k400[] = {
-    {7, toRetornoIntensaoPagamento, u"07-Intenção de pagamento"},
+    {6, toRetornoLiquidado, u"06-Liquidação Normal"},
+    {9, toRetornoBaixadoViaArquivo, u"09-Baixado Automaticamente via Arquivo"},
     {10, toRetornoBaixadoInstAgencia, u"10-Baixado Conforme Instruções da Cooperativa de Crédito"},
+    {12, toRetornoRecebimentoInstrucaoConcederAbatimento, u"12-Abatimento Concedido"},
+    {13, toRetornoRecebimentoInstrucaoCancelarAbatimento, u"13-Abatimento Cancelado"},
+    {14, toRetornoRecebimentoInstrucaoAlterarVencimento, u"14-Vencimento Alterado"},
     {15, toRetornoLiquidadoEmCartorio, u"15-Liquidação em Cartório"},
-    {24, toRetornoEntradaRejeitaCEPIrregular, u"24-Entrada Rejeitada Por Cep Irregular"},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro, u"17-Liquidação após Baixa"},
+    {19, toRetornoRecebimentoInstrucaoProtestar, u"19-Confirmação de Recebimento de Instrução de Protesto"},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
+     u"20-Confirmação de Recebimento de Instrução de Sustação de Protesto"},
+    {23, toRetornoEntradaEmCartorio, u"23-Entrada de Título em Cartório"},
+    {24, toRetornoEntradaRejeitaCEPIrregular, u"24-Entrada Rejeitada por CEP Irregular"},
     {27, toRetornoBaixaRejeitada, u"27-Baixa Rejeitada"},
+    {28, toRetornoDebitoTarifas, u"28-Tarifa"},
     {29, toRetornoRejeicaoSacado, u"29-Rejeição do Pagador"},
+    {30, toRetornoAlteracaoDadosRejeitados, u"30-Alteração Rejeitada"},
     {32, toRetornoInstrucaoRejeitada, u"32-Instrução Rejeitada"},
     {33, toRetornoAlteracaoDadosNovaEntrada, u"33-Confirmação de Pedido de Alteração de Outros Dados"},
     {34, toRetornoRetiradoDeCartorio, u"34-Retirado de Cartório e Manutenção em Carteira"},
@@ -110,14 +124,18 @@ TEST(SicrediTabelas, KindsWithoutACodeOfTheirOwn) {
   for (TZuvoLayoutRemessa familia : {c240, c400}) {
     c.boleto.SetLayoutRemessa(familia);
     EXPECT_EQ(banco.TipoOcorrenciaToCod(toRetornoBaixado), u"09");
-    EXPECT_EQ(banco.TipoOcorrenciaToDescricao(toRetornoBaixado), u"09-Baixa");
+    EXPECT_EQ(banco.TipoOcorrenciaToCod(toRetornoBaixadoViaArquivo), u"09");
+    EXPECT_EQ(banco.TipoOcorrenciaToCod(toRetornoIntensaoPagamento), u"02");
     EXPECT_EQ(banco.TipoOcorrenciaToCod(toRetornoOutrasOcorrencias), u"02");
     EXPECT_EQ(banco.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"02-Entrada Confirmada");
   }
   // A kind of the other family's column alone falls back the same way.
   c.boleto.SetLayoutRemessa(c240);
+  EXPECT_EQ(banco.TipoOcorrenciaToDescricao(toRetornoBaixadoViaArquivo), u"09-Baixa");
   EXPECT_EQ(banco.TipoOcorrenciaToCod(toRetornoLiquidadoEmCartorio), u"02");
+  EXPECT_EQ(banco.TipoOcorrenciaToCod(toRetornoBaixadoInstAgencia), u"02");
   c.boleto.SetLayoutRemessa(c400);
+  EXPECT_EQ(banco.TipoOcorrenciaToDescricao(toRetornoBaixado), u"09-Baixado Automaticamente via Arquivo");
   EXPECT_EQ(banco.TipoOcorrenciaToCod(toRetornoBaixaPorProtesto), u"02");
 }
 
@@ -263,6 +281,17 @@ TEST(SicrediTabelas, Cnab240ReasonKeysAndFallbacks) {
       }
     }
   }
+}
+
+// C044's write-off is any write-off: its reasons (C047-C) say who asked for it, and read so.
+TEST(SicrediTabelas, Cnab240WriteOffReadsItsReasons) {
+  CenarioSicredi c;
+  c.boleto.SetLayoutRemessa(c240);
+  TZuvoBancoSicredi& b = c.Sicredi();
+  const TZuvoTipoOcorrencia tipo = b.CodOcorrenciaToTipo(9);
+  EXPECT_EQ(b.CodMotivoRejeicaoToDescricaoTexto(tipo, u"09"), u"09 - Comandada banco");
+  EXPECT_EQ(b.CodMotivoRejeicaoToDescricaoTexto(tipo, u"10"), u"10 - Comandada cliente por arquivo");
+  EXPECT_EQ(b.CodMotivoRejeicaoToDescricaoTexto(tipo, u"13"), u"13 - Decurso de prazo: banco");
 }
 
 TEST(SicrediTabelas, Cnab240QuotedReasons) {

@@ -331,6 +331,19 @@ TEST_F(ExportsSofisaItau, OccurrenceTablesRowByRow) {
       {toRetornoBaixaPorProtesto, u""},
   };
   for (const auto& [tipo, texto] : descricoes) EXPECT_EQ(b.TipoOcorrenciaToDescricao(tipo), texto) << ToUtf8(EnumName(tipo));
+  // A code the title keeps, its kind answering another, by its own words.
+  EXPECT_EQ(b.DescricaoDoCodigo(1), u"01-Confirma Entrada Título na CIP");
+  EXPECT_EQ(b.DescricaoDoCodigo(22), u"22-Seu número alterado");
+  EXPECT_EQ(b.DescricaoDoCodigo(96), u"96-Tarifa Sobre Instruções – Mês anterior");
+
+  // A CNAB 240 return read here is Itau's, bank 341: Itau's codes and words.
+  Boleto().SetLayoutRemessa(TZuvoLayoutRemessa::c240);
+  EXPECT_EQ(b.CodOcorrenciaToTipo(1), toRetornoOutrasOcorrencias);
+  EXPECT_EQ(b.CodOcorrenciaToTipo(24), toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente);
+  EXPECT_EQ(b.CodOcorrenciaToTipo(94), toRetornoConfirmaRecebimentoInstrucaoNaoNegativar);
+  EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente),
+            u"24-Instrução de Protesto Sustada");
+  EXPECT_EQ(b.DescricaoDoCodigo(96), u"");
 }
 
 }  // namespace

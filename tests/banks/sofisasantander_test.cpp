@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "banks/BancoSantander.h"
 #include "banks/BancoSofisaSantander.h"
 #include "banks/inter_cenario.h"
 #include "core/titulo.h"
@@ -384,7 +385,7 @@ TEST_F(ExportsSofisa, ReturnThroughTheExports) {
   EXPECT_EQ(t0.Aceite(), TZuvoAceiteTitulo::atSim);
   EXPECT_EQ(t0.MotivoRejeicaoComando().Count(), 0);
 
-  EXPECT_EQ(Dados(1)[11], u"03-Entrada Tít.Rejeitada");
+  EXPECT_EQ(Dados(1)[11], u"03-Entrada Título Rejeitada");
   EXPECT_EQ(Titulo(1).MotivoRejeicaoComando().Text(), u"001\r\n003\r\n");
   EXPECT_EQ(Titulo(1).DescricaoMotivoRejeicaoComando().Text(),
             u"001-NOSSO NUMERO NAO NUMERICO\r\n003-DATA VENCIMENTO NAO NUMERICA\r\n");
@@ -468,136 +469,36 @@ TEST_F(ExportsSofisa, Cnab240ReturnThroughTheExports) {
             u"OK|3");
   EXPECT_EQ(Titulo(0).MotivoRejeicaoComando().Text(), u"08\r\n09\r\n");
   EXPECT_EQ(Titulo(0).DescricaoMotivoRejeicaoComando().Text(), u"Nosso numero invalido\r\nNosso numero duplicado\r\n");
-  EXPECT_EQ(Dados(1)[11], u"25-Protestado e Baixado");
-  EXPECT_EQ(Titulo(1).OcorrenciaOriginal().Tipo(), toRetornoProtestado);
+  EXPECT_EQ(Dados(1)[11], u"25-Protestado e Baixado (Baixa por ter sido Protestado)");
+  EXPECT_EQ(Titulo(1).OcorrenciaOriginal().Tipo(), toRetornoBaixaPorProtesto);
   EXPECT_EQ(Titulo(2).DescricaoMotivoRejeicaoComando().Text(), u"04-Compensação eletrônica\r\n");
   EXPECT_EQ(Dados(2)[4], u"1225,46");
 }
 
 // --- Code tables ----------------------------------------------------------------------------------
 
-struct Ocorrencia {
-  int codigo;
-  TZuvoTipoOcorrencia tipo240, tipo400;
-};
-
-// Return codes as the bank's table prints them, both families.
-constexpr Ocorrencia kOcorrencias[] = {
-    {1, toRetornoTituloNaoExiste, toRetornoTituloNaoExiste},
-    {2, toRetornoRegistroConfirmado, toRetornoRegistroConfirmado},
-    {3, toRetornoRegistroRecusado, toRetornoRegistroRecusado},
-    {4, toRetornoTransferenciaCarteiraEntrada, toRetornoTransferenciaCarteiraEntrada},
-    {5, toRetornoTransferenciaCarteiraBaixa, toRetornoTransferenciaCarteiraBaixa},
-    {6, toRetornoLiquidado, toRetornoLiquidado},
-    {7, toRetornoLiquidadoPorConta, toRetornoLiquidadoPorConta},
-    {8, toRetornoLiquidadoSaldoRestante, toRetornoLiquidadoSaldoRestante},
-    {9, toRetornoBaixaAutomatica, toRetornoBaixaAutomatica},
-    {10, toRetornoBaixadoInstAgencia, toRetornoBaixadoInstAgencia},
-    {11, toRetornoTituloEmSer, toRetornoTituloEmSer},
-    {12, toRetornoAbatimentoConcedido, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado, toRetornoVencimentoAlterado},
-    {15, toRetornoProtestado, toRetornoProtestado},
-    {16, toRetornoTituloJaBaixado, toRetornoTituloJaBaixado},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro, toRetornoLiquidadoEmCartorio},
-    {19, toRetornoRecebimentoInstrucaoProtestar, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {21, toRetornoEncaminhadoACartorio, toRetornoEncaminhadoACartorio},
-    {22, toRetornoRetiradoDeCartorio, toRetornoRetiradoDeCartorio},
-    {23, toRetornoEntradaEmCartorio, toRetornoEntradaEmCartorio},
-    {24, toRetornoRetiradoDeCartorio, toRetornoCustasCartorio},
-    {25, toRetornoProtestado, toRetornoRecebimentoInstrucaoProtestar},
-    {26, toRetornoInstrucaoRejeitada, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {27, toRetornoAlteracaoUsoCedente, toRetornoAlteracaoUsoCedente},
-    {28, toRetornoDebitoTarifas, toRetornoDebitoTarifas},
-    {29, toRetornoOcorrenciasDoSacado, toRetornoOcorrenciasDoSacado},
-    {30, toRetornoAlteracaoDadosRejeitados, toRetornoAlteracaoDadosRejeitados},
-    {32, toRetornoIOFInvalido, toRetornoIOFInvalido},
-    {35, toRetornoTituloDDAReconhecidoPagador, toRetornoOutrasOcorrencias},
-    {36, toRetornoTituloDDANaoReconhecidoPagador, toRetornoOutrasOcorrencias},
-    {37, toRetornoTituloDDARecusadoCIP, toRetornoOutrasOcorrencias},
-    {38, toRetornoRecebimentoInstrucaoNaoProtestar, toRetornoRecebimentoInstrucaoNaoProtestar},
-    {51, toRetornoOutrasOcorrencias, toRetornoTituloDDAReconhecidoPagador},
-    {52, toRetornoOutrasOcorrencias, toRetornoTituloDDANaoReconhecidoPagador},
-    {53, toRetornoOutrasOcorrencias, toRetornoTituloDDARecusadoCIP},
-};
-
-// Descriptions by code, both families.
-struct Descricao {
-  int codigo;
-  const char16_t *texto240, *texto400;  // nullptr: none
-};
-
-constexpr Descricao kDescricoes[] = {
-    {1, u"01-Título Não Existe", u"01-Título Não Existe"},
-    {2, u"02-Entrada Tít.Confirmada", u"02-Entrada Tít.Confirmada"},
-    {3, u"03-Entrada Tít.Rejeitada", u"03-Entrada Tít.Rejeitada"},
-    {4, u"04-Transf. de Carteira/Entrada", u"04-Transf. de Carteira/Entrada"},
-    {5, u"05-Transf. de Carteira/Baixa", u"05-Transf. de Carteira/Baixa"},
-    {6, u"06-Liquidação", u"06-Liquidação"},
-    {7, u"07-Liquidação por Conta", u"07-Liquidação por Conta"},
-    {8, u"08-Liquidação por Saldo", u"08-Liquidação por Saldo"},
-    {9, u"09-Baixa Automática", u"09-Baixa Automática"},
-    {10, u"10-Tít.Baix.Conf.Instrução", u"10-Tít.Baix.Conf.Instrução"},
-    {11, u"11-Em Ser", u"11-Em Ser"},
-    {12, u"12-Abatimento Concedido", u"12-Abatimento Concedido"},
-    {13, u"13-Abatimento Cancelado", u"13-Abatimento Cancelado"},
-    {14, u"14-Prorrogação de Vencimento", u"14-Prorrogação de Vencimento"},
-    {15, u"15-Confirmação de Protesto", u"15-Confirmação de Protesto"},
-    {16, u"16-Tít.Já Baixado/Liquidado", u"16-Tít.Já Baixado/Liquidado"},
-    {17, u"17-Liq. Após Baixa/Liq.Tít. não Registrado", u"17-Liquidado em Cartório"},
-    {19, u"19-Recebimento da Instrução Protesto", u"19-Recebimento da Instrução Protesto"},
-    {20, u"20-Recebimento da Instrução Não Protestar", u"20-Recebimento da Instrução Não Protestar"},
-    {21, u"21-Tít. Enviado a Cartório", u"21-Tít. Enviado a Cartório"},
-    {22, u"22-Tít. Retirado de Cartório", u"22-Tít. Retirado de Cartório"},
-    {23, u"23-Remessa a Cartório", u"23-Remessa a Cartório"},
-    {24, u"24-Retirada de Cartório/Manutenção em Carteira", u"24-Custas de Cartório"},
-    {25, u"25-Protestado e Baixado", u"25-Protestar Título"},
-    {26, u"26-Instrução Rejeitada", u"26-Sustar Protesto"},
-    {27, u"27-Confirmação alt.de outros dados", u"27-Confirmação alt.de outros dados"},
-    {28, u"28-Débito de tarifas e custas", u"28-Débito de tarifas e custas"},
-    {29, u"29-Ocorrência do sacado", u"29-Ocorrência do sacado"},
-    {30, u"30-Alteração de dados rejeitada", u"30-Alteração de dados rejeitada"},
-    {32, u"32-Código IOF Inválido", u"32-Código IOF Inválido"},
-    {35, u"35-Título DDA Reconhecido Pelo Sacado", nullptr},
-    {36, u"36-Título DDA Não Reconhecido Pelo Sacado", nullptr},
-    {37, u"37-Título DDA Recusado Pela CIP", nullptr},
-    {38, u"38-Recebimento da Instrução Não Protestar", u"38-Recebimento da Instrução Não Protestar"},
-    {51, nullptr, u"51-Título DDA Reconhecido Pelo Sacado"},
-    {52, nullptr, u"52-Título DDA Não Reconhecido Pelo Sacado"},
-    {53, nullptr, u"53-Título DDA Recusado Pela CIP"},
-};
-
-TEST_F(ExportsSofisa, OccurrenceCodesRowByRow) {
+// The returns are Santander's: every code, kind and reason reads as Santander reads it, in each
+// family (santander_tabelas_test.cpp holds those tables to the bank's manuals).
+TEST_F(ExportsSofisa, OccurrenceCodesAreSantanders) {
   TZuvoBancoSofisaSantander& b = Sofisa();
   for (const bool c240 : {true, false}) {
+    SCOPED_TRACE(c240 ? "c240" : "c400");
     Boleto().SetLayoutRemessa(c240 ? TZuvoLayoutRemessa::c240 : TZuvoLayoutRemessa::c400);
-    for (const Ocorrencia& o : kOcorrencias) {
-      SCOPED_TRACE(std::to_string(o.codigo) + (c240 ? " c240" : " c400"));
-      const TZuvoTipoOcorrencia tipo = c240 ? o.tipo240 : o.tipo400;
-      EXPECT_EQ(b.CodOcorrenciaToTipo(o.codigo), tipo);
-      if (tipo == toRetornoOutrasOcorrencias) continue;
-      // Where two codes give one kind, it converts back to the first the table lists.
-      const int volta = c240 ? (o.codigo == 15 ? 25 : o.codigo == 22 ? 24 : o.codigo)
-                             : (o.codigo == 19 ? 25 : o.codigo == 20 ? 26 : o.codigo);
-      EXPECT_EQ(b.TipoOcorrenciaToCod(tipo), IntToStrZero(volta, 2));
+    for (int codigo = 0; codigo <= 100; ++codigo) {
+      const TZuvoTipoOcorrencia tipo = santander::TipoDoCodigo(c240, codigo);
+      EXPECT_EQ(b.CodOcorrenciaToTipo(codigo), tipo) << codigo;
+      EXPECT_EQ(b.TipoOcorrenciaToCod(tipo), santander::CodigoDoTipo(c240, tipo)) << codigo;
+      EXPECT_EQ(b.DescricaoDoCodigo(codigo), santander::DescricaoDoCodigo(c240, codigo)) << codigo;
+      for (int motivo : {0, 1, 9, 13, 59, 93, 199, 262})
+        EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(tipo, motivo), santander::Motivo(c240, tipo, motivo)) << codigo;
     }
-    // Each text through the kind that converts to its code.
-    for (const Descricao& d : kDescricoes) {
-      const char16_t* texto = c240 ? d.texto240 : d.texto400;
-      for (const Ocorrencia& o : kOcorrencias) {
-        const TZuvoTipoOcorrencia tipo = c240 ? o.tipo240 : o.tipo400;
-        if (o.codigo != d.codigo || tipo == toRetornoOutrasOcorrencias) continue;
-        if (b.TipoOcorrenciaToCod(tipo) != IntToStrZero(d.codigo, 2)) continue;
-        EXPECT_EQ(b.TipoOcorrenciaToDescricao(tipo), texto ? texto : u"") << d.codigo;
-      }
-    }
-    for (int codigo : {0, 18, 31, 33, 39, 50, 54, 99}) EXPECT_EQ(b.CodOcorrenciaToTipo(codigo), toRetornoOutrasOcorrencias);
-    // Any kind outside the tables, the confirmed entry and the other occurrences give "02".
-    for (const auto tipo : {toRetornoRegistroConfirmado, toRetornoOutrasOcorrencias, toRemessaRegistrar})
-      EXPECT_EQ(b.TipoOcorrenciaToCod(tipo), u"02");
-    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"02-Entrada Tít.Confirmada");
   }
+  // The DDA events, numbered apart in each family.
+  Boleto().SetLayoutRemessa(TZuvoLayoutRemessa::c240);
+  EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoTituloDDARecusadoCIP), u"53-Título DDA Recusado Pela CIP");
+  Boleto().SetLayoutRemessa(TZuvoLayoutRemessa::c400);
+  EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoTituloDDARecusadoCIP), u"37-Título DDA Recusado pela CIP");
+  EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"02-Entrada Título Confirmada");
 }
 
 TEST_F(ExportsSofisa, RemittanceCodesRowByRow) {
@@ -614,83 +515,6 @@ TEST_F(ExportsSofisa, RemittanceCodesRowByRow) {
   };
   for (const auto& [codigo, tipo] : tabela) EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(codigo), tipo) << codigo;
   for (int codigo : {0, 1, 3, 7, 8, 19, 98, 99}) EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(codigo), toRemessaRegistrar);
-}
-
-TEST_F(ExportsSofisa, MotiveTexts) {
-  TZuvoBancoSofisaSantander& b = Sofisa();
-  // CNAB 400: one table whatever the kind.
-  Boleto().SetLayoutRemessa(TZuvoLayoutRemessa::c400);
-  const std::pair<int, const char16_t*> tabela400[] = {
-      {1, u"001-NOSSO NUMERO NAO NUMERICO"},   {6, u"006-CODIGO DA CARTEIRA INVALIDO"},
-      {22, u"022-CODIGO OCORRENCIA INVALIDO"}, {51, u"051-TITULO NAO ENCONTRADO"},
-      {92, u"092-NOSSO NUMERO JA CADASTRADO"}, {128, u"128-CODIGO PROTESTO INVALIDO"},
-      {149, u"149-CODIGO DE MORA INVALIDO"},   {202, u"202-ALT. DO SEU NUMERO INVALIDA"},
-      {218, u"218-BCO COMPENSACAO NAO NUMERICO (D3Q)"}, {261, u"261-VL.OUTROS INV.P.COD.MORA = 1(D3P)"},
-      {23, u"023 - Outros Motivos"},          {262, u"262 - Outros Motivos"},
-  };
-  for (const auto tipo : {toRetornoRegistroRecusado, toRetornoLiquidado, toRetornoTituloEmSer})
-    for (const auto& [motivo, texto] : tabela400) EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(tipo, motivo), texto) << motivo;
-  // Every key of the table has a text of its own code, at most 44 characters; the gaps have none.
-  const std::pair<int, int> faixas[] = {{1, 22},    {24, 30},   {39, 39},   {41, 49},   {51, 82},   {84, 87},
-                                        {89, 124},  {126, 136}, {138, 138}, {140, 142}, {144, 152}, {154, 158},
-                                        {160, 170}, {199, 202}, {218, 226}, {228, 229}, {246, 254}, {258, 261}};
-  int chaves = 0;
-  for (int motivo = 0; motivo <= 300; ++motivo) {
-    bool chave = false;
-    for (const auto& [ini, fim] : faixas) chave = chave || (motivo >= ini && motivo <= fim);
-    const std::u16string texto = b.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, motivo);
-    if (chave) {
-      ++chaves;
-      EXPECT_TRUE(texto.starts_with(IntToStrZero(motivo, 3) + u"-")) << motivo;
-      EXPECT_LE(texto.size(), 44u) << motivo;
-      EXPECT_EQ(UpperCase(texto), texto) << motivo;
-    } else {
-      EXPECT_EQ(texto, IntToStrZero(motivo, 3) + u" - Outros Motivos") << motivo;
-    }
-  }
-  EXPECT_EQ(chaves, 179);
-
-  // CNAB 240: the kind chooses the table.
-  Boleto().SetLayoutRemessa(TZuvoLayoutRemessa::c240);
-  struct Caso {
-    TZuvoTipoOcorrencia tipo;
-    int motivo;
-    const char16_t* texto;
-  } casos[] = {
-      {toRetornoRegistroRecusado, 1, u"Codigo do banco invalido"},
-      {toRetornoComandoRecusado, 6, u"Tipo/numero de inscricao do beneficiário invalidos"},
-      {toRetornoRegistroRecusado, 8, u"Nosso numero invalido"},
-      {toRetornoRegistroRecusado, 9, u"Nosso numero duplicado"},
-      {toRetornoRegistroRecusado, 16, u"Data de vencimento invalida"},
-      {toRetornoRegistroRecusado, 19, u"Titulo a cargo de Bancos Correspondentes com vencimento inferior XX dias"},
-      {toRetornoRegistroRecusado, 37, u"Codigo para protesto invalido"},
-      {toRetornoRegistroRecusado, 65, u"A espécie de título não permite a instrução"},
-      {toRetornoRegistroRecusado, 72, u"Entrada de título Sem Registro"},
-      {toRetornoRegistroRecusado, 90, u"Identificador/Quantidade de Parcelas de carnê invalido"},
-      {toRetornoRegistroRecusado, 92, u"Data de Desconto Inválida"},
-      {toRetornoRegistroRecusado, 70, u""},
-      {toRetornoLiquidado, 1, u"01-Por saldo"},
-      {toRetornoLiquidadoEmCartorio, 2, u"02-Por conta"},
-      {toRetornoLiquidadoPorConta, 3, u"03-No próprio banco"},
-      {toRetornoLiquidadoSaldoRestante, 4, u"04-Compensação eletrônica"},
-      {toRetornoLiquidadoSemRegistro, 5, u"05-Compensação convencional"},
-      {toRetornoLiquidado, 6, u"06-Arquivo magnético"},
-      {toRetornoLiquidado, 7, u"07-Após feriado local"},
-      {toRetornoLiquidado, 8, u"08-Em cartório"},
-      {toRetornoLiquidado, 9, u"09-Pagamento Parcial"},
-      {toRetornoLiquidado, 10, u""},
-      {toRetornoTituloEmSer, 5, u"05 - Outros Motivos"},
-      {toRetornoLiquidadoAposBaixaOuNaoRegistro, 1, u"01 - Outros Motivos"},
-  };
-  for (const Caso& c : casos)
-    EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(c.tipo, c.motivo), c.texto) << ToUtf8(EnumName(c.tipo)) << " " << c.motivo;
-  // Every key of the rejection table has a text, at most 72 characters; the gaps have none.
-  for (int motivo = 0; motivo <= 100; ++motivo) {
-    const bool chave = (motivo >= 1 && motivo <= 65) || motivo == 72 || motivo == 90 || motivo == 92;
-    const std::u16string texto = b.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, motivo);
-    EXPECT_EQ(texto.empty(), !chave) << motivo;
-    EXPECT_LE(texto.size(), 72u) << motivo;
-  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <span>
 #include <utility>
 
 #include "banks/BancoUnicredES.h"
@@ -388,7 +389,7 @@ TEST_F(UnicredRS, Cnab240ReturnReadThroughExports) {
   EXPECT_EQ(d[1], u"0000001234");
   EXPECT_EQ(d[2], u"DOC-00000000001");
   EXPECT_EQ(d[4], u"1234");
-  EXPECT_EQ(d[11], u"06-Liquidação Normal");
+  EXPECT_EQ(d[11], u"06-Liquidação");
   EXPECT_EQ(d[14], u"0,3");
   EXPECT_EQ(d[15], u"15/03/2024");
   EXPECT_EQ(d[17], u"2,5");
@@ -410,13 +411,33 @@ TEST_F(UnicredRS, Cnab240ReturnReadThroughExports) {
 
 // --- Unicred RS: code tables -----------------------------------------------------------------------
 
+// The bank's manual gives each family its table of return codes: C044 in CNAB 240, the detail's
+// "Identificação da Ocorrência" in CNAB 400 (21 confirms the instruction not to protest).
 TEST_F(UnicredRS, OccurrenceAndRemittanceCodesRowByRow) {
   TZuvoBancoUnicredRS& b = RS();
   struct Linha3 {
     int codigo;
     TZuvoTipoOcorrencia tipo;
     const char16_t* texto;
-  } tabela[] = {
+  };
+  const Linha3 tabela240[] = {
+      {2, toRetornoRegistroConfirmado, u"02-Entrada Confirmada"},
+      {3, toRetornoRegistroRecusado, u"03-Entrada Rejeitada"},
+      {6, toRetornoLiquidado, u"06-Liquidação"},
+      {9, toRetornoBaixado, u"09-Baixa"},
+      {12, toRetornoAbatimentoConcedido, u"12-Confirmação Recebimento Instrução de Abatimento"},
+      {13, toRetornoAbatimentoCancelado, u"13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+      {14, toRetornoVencimentoAlterado, u"14-Confirmação Recebimento Instrução Alteração de Vencimento"},
+      {19, toRetornoRecebimentoInstrucaoProtestar, u"19-Confirmação Recebimento Instrução de Protesto"},
+      {20, toRetornoRecebimentoInstrucaoSustarProtesto,
+       u"20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+      {26, toRetornoInstrucaoRejeitada, u"26-Instrução Rejeitada"},
+      {27, toRetornoRecebimentoInstrucaoAlterarDados, u"27-Confirmação do Pedido de Alteração de Outros Dados"},
+      {30, toRetornoAlteracaoOutrosDadosRejeitada, u"30-Alteração de Dados Rejeitada"},
+      {41, toRetornoAcertoControleParticipante, u"41-Confirmação da alteração do número controle do Participante"},
+      {42, toRetornoRecebimentoInstrucaoAlterarNomeSacado, u"42-Confirmação da alteração dos dados do Sacado"},
+  };
+  const Linha3 tabela400[] = {
       {2, toRetornoRegistroConfirmado, u"02-Entrada Confirmada"},
       {3, toRetornoRegistroRecusado, u"03-Entrada Rejeitada"},
       {6, toRetornoLiquidado, u"06-Liquidação Normal"},
@@ -428,23 +449,33 @@ TEST_F(UnicredRS, OccurrenceAndRemittanceCodesRowByRow) {
       {15, toRetornoLiquidadoEmCartorio, u"15-Liquidação em Cartório"},
       {19, toRetornoRecebimentoInstrucaoProtestar, u"19-Confirmação Recebimento Instrução de Protesto"},
       {20, toRetornoRecebimentoInstrucaoSustarProtesto, u"20-Confirmação Recebimento Instrução Sustação de Protesto"},
-      {21, toRetornoAcertoControleParticipante, u"21-Confirma Recebimento de Instrução de Não Protestar"},
+      {21, toRetornoRecebimentoInstrucaoNaoProtestar, u"21-Confirma Recebimento de Instrução de Não Protestar"},
       {24, toRetornoEntradaRejeitaCEPIrregular, u"24-Entrada rejeitada por CEP Irregular"},
       {27, toRetornoBaixaRejeitada, u"27-Baixa Rejeitada"},
       {30, toRetornoAlteracaoOutrosDadosRejeitada, u"30-Alteração de Outros Dados Rejeitados"},
       {32, toRetornoInstrucaoRejeitada, u"32-Instrução Rejeitada"},
       {33, toRetornoRecebimentoInstrucaoAlterarDados, u"33-Confirmação Pedido Alteração Outros Dados"},
   };
-  for (const auto familia : {TZuvoLayoutRemessa::c240, TZuvoLayoutRemessa::c400}) {
-    Familia(familia);
+  const auto confere = [&](std::span<const Linha3> tabela) {
     for (const Linha3& l : tabela) {
       EXPECT_EQ(b.CodOcorrenciaToTipo(l.codigo), l.tipo) << l.codigo;
       EXPECT_EQ(b.TipoOcorrenciaToCod(l.tipo), IntToStrZero(l.codigo, 2));
       EXPECT_EQ(b.TipoOcorrenciaToDescricao(l.tipo), l.texto);
+      EXPECT_EQ(b.DescricaoDoCodigo(l.codigo), l.texto);
     }
     EXPECT_EQ(b.CodOcorrenciaToTipo(1), toRetornoOutrasOcorrencias);
+    EXPECT_EQ(b.DescricaoDoCodigo(1), u"");
     EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoProtestado), u"02");
-  }
+  };
+  Familia(TZuvoLayoutRemessa::c240);
+  confere(tabela240);
+  // Codes of the CNAB 400 table alone are other occurrences in CNAB 240, and the other way round.
+  EXPECT_EQ(b.CodOcorrenciaToTipo(10), toRetornoOutrasOcorrencias);
+  EXPECT_EQ(b.CodOcorrenciaToTipo(32), toRetornoOutrasOcorrencias);
+  Familia(TZuvoLayoutRemessa::c400);
+  confere(tabela400);
+  EXPECT_EQ(b.CodOcorrenciaToTipo(26), toRetornoOutrasOcorrencias);
+  EXPECT_EQ(b.CodOcorrenciaToTipo(41), toRetornoOutrasOcorrencias);
 
   // Movement codes read back: CNAB 240 C004 of Unicred do Brasil's remittance, CNAB 400 the
   // "Identificação ocorrência" of the Unicred's; a code the family's table has not is a registration.
@@ -478,17 +509,19 @@ TEST_F(UnicredRS, MotiveTexts) {
   } casos[] = {
       {TZuvoLayoutRemessa::c240, toRetornoRegistroConfirmado, 0, u"00-Ocorrencia aceita"},
       {TZuvoLayoutRemessa::c240, toRetornoRegistroConfirmado, 7, u"07 - Outros Motivos"},
-      {TZuvoLayoutRemessa::c240, toRetornoRegistroRecusado, 1, u"01 - Código do Banco Inválido"},
-      {TZuvoLayoutRemessa::c240, toRetornoRegistroRecusado, 15,
-       u"15-Data de Vencimento inferior a 5 dias uteis para remessa gráfica"},
-      {TZuvoLayoutRemessa::c240, toRetornoRegistroRecusado, 27, u"27–Valor de juros inválido"},
-      {TZuvoLayoutRemessa::c240, toRetornoRegistroRecusado, 45, u"45-Nome Sacado nao informado"},
-      {TZuvoLayoutRemessa::c240, toRetornoRegistroRecusado, 86, u"86-Seu Número Inválido"},
-      {TZuvoLayoutRemessa::c240, toRetornoRegistroRecusado, 2, u"02 - Outros Motivos"},
+      // C047 of the bank's manual, for the entries, instructions and changes rejected (03, 26, 30).
+      {TZuvoLayoutRemessa::c240, toRetornoRegistroRecusado, 3, u"03-Código do Segmento Inválido"},
+      {TZuvoLayoutRemessa::c240, toRetornoRegistroRecusado, 27, u"27-Valor/ Taxa de Juros de Mora Inválido"},
+      {TZuvoLayoutRemessa::c240, toRetornoRegistroRecusado, 45, u"45-Nome do Sacado Não Informado"},
+      {TZuvoLayoutRemessa::c240, toRetornoInstrucaoRejeitada, 41,
+       u"41-Pedido de Cancelamento /Sustação para Títulos sem Instrução de Protesto"},
+      {TZuvoLayoutRemessa::c240, toRetornoAlteracaoOutrosDadosRejeitada, 80, u"80-Data do Desconto Inválida"},
+      {TZuvoLayoutRemessa::c240, toRetornoRegistroRecusado, 1, u"01 - Outros Motivos"},
+      {TZuvoLayoutRemessa::c240, toRetornoRegistroRecusado, 86, u"86 - Outros Motivos"},
       {TZuvoLayoutRemessa::c240, toRetornoLiquidado, 0, u""},
       {TZuvoLayoutRemessa::c400, toRetornoAlteracaoOutrosDadosRejeitada, 1, u"01-Código do Banco inválido"},
       {TZuvoLayoutRemessa::c400, toRetornoAlteracaoOutrosDadosRejeitada, 85, u"85-Título com Pagamento Vinculado."},
-      {TZuvoLayoutRemessa::c400, toRetornoBaixadoInstAgencia, 0, u"00-Baixado comandada"},
+      {TZuvoLayoutRemessa::c400, toRetornoBaixadoInstAgencia, 0, u"00-Baixa Comandada"},
       {TZuvoLayoutRemessa::c400, toRetornoBaixadoViaArquivo, 0, u"00-Ocorrencia aceita"},
       {TZuvoLayoutRemessa::c400, toRetornoBaixadoViaArquivo, 10, u"10=Baixa comandada pelo cliente"},
       {TZuvoLayoutRemessa::c400, toRetornoBaixaRejeitada, 7, u"07-Agencia\\Conta\\Digito invalidos"},
@@ -505,6 +538,9 @@ TEST_F(UnicredRS, MotiveTexts) {
       {TZuvoLayoutRemessa::c400, toRetornoRegistroConfirmado, 0, u"00-Ocorrencia aceita"},
       {TZuvoLayoutRemessa::c400, toRetornoRegistroRecusado, 3, u"03-Codigo da Ocorrencia Invalida"},
       {TZuvoLayoutRemessa::c400, toRetornoRegistroRecusado, 44, u"44-Agencia cedente nao prevista"},
+      {TZuvoLayoutRemessa::c400, toRetornoRegistroRecusado, 99, u"99-Outros"},
+      {TZuvoLayoutRemessa::c400, toRetornoInstrucaoRejeitada, 36,
+       u"36-Concessão abatimento - Já existe abatimento anterior"},
       {TZuvoLayoutRemessa::c400, toRetornoProtestado, 3, u"03 - Outros Motivos"},
   };
   for (const Caso& c : casos) {
@@ -736,7 +772,7 @@ TEST_F(UnicredES, Cnab400ReturnReadThroughExportsAndSizeRestored) {
       .Em(147, u"100424").Em(153, u"0000000123456").Em(166, u"748").Em(169, u"0101").Em(176, u"150324")
       .Em(182, u"0000250").Em(228, u"0000000000020").Em(241, u"0000000000030").Em(254, u"0000000123400")
       .Em(267, u"0000000000040").Em(280, u"SEU-NUMERO-DO-TITULO-00001").Em(306, u"0000000123300")
-      .Em(319, u"08  A5C1x9");
+      .Em(319, u"C10     09");
   ASSERT_EQ(LerRetorno(Grava("es.ret", {cabecalho, detalhe, Linha(400).Em(1, u"9")})), u"OK|1");
   EXPECT_EQ(Boleto().Banco().TamanhoMaximoNossoNum(), 10);
   const TZuvoCedente& c = Boleto().Cedente();
@@ -767,14 +803,32 @@ TEST_F(UnicredES, Cnab400ReturnReadThroughExportsAndSizeRestored) {
   EXPECT_EQ(t.Liquidacao().Banco(), 748);
   EXPECT_EQ(t.DataOcorrencia(), EncodeDate(2024, 3, 12));
   EXPECT_EQ(t.Vencimento(), EncodeDate(2024, 4, 10));
-  // Five codes, blanks read as "00", each with its text.
-  const char16_t* codigos[] = {u"08", u"00", u"A5", u"C1", u"x9"};
-  const char16_t* textos[] = {u"08 - Nosso Número Inválido", u"00 - Sem Complemento a informar",
-                              u"A5 - Título Liquidado", u"", u""};
-  ASSERT_EQ(t.MotivoRejeicaoComando().Count(), 5);
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(t.MotivoRejeicaoComando()[i], codigos[i]);
-    EXPECT_EQ(t.DescricaoMotivoRejeicaoComando()[i], textos[i]);
+  // "Complemento do Movimento" (319-326) is one code, the letter codes of three characters whole;
+  // 327-328 name the instruction answered.
+  ASSERT_EQ(t.MotivoRejeicaoComando().Count(), 1);
+  EXPECT_EQ(t.MotivoRejeicaoComando()[0], u"C10");
+  EXPECT_EQ(t.DescricaoMotivoRejeicaoComando()[0], u"C10 - Protesto: Título precisa estar em Aberto");
+  {
+    const std::pair<const char16_t*, std::pair<const char16_t*, const char16_t*>> complementos[] = {
+        {u"101     ", {u"101", u"101 - Data da apresentação inferior à data de vencimento"}},
+        {u"        ", {u"00", u"00 - Sem Complemento a informar"}},
+        {u"49      ", {u"49", u"49 - Titulo em processo de Protesto, não pode ser baixado por Decurso de Prazo"}},
+        {u"PX      ", {u"PX", u"PX - Não foi possível registrar o título com QR Code, por favor, tente novamente"}},
+        {u"E9      ", {u"E9", u"E9 – Beneficiário não autorizado a enviar títulos para protesto"}},
+        {u"x9      ", {u"x9", u""}},
+    };
+    std::vector<std::u16string> arquivo{cabecalho};
+    for (const auto& [campo, lido] : complementos)
+      arquivo.push_back(Linha(400).Em(1, u"102").Em(4, u"11222333000181").Em(18, u"4321").Em(23, u"00054321")
+                            .Em(31, u"7").Em(46, u"00000000000001234").Em(109, u"03").Em(319, campo).Em(327, u"09"));
+    ASSERT_EQ(LerRetorno(Grava("complementos.ret", arquivo)),
+              u"OK|" + IntToStr(static_cast<int>(std::size(complementos))));
+    for (size_t i = 0; i < std::size(complementos); ++i) {
+      const TZuvoTitulo& lido = Titulo(static_cast<int>(i));
+      ASSERT_EQ(lido.MotivoRejeicaoComando().Count(), 1) << i;
+      EXPECT_EQ(lido.MotivoRejeicaoComando()[0], complementos[i].second.first);
+      EXPECT_EQ(lido.DescricaoMotivoRejeicaoComando()[0], complementos[i].second.second);
+    }
   }
 
   // Failures leave the maximum at ten: another bank's file, and a wrong company code.
@@ -840,28 +894,37 @@ TEST_F(UnicredES, CodeTablesRowByRow) {
     TZuvoTipoOcorrencia tipo;
     const char16_t* texto;
   } tabela[] = {
-      {1, toRetornoLiquidadoEmCartorio, u"01-Título Protestado Pago em Cartório"},
+      {1, toRetornoLiquidadoEmCartorio, u"01-Pago (Título protestado pago em cartório)"},
       {2, toRetornoRegistroConfirmado, u"02-Instrução Confirmada"},
       {3, toRetornoInstrucaoRejeitada, u"03-Instrução Rejeitada"},
-      {4, toRetornoSustadoJudicial, u"04-Título protestado sustado judicialmente"},
+      {4, toRetornoSustadoJudicial, u"04-Sustado Judicial (Título protestado sustado judicialmente)"},
       {6, toRetornoLiquidado, u"06-Liquidação Normal"},
       {7, toRetornoLiquidadoEmCartorioEmCondicionalComChequeDoDevedor,
-       u"07-Título Liquidado em Cartório Com Cheque do Próprio Devedor"},
-      {8, toRetornoProtestoSustadoDefinitivo, u"08-Título Protestado Sustado Judicialmente em Definitivo"},
+       u"07-Liquidação em Condicional (Título liquidado em cartório com cheque do próprio devedor)"},
+      {8, toRetornoProtestoSustadoDefinitivo, u"08-Sustado Definitivo (Título protestado sustado judicialmente)"},
       {9, toRetornoLiquidadoTituloDescontado, u"09-Liquidação de Título Descontado"},
-      {10, toRetornoProtestado, u"10-Protesto Solicitado"},
-      {11, toRetornoProtestadoEmCartorio, u"11-Protesto em Cartório"},
-      {12, toRetornoSustacaoSolicitada, u"12-Sustação Solicitada"},
-      {13, toRetornoTituloDescontado, u"13-Título Utilizado Como Garantia em Operação de Desconto"},
-      {14, toRetornoTituloDescontavel, u"14-Título Com Desistência de Garantia em Operação de Desconto"},
+      {10, toRetornoProtestado, u"10-Protesto solicitado"},
+      {11, toRetornoProtestadoEmCartorio, u"11-Protesto Em cartório"},
+      {12, toRetornoSustacaoSolicitada, u"12-Sustação solicitada"},
+      {13, toRetornoTituloDescontado,
+       u"13-Títulos Descontado (título utilizado como garantia em operação de desconto)"},
+      {14, toRetornoTituloDescontavel,
+       u"14-Títulos Descontável (título com desistência de garantia em operação de desconto)"},
   };
-  for (const Linha3& l : tabela) {
-    EXPECT_EQ(b.CodOcorrenciaToTipo(l.codigo), l.tipo) << l.codigo;
-    EXPECT_EQ(b.TipoOcorrenciaToCod(l.tipo), IntToStrZero(l.codigo, 2));
-    EXPECT_EQ(b.TipoOcorrenciaToDescricao(l.tipo), l.texto);
+  // The manual's words in both families; the Unicred's words of a code are not these files'.
+  for (const auto familia : {TZuvoLayoutRemessa::c240, TZuvoLayoutRemessa::c400}) {
+    Familia(familia);
+    for (const Linha3& l : tabela) {
+      EXPECT_EQ(b.CodOcorrenciaToTipo(l.codigo), l.tipo) << l.codigo;
+      EXPECT_EQ(b.TipoOcorrenciaToCod(l.tipo), IntToStrZero(l.codigo, 2));
+      EXPECT_EQ(b.TipoOcorrenciaToDescricao(l.tipo), l.texto);
+      EXPECT_EQ(b.DescricaoDoCodigo(l.codigo), l.texto);
+    }
+    EXPECT_EQ(b.CodOcorrenciaToTipo(5), toRetornoOutrasOcorrencias);
+    EXPECT_EQ(b.DescricaoDoCodigo(5), u"");
+    EXPECT_EQ(b.DescricaoDoCodigo(33), u"");
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"02-Instrução Confirmada");
   }
-  EXPECT_EQ(b.CodOcorrenciaToTipo(5), toRetornoOutrasOcorrencias);
-  EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"02-Instrução Confirmada");
 
   // CNAB 400 "Identificação da Ocorrência" read back; the CNAB 240 segments are the Unicred's.
   const std::pair<int, TZuvoTipoOcorrencia> volta[] = {
@@ -913,8 +976,24 @@ TEST_F(UnicredES, CodeTablesRowByRow) {
       {u"E23", u"E23 – Quantidade de pagamentos parciais, deve ser 99"},
       {u"E25", u"E25 - Modelo de calculo invalido para titulo com pagamentos parciais"},
       {u"", u""},
+      // The manual's words where the layout once had FEBRABAN's, and the rows it lacked.
+      {u"30", u"30 - Alteração de Dados Rejeitada"},
+      {u"38", u"38 - Prazo para Protesto Inválido; (Protesto via SGR, não é CRA)"},
+      {u"46", u"46 - Número de Inscrição do Pagador Inválido"},
+      {u"136", u"136 - Nome solicitado não confere com emitente ou sacado"},
+      {u"169", u"169 - Vedada a intimação por edital para protesto falimentar"},
+      {u"E11", u"E11 - Instrução \"26 – Protesto Automático\", usada erroneamente para título vencido"},
+      {u"I0", u"I0 - Título possui baixa operacional ativa na cip"},
+      {u"C2", u""},
+      {u"49", u"49 - Titulo em processo de Protesto, não pode ser baixado por Decurso de Prazo"},
+      {u"PX", u"PX - Não foi possível registrar o título com QR Code, por favor, tente novamente"},
   };
   for (const auto& [codigo, texto] : complementos) EXPECT_EQ(b.CodComplementoMovimento(codigo), texto) << ToUtf8(codigo);
+  // Only the CNAB 400 return lists these two.
+  Familia(TZuvoLayoutRemessa::c240);
+  EXPECT_EQ(b.CodComplementoMovimento(u"49"), u"");
+  EXPECT_EQ(b.CodComplementoMovimento(u"PX"), u"");
+  EXPECT_EQ(b.CodComplementoMovimento(u"I0"), u"I0 - Título possui baixa operacional ativa na cip");
 
   EXPECT_EQ(b.CodJurosToStr(TZuvoCodigoJuros::cjTaxaMensal, Currency()), u"5");
   EXPECT_EQ(b.CodJurosToStr(TZuvoCodigoJuros::cjValorMensal, Currency::FromCents(1)), u"3");
@@ -994,6 +1073,30 @@ TEST(UnicredSC, BarcodeDocumentKindsAndCnab400Detail) {
   ced.SetResponEmissao(TZuvoResponEmissao::tbBancoEmite);
   sc.GerarRegistroTransacao400(t, remessa);
   EXPECT_EQ(remessa[3].substr(70, 12), u"000000000000");
+}
+
+// Unicred SC's return files are Bradesco's (bank 237): every code of either family reads as
+// Bradesco's layout reads it, kind, words and code, never with the Unicred's table (whose 21 is the
+// instruction not to protest, Bradesco's the participant's control number).
+TEST(UnicredSC, ReadsEveryCodeAsBradescoDoes) {
+  for (const auto familia : {TZuvoLayoutRemessa::c400, TZuvoLayoutRemessa::c240}) {
+    TZuvoBoleto sc, bradesco;
+    sc.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobUnicredSC);
+    bradesco.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobBradesco);
+    sc.SetLayoutRemessa(familia);
+    bradesco.SetLayoutRemessa(familia);
+    TZuvoTitulo& a = sc.CriarTituloNaLista();
+    TZuvoTitulo& b = bradesco.CriarTituloNaLista();
+    for (int n = 0; n <= 99; ++n) {
+      const std::u16string codigo = IntToStrZero(n, 2);
+      SCOPED_TRACE(ToUtf8(EnumName(familia)) + " " + ToUtf8(codigo));
+      sc.Banco().BancoClass().DefineOcorrenciaRetorno(a, codigo);
+      bradesco.Banco().BancoClass().DefineOcorrenciaRetorno(b, codigo);
+      EXPECT_EQ(a.OcorrenciaOriginal().Tipo(), b.OcorrenciaOriginal().Tipo());
+      EXPECT_EQ(a.OcorrenciaOriginal().Descricao(), b.OcorrenciaOriginal().Descricao());
+      EXPECT_EQ(a.OcorrenciaOriginal().CodigoBanco(), codigo);
+    }
+  }
 }
 
 // Unicred SC selected through the facade, as no export selects it; everything else as a host does

@@ -445,7 +445,7 @@ TEST_F(ExportsUniprime, Cnab240ReturnReadThroughTheExports) {
   EXPECT_EQ(Dados(2)[12], u"20");
   EXPECT_EQ(Dados(2)[11], u"20-Instrução para Cancelar Protesto Confirmada");
   EXPECT_EQ(Dados(3)[11], u"10-Outras Ocorrências");
-  EXPECT_EQ(Titulo(4).OcorrenciaOriginal().Tipo(), toRemessaTransferenciaCarteira);
+  EXPECT_EQ(Titulo(4).OcorrenciaOriginal().Tipo(), toRetornoConfInstrucaoTransferenciaCarteiraModalidadeCobranca);
   EXPECT_EQ(Dados(4)[12], u"48");
   EXPECT_EQ(Titulo(5).MotivoRejeicaoComando().Text(), u"48\r\n");
   EXPECT_EQ(Titulo(5).DescricaoMotivoRejeicaoComando().Text(), u"CEP invalido\r\n");
@@ -567,7 +567,8 @@ const Ocorrencia kRetorno240[] = {
     {45, toRetornoChequeCompensado, u"45-Título Pago com Cheque Compensado"},
     {46, toRetornoRecebimentoInstrucaoSustarProtesto, u"46-Instrução para Cancelar Protesto Confirmada"},
     {47, toRetornoProtestoImediatoFalencia, u"47-Instrução para Protesto para Fins Falimentares Confirmada"},
-    {48, toRemessaTransferenciaCarteira,
+    // The confirmation of the instruction, where the table had the remittance's own kind.
+    {48, toRetornoConfInstrucaoTransferenciaCarteiraModalidadeCobranca,
      u"48-Confirmação de Instrução de Transferência de Carteira/Modalidade de Cobrança"},
     {49, toRetornoTipoCobrancaAlterado, u"49-Alteração de Contrato de Cobrança"},
     {50, toRetornoChequePendenteCompensacao, u"50-Título Pago com Cheque Pendente de Liquidação"},
