@@ -55,9 +55,9 @@ const bool kRegistrado = RegistraLeituras({
          // 28.7, note 07 whole, with FEBRABAN's abbreviations where the manual gives none.
          {kDetalhe, 148, 149, Especie,
           "01=DM 02=NP 03=NS 05=RC 08=LC 09=WR 10=CH 12=DS 13=ND 15=AP 25=DAU 26=DAE 27=DAM"},
-         // 31.7 and 32.7 Instrução Codificada, by command (note 09): the registration's; the end of
-         // a write-off (42 devolver, 44 baixar, 46 entregar franco de pagamento); the term of a
-         // protest.
+         // 31.7 and 32.7 Instrução Codificada, by command (note 09): the registration's ("00", no
+         // instruction, for the commands that have none of their own); the end of a write-off (42
+         // devolver, 44 baixar, 46 entregar franco de pagamento); the term of a protest.
          {kDetalhe, 157, 158, Instrucao, kInstrucao400, "109-110!=02|09"},
          {kDetalhe, 159, 160, Instrucao, kInstrucao400, "109-110!=02|09"},
          {kDetalhe, 157, 158, Instrucao, "42=Nenhum 44=Nenhum 46=Nenhum", "109-110=02"},

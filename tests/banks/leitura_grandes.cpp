@@ -173,7 +173,8 @@ const bool kCaixa = RegistraLeituras({
 // C044 and NE033, each instruction's confirmation; the rejection of an instruction is C044's 26 with
 // its reason (C047A) and NE033's 99 with its code at 80-82. Left out: the changes of the payer's
 // data, whose 27 is the confirmation of "outros dados" of any kind, and 06, the change of "Uso da
-// Empresa", which no export can send.
+// Empresa", and 48, the change of the limits of a payment (confirmed as 62), which no export can
+// send.
 const bool kCaixaRespostas = RegistraRespostas({
     {{cobCaixaEconomica},
      c240,
