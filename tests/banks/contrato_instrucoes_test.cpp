@@ -76,7 +76,13 @@ const std::vector<Dado>& Dados() {
   static const std::vector<Dado> d = {
       {{toRemessaAlterarVencimento, toRemessaAlterarVencimentoSustarProtesto, toRemessaAlterarVencSustarProtesto,
         toRemessaProrrogarVencimento},
-       [](TZuvoTitulo& t) { t.SetVencimento(Dia(24)); },
+       [](TZuvoTitulo& t) {
+         // A protest the title carried keeps its term after the new due date, as a host moves it.
+         const TDateTime protesto = t.DataProtesto();
+         const TDateTime vencimento = t.Vencimento();
+         t.SetVencimento(Dia(24));
+         if (protesto > vencimento) t.SetDataProtesto(Dia(24) + (protesto - vencimento));
+       },
        [](Host::Titulo& t) {
          // Interest and fine that started on the old due date would start before the new one.
          t.Vencimento = "24/04/2024";
