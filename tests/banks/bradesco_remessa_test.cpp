@@ -173,7 +173,7 @@ TEST(BradescoRemessa400, ProtestoDescontoEResponsavel) {
 // "31 - Alteração de outros dados" goes "com as mesmas informações enviadas no registro do título":
 // the protest it asked stays at 157-160; 9999 there, with 31, is the "Cancelamento da Instrução
 // Automática de Protesto", which the title asks with toRemessaNaoProtestar, and which carries no
-// protest nor write-off beside it. The whole remittance, so that the instructions are checked
+// protest nor write-off beside it, whatever the title carried. The whole remittance, so that the instructions are checked
 // before any record.
 TEST(BradescoRemessa400, AlteracaoDeOutrosDadosECancelamentoDoProtestoAutomatico) {
   CenarioBradesco c;
@@ -193,27 +193,15 @@ TEST(BradescoRemessa400, AlteracaoDeOutrosDadosECancelamentoDoProtestoAutomatico
   EXPECT_EQ(Col(l[2], 109, 110) + Col(l[2], 157, 160), u"31" u"0000");
   EXPECT_EQ(Col(l[3], 109, 110) + Col(l[3], 157, 160), u"31" u"9999");
 
-  // A cancellation of the protest that still asks one, or a write-off, is refused: the record
-  // could carry neither.
+  // The cancellation of a title registered with its protest, or with a write-off by "decurso de
+  // prazo", asks the cancellation alone: 9999, never the registration's protest beside it.
   cancela.SetDataProtesto(EncodeDate(2024, 1, 11));
-  std::ostringstream recusado;
-  try {
-    c.boleto.GerarRemessaStream(2, recusado);
-    ADD_FAILURE() << "escrita";
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), u"A instrução toRemessaNaoProtestar cancela no BRADESCO a instrução automática de protesto "
-                           u"(9999 nas posições 157 a 160 do registro 1), e o título leva a data de protesto "
-                           u"(pDataProtesto), que o registro não carrega");
-  }
-  cancela.SetDataProtesto(0);
   cancela.SetDataBaixa(EncodeDate(2024, 1, 21));
-  try {
-    c.boleto.GerarRemessaStream(2, recusado);
-    ADD_FAILURE() << "escrita";
-  } catch (const Exception& e) {
-    EXPECT_NE(e.Message().find(u"a data de baixa (DataBaixa)"), std::u16string::npos) << ToUtf8(e.Message());
-  }
-  EXPECT_TRUE(recusado.str().empty());
+  std::ostringstream outro;
+  c.boleto.GerarRemessaStream(2, outro);
+  const std::vector<std::u16string> m = Linhas(AnsiToNativeString(outro.str()));
+  ASSERT_GE(m.size(), 5u);
+  EXPECT_EQ(Col(m[3], 109, 110) + Col(m[3], 157, 160), u"31" u"9999");
 }
 
 TEST(BradescoRemessa400, MensagensVaoParaORegistroTipo2) {

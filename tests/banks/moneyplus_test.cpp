@@ -116,6 +116,7 @@ TEST_F(MoneyPlusArquivos, Cnab400FileWholeWithMessageRecordAndCounters) {
   t2.SacadoCNPJCPF = "11222333000181";
   ASSERT_EQ(NovoTitulo(t2), u"OK");
   Titulo(1).SetValorIOF(Currency::FromCents(77));
+  // The withdrawal of the protest asks none at 157-160, whatever protest the title was registered with.
   Titulo(1).OcorrenciaOriginal().SetTipo(toRemessaCancelarInstrucaoProtesto);
 
   ASSERT_EQ(GerarRemessa(9), u"OK");
@@ -130,7 +131,7 @@ TEST_F(MoneyPlusArquivos, Cnab400FileWholeWithMessageRecordAndCounters) {
                       67, 70, u"0000")(71, 81, u"00000000003")(82, 82, u"8").Zeros(83, 92)(93, 93, u"2")
                       .Brancos(94, 105)(106, 106, u"2").Brancos(107, 108)(109, 110, u"19").A(111, 120, u"DOC-2")(
                       121, 126, u"100424")(127, 139, u"0000000010000").Zeros(140, 147)(148, 149, u"01")(
-                      150, 150, u"N")(151, 156, u"010324")(157, 160, u"0610").Zeros(161, 173)(174, 179, u"050324")
+                      150, 150, u"N")(151, 156, u"010324")(157, 160, u"0000").Zeros(161, 173)(174, 179, u"050324")
                       .Zeros(180, 192)(193, 205, u"0000000000077").Zeros(206, 218)(219, 220, u"02")(
                       221, 234, u"11222333000181").A(235, 274, u"EMPRESA PAGADORA").A(275, 314, u"RUA A 10 ")
                       .Brancos(315, 326)(327, 334, u"01310100").Brancos(335, 394)(395, 400, u"000004").Texto());
