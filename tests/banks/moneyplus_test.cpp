@@ -317,6 +317,36 @@ TEST_F(MoneyPlusArquivos, Cnab240WritesTheKindsAndTheFirstTwoMessageLines) {
                       .Brancos(232, 240).Texto());
 }
 
+// Segment P asks one thing: a protest instruction goes with its days at 221-223, never beside "3"
+// and "00", which say "do not protest" (without days it is refused, naming them, through the
+// exports too); a write-off of the title registered with its protest says "do not protest".
+TEST_F(MoneyPlusArquivos, Cnab240ProtestInstructionCarriesItsDays) {
+  opcoes.LayoutRemessa = "CNAB240";
+  opcoes.NomeArqRemessa = "protesto240.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  Host::Titulo h;
+  h.NossoNumero = "2";
+  h.Vencimento = "10/04/2024";
+  h.DataMoraJuros = h.DataMulta = "11/04/2024";
+  h.ValorDocumento = 15000000;
+  h.OcorrenciaOriginal = "toRemessaProtestar";
+  const std::u16string recusa = NovoTitulo(h);
+  EXPECT_EQ(recusa, u"A instrução toRemessaProtestar leva ao MONEYPLUS os dias de protesto (posições 221 a 223 do "
+                    u"segmento P), e o título não os tem: informe a data de protesto (pDataProtesto) ou os dias de "
+                    u"protesto (DiasDeProtesto)");
+  EXPECT_EQ(Boleto().ListadeBoletos().Count(), 0);
+
+  h.DataProtesto = "20/04/2024";
+  ASSERT_EQ(NovoTitulo(h), u"OK");
+  h.OcorrenciaOriginal = "toRemessaBaixar";
+  ASSERT_EQ(NovoTitulo(h), u"OK");
+  ASSERT_EQ(GerarRemessa(5), u"OK");
+  const auto l = teste::LinhasCrLf(dir_ / "protesto240.rem");
+  ASSERT_EQ(l.size(), 10u);
+  EXPECT_EQ(Cortado(l[2], 16, 17) + Cortado(l[2], 221, 227), u"09" u"1" u"10" u"2000");
+  EXPECT_EQ(Cortado(l[5], 16, 17) + Cortado(l[5], 221, 227), u"02" u"3" u"00" u"2000");
+}
+
 // Version 2 of the file has no field for the first message line nor for the instructions: the
 // message record carries the lines from the first, and a protest is refused.
 TEST_F(MoneyPlusArquivos, Cnab400Version2SendsEveryLineInTheMessageRecordAndRefusesTheProtest) {
