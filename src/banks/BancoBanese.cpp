@@ -222,6 +222,9 @@ TZuvoInstrucoesRemessa TZuvoBancoBanese::InstrucoesRemessa(TZuvoLayoutRemessa fa
   return kInstrucoes400;
 }
 
+std::u16string_view TZuvoBancoBanese::ColunasDoProtesto(TZuvoLayoutRemessa familia) const {
+  return familia == TZuvoLayoutRemessa::c240 ? u"221 a 223 do segmento P" : u"157 a 160";
+}
 
 TZuvoBancoBanese::TZuvoBancoBanese(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpDigito = 7;

@@ -227,6 +227,7 @@ TZuvoInstrucoesRemessa TZuvoBancoNordeste::InstrucoesRemessa(TZuvoLayoutRemessa 
   return kInstrucoes;
 }
 
+std::u16string_view TZuvoBancoNordeste::ColunasDoProtesto(TZuvoLayoutRemessa) const { return u"392 a 393"; }
 
 TZuvoBancoNordeste::TZuvoBancoNordeste(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 4;
@@ -326,7 +327,10 @@ void TZuvoBancoNordeste::GerarRegistroHeader400(int, TStringList& ARemessa) {
       .L(77, 79, u"004")
       .A(80, 94, u"B. DO NORDESTE")
       .Data(95, 100, Date(), u"ddmmyy")
-      .Brancos(101, 394)
+      // "Código do Usuário", the EDI mailbox the bank gives: numeric, and none where the host has
+      // none to give.
+      .Zeros(101, 103)
+      .Brancos(104, 394)
       .L(395, 400, u"000001");
   ARemessa.Add(UpperCase(std::move(r).Texto()));
 }

@@ -151,6 +151,10 @@ void TZuvoBancoSafraBradesco::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitul
                                 u"a característica do título (CaracTitulo)");
 }
 
+std::u16string_view TZuvoBancoSafraBradesco::ColunasDoProtesto(TZuvoLayoutRemessa) const {
+  return safra::kColunasDoProtesto400;
+}
+
 TZuvoBancoSafraBradesco::TZuvoBancoSafraBradesco(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 237;
   fpDigito = 2;
