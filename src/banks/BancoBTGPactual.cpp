@@ -535,15 +535,17 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& Zuvo
   const TDateTime vencimento = ZuvoTitulo.Vencimento();
   const std::u16string movimento = TipoOcorrenciaToCodRemessa(ZuvoTitulo.OcorrenciaOriginal().Tipo());
 
+  // No protest beside an instruction that writes the title off or withdraws its protest.
   std::u16string codigoProtesto = u"3", diasProtesto = u"00";
-  if (ZuvoTitulo.DataProtesto() > 0 && ZuvoTitulo.DataProtesto() > vencimento) {
+  if (DiasProtestoRemessa(ZuvoTitulo) > 0) {
     // C026: calendar or business days, as the title counts them; a protest for bankruptcy purposes
     // ("Protestar Fim Falimentar") has codes of its own.
     codigoProtesto = CodigoProtestoFebraban(ZuvoTitulo);
+    const bool uteis = codigoProtesto == u"2";
     if (ZuvoTitulo.OcorrenciaOriginal().Tipo() == toRemessaProtestoFinsFalimentares)
-      codigoProtesto = codigoProtesto == u"2" ? u"4" : u"5";
-    const int64_t dias = codigoProtesto == u"2" ? DiasProtestoRemessa(ZuvoTitulo)
-                                                : DaysBetween(ZuvoTitulo.DataProtesto(), vencimento);
+      codigoProtesto = uteis ? u"4" : u"5";
+    const int64_t dias = uteis || !(ZuvoTitulo.DataProtesto() > 0) ? DiasProtestoRemessa(ZuvoTitulo)
+                                                                   : DaysBetween(ZuvoTitulo.DataProtesto(), vencimento);
     // Cut to two digits, 120 days would reach the bank as 12.
     if (dias > 99)
       throw Exception(Format(u"Protesto em %d dias após o vencimento: o BTG Pactual aceita no máximo 99 dias", {dias}));
@@ -649,9 +651,17 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& Zuvo
     TRegistro r(240);
     abre(r, u"R");
     DescontosEMultaSegmentoR(r, ZuvoTitulo, descontos[1], descontos[2], multa);
+    // The debit data (C038, G001, G008, G010, C039) are numbers: zeros where the title debits no
+    // account.
     r.Brancos(90, 99)
         .L(100, 179, MontaInstrucoesCNAB240(ZuvoTitulo, 1))
-        .Brancos(180, 240);
+        .Brancos(180, 199)
+        .Zeros(200, 215)
+        .Brancos(216, 216)
+        .Zeros(217, 228)
+        .Brancos(229, 230)
+        .Zeros(231, 231)
+        .Brancos(232, 240);
     segmentos += u"\r\n" + std::move(r).Texto();
   }
   if (mensagem.Count() > 2) {
@@ -794,15 +804,8 @@ std::u16string TZuvoBancoBTGPactual::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorr
 // The one family the layout writes, CNAB 240.
 TZuvoInstrucoesRemessa TZuvoBancoBTGPactual::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
 
-void TZuvoBancoBTGPactual::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  // C026 says protest "3" (não protestar) where the title has no protest date: a protest order
-  // written so would ask the protest and withhold it.
-  const TZuvoTipoOcorrencia tipo = ZuvoTitulo.OcorrenciaOriginal().Tipo();
-  if ((tipo == toRemessaProtestar || tipo == toRemessaProtestoFinsFalimentares) &&
-      !(ZuvoTitulo.DataProtesto() > 0 && ZuvoTitulo.DataProtesto() > ZuvoTitulo.Vencimento()))
-    throw Exception(Format(u"A instrução %s leva ao %s o código e os dias de protesto (segmento P, posições 221 a "
-                           u"223), e o título não os tem: informe a data de protesto (pDataProtesto)",
-                           {EnumName(tipo), fpNome}));
+std::u16string_view TZuvoBancoBTGPactual::ColunasDoProtesto(TZuvoLayoutRemessa) const {
+  return u"221 a 223 do segmento P";
 }
 
 // --- Charge dates -------------------------------------------------------------------------------------

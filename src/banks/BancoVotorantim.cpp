@@ -215,11 +215,8 @@ struct Protesto {
 };
 
 Protesto ProtestoDoTitulo(const TZuvoTitulo& t) {
-  // The title keeps its protest days and date in step (working days included): the days when it has
-  // them, otherwise those of the date.
-  Protesto p{Trim(t.Instrucao1()), Trim(t.Instrucao2()), t.DiasDeProtesto()};
-  if (p.dias <= 0 && t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento())
-    p.dias = static_cast<int64_t>(t.DataProtesto()) - static_cast<int64_t>(t.Vencimento());
+  // None beside an instruction that writes the title off or withdraws its protest.
+  Protesto p{Trim(t.Instrucao1()), Trim(t.Instrucao2()), DiasProtestoRemessa(t)};
   // Instructions are two-digit numbers: "6" is 06, blank or "0" none.
   auto codigo = [](const std::u16string& instrucao) { return instrucao.empty() ? 0 : StrToInt64Def(instrucao, -1); };
   if (p.dias <= 0 || codigo(p.instrucao1) == 6 || codigo(p.instrucao2) == 6) return p;
@@ -506,11 +503,10 @@ std::u16string TZuvoBancoVotorantim::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorr
 
 TZuvoInstrucoesRemessa TZuvoBancoVotorantim::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
 
-void TZuvoBancoVotorantim::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  // The protest instruction 06 and its days would ask what the instruction withdraws.
-  if (ZuvoTitulo.OcorrenciaOriginal().Tipo() == toRemessaNaoProtestar)
-    TZuvoBancoOriginal::ConfereProtestoDaInstrucao(ZuvoTitulo, static_cast<int>(ProtestoDoTitulo(ZuvoTitulo).dias),
-                                                   fpNome, u"124 a 127 e 375 a 376");
-}
+// 36, "protestar urgente", asks the protest by itself: a title with no protest days goes with none
+// at 375-376; one with them, with its instruction 06 and the days.
+bool TZuvoBancoVotorantim::ProtestoSemDiasNaInstrucao(TZuvoLayoutRemessa) const { return true; }
+
+std::u16string_view TZuvoBancoVotorantim::ColunasDoProtesto(TZuvoLayoutRemessa) const { return u"124 a 127 e 375 a 376"; }
 
 }  // namespace tavro

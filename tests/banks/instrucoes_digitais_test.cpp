@@ -155,41 +155,76 @@ TEST(InstrucoesDigitais, RegistroDeMensagensSoComAEntrada) {
 }
 
 // Where the protest goes in an instruction field with its days, a protest order without a protest
-// date would ask a protest in no days (or, as BTG's and ABC's "3", ask none), and a "não protestar"
-// with one would ask the protest it withdraws: both are refused naming the instruction.
-TEST(InstrucoesDigitais, InstrucaoDeProtestoConfereComOsDiasDoRegistro) {
+// date would ask a protest in no days (or, as BTG's and ABC's "3", ask none): it is refused naming
+// the protest date and the columns.
+TEST(InstrucoesDigitais, ProtestoSemDiasRecusadoNomeandoAsColunas) {
   struct Caso {
     Leiaute leiaute;
     TZuvoTipoOcorrencia tipo;
-    bool comData;
+    const char* colunas;
   };
   const Caso casos[] = {
-      {{cobBancoRendimento, c400}, toRemessaProtestar, false},
-      {{cobBancoRendimento, c400}, toRemessaNaoProtestar, true},
-      {{cobBancoFibra, c400}, toRemessaProtestar, false},
-      {{cobBancoIndustrialBrasil, c400}, toRemessaProtestar, false},
-      {{cobBancoIndustrialBrasil, c400}, toRemessaNaoProtestar, true},
-      {{cobDaycoval, c400}, toRemessaProtestar, false},
-      {{cobDaycoval, c400}, toRemessaNaoProtestar, true},
-      {{cobBancoC6, c400}, toRemessaProtestar, false},
-      {{cobBancoC6, c400}, toRemessaNaoProtestar, true},
-      {{cobBancoPefisa, c400}, toRemessaProtestar, false},
-      {{cobBancoABCBrasil, c400}, toRemessaProtestar, false},
-      {{cobBancoABCBrasil, c400}, toRemessaNaoProtestar, true},
-      {{cobBancoABCBrasil, c240}, toRemessaProtestar, false},
-      {{cobBTGPactual, c240}, toRemessaProtestar, false},
-      {{cobBTGPactual, c240}, toRemessaProtestoFinsFalimentares, false},
-      {{cobBancoVotorantim, c400}, toRemessaNaoProtestar, true},
+      {{cobBancoRendimento, c400}, toRemessaProtestar, "157 a 158 e 392 a 393"},
+      {{cobBancoFibra, c400}, toRemessaProtestar, "157 a 158 e 392 a 393"},
+      {{cobBancoIndustrialBrasil, c400}, toRemessaProtestar, "157 a 158 e 392 a 393"},
+      {{cobDaycoval, c400}, toRemessaProtestar, "392 a 393"},
+      {{cobBancoC6, c400}, toRemessaProtestar, "157 a 160 e 392 a 393"},
+      {{cobBancoPefisa, c400}, toRemessaProtestar, "157 a 160 e 392 a 393"},
+      {{cobBancoABCBrasil, c400}, toRemessaProtestar, "157 a 160 e 392 a 393"},
+      {{cobBancoABCBrasil, c240}, toRemessaProtestar, "221 a 223 do segmento P"},
+      {{cobBTGPactual, c240}, toRemessaProtestar, "221 a 223 do segmento P"},
+      {{cobBTGPactual, c240}, toRemessaProtestoFinsFalimentares, "221 a 223 do segmento P"},
+  };
+  for (const Caso& c : casos) {
+    const std::string r = Remessa(c.leiaute, [&c](TZuvoTitulo& t) { t.OcorrenciaOriginal().SetTipo(c.tipo); });
+    const std::string onde = NomeDe(c.leiaute) + ", " + ToUtf8(EnumName(c.tipo));
+    EXPECT_TRUE(r.starts_with("!") && r.find(ToUtf8(EnumName(c.tipo))) != std::string::npos &&
+                r.find("pDataProtesto") != std::string::npos &&
+                r.find(std::string("posições ") + c.colunas) != std::string::npos)
+        << onde << ": " << r.substr(0, 300);
+  }
+}
+
+// An instruction that withdraws or forbids the protest, or writes the title off, to a title
+// registered with a protest date: written, its instruction fields asking no protest, where they
+// were refused for the protest the registration carried.
+TEST(InstrucoesDigitais, SemProtestoAoLadoDeQuemODispensa) {
+  struct Caso {
+    Leiaute leiaute;
+    TZuvoTipoOcorrencia tipo;
+    int coluna;  // 14 for a CNAB 240 segment, 1 for a CNAB 400 record
+    char registro;
+    int ini, fim;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {{cobBancoRendimento, c400}, toRemessaNaoProtestar, 1, '1', 157, 158, "10"},
+      {{cobBancoRendimento, c400}, toRemessaNaoProtestar, 1, '1', 392, 393, "00"},
+      {{cobBancoFibra, c400}, toRemessaBaixar, 1, '1', 157, 158, "10"},
+      {{cobBancoFibra, c400}, toRemessaBaixar, 1, '1', 392, 393, "00"},
+      {{cobBancoIndustrialBrasil, c400}, toRemessaNaoProtestar, 1, '1', 157, 158, "10"},
+      {{cobBancoIndustrialBrasil, c400}, toRemessaNaoProtestar, 1, '1', 392, 393, "00"},
+      {{cobDaycoval, c400}, toRemessaNaoProtestar, 1, '1', 392, 393, "00"},
+      {{cobBancoC6, c400}, toRemessaNaoProtestar, 1, '1', 157, 160, "0000"},
+      {{cobBancoC6, c400}, toRemessaNaoProtestar, 1, '1', 392, 393, "00"},
+      {{cobBancoPefisa, c400}, toRemessaCancelarInstrucaoProtesto, 1, '1', 157, 160, "0000"},
+      {{cobBancoABCBrasil, c400}, toRemessaNaoProtestar, 1, '1', 157, 160, "0000"},
+      {{cobBancoABCBrasil, c400}, toRemessaNaoProtestar, 1, '1', 392, 393, "00"},
+      {{cobBancoABCBrasil, c240}, toRemessaSustarProtestoBaixarTitulo, 14, 'P', 221, 223, "300"},
+      {{cobBTGPactual, c240}, toRemessaCancelarInstrucaoProtesto, 14, 'P', 221, 223, "300"},
+      {{cobBancoVotorantim, c400}, toRemessaNaoProtestar, 1, '1', 124, 127, "0000"},
+      {{cobBancoVotorantim, c400}, toRemessaNaoProtestar, 1, '1', 375, 376, "00"},
   };
   for (const Caso& c : casos) {
     const std::string r = Remessa(c.leiaute, [&c](TZuvoTitulo& t) {
       t.OcorrenciaOriginal().SetTipo(c.tipo);
-      if (c.comData) t.SetDataProtesto(EncodeDate(2026, 9, 17));
+      t.SetDataProtesto(EncodeDate(2026, 9, 17));
     });
     const std::string onde = NomeDe(c.leiaute) + ", " + ToUtf8(EnumName(c.tipo));
-    EXPECT_TRUE(r.starts_with("!") && r.find(ToUtf8(EnumName(c.tipo))) != std::string::npos &&
-                r.find("pDataProtesto") != std::string::npos && r.find("posiç") != std::string::npos)
-        << onde << ": " << r.substr(0, 300);
+    ASSERT_FALSE(r.starts_with("!")) << onde << ": " << r;
+    const std::string linha = Registro(r, c.coluna, c.registro);
+    ASSERT_GE(linha.size(), static_cast<size_t>(c.fim)) << onde << "\n" << r;
+    EXPECT_EQ(linha.substr(c.ini - 1, c.fim - c.ini + 1), c.esperado) << onde;
   }
 }
 
