@@ -328,10 +328,8 @@ constexpr TZuvoEspecieDoc kEspecies[] = {
 };
 
 // C004 of the bank's translator, each code under the kinds that name it, 11 also under the kind the
-// layout sent it as. Left out: 40 and 43, which no kind names; 49, which the bank's table lacks;
-// and those whose datum no segment carries: 19 (the receiving limit: 225-227 are the write-off's
-// days), 33 (the shares of the credit), 44 (the collection contract, 230-239 left zeros), 45 (the
-// negative listing's days) and 48 (the minimum payment).
+// layout sent it as. Left out: 40 and 43, which no kind names, and 49, which the bank's table lacks.
+// 19, 33, 44, 45 and 48 change what no field the layout writes carries: refused, naming it.
 constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {
     {toRemessaRegistrar, u"01"},
     {toRemessaBaixar, u"02"},
@@ -352,6 +350,7 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {
     {toRemessaAlterarDesconto, u"16"},
     {toRemessaNaoConcederDesconto, u"17"},
     {toRemessaAlterarValorAbatimento, u"18"},
+    {toRemessaAlterarPrazoLimiteRecebimento, u"19"},
     {toRemessaDispensarPrazoLimiteRecebimento, u"20"},
     {toRemessaAlterarNumeroTituloBeneficiario, u"21"},
     {toRemessaAlterarControleParticipante, u"22"},
@@ -360,12 +359,16 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {
     {toRemessaAlterarDadosSacadorAvalista, u"24"},
     {toRemessaRecusaAlegacaoPagador, u"30"},
     {toRemessaAlterarOutrosDados, u"31"},
+    {toRemessaAlterarDadosRateioCredito, u"33"},
     {toRemessaPedidoCancelamentoDadosRateioCredito, u"34"},
     {toRemessaPedidoDesagendamentoDebietoAutom, u"35"},
     {toRemessaCancelarInstrucaoProtesto, u"41"},
     {toRemessaAlterarEspecieTitulo, u"42"},
+    {toRemessaAlterarContratoCobran, u"44"},
+    {toRemessaNegativacaoSemProtesto, u"45"},
     {toRemessaBaixaTituloNegativadoSemProtesto, u"46"},
     {toRemessaAlteracaoValorNominal, u"47"},
+    {toRemessaAlterarValorMinimo, u"48"},
 };
 
 std::u16string TipoPessoa(TZuvoPessoa pessoa) {
@@ -529,6 +532,8 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroHeader240(int NumeroRemessa) {
 }
 
 std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
+  // The codes whose datum no segment carries never reach one, whoever calls.
+  ValidarDadosInstrucao(ZuvoTitulo, TZuvoLayoutRemessa::c240);
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& sacado = ZuvoTitulo.Sacado();
   const TZuvoSacadoAvalista& avalista = sacado.SacadoAvalista();
@@ -803,6 +808,24 @@ std::u16string TZuvoBancoBTGPactual::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorr
 
 // The one family the layout writes, CNAB 240.
 TZuvoInstrucoesRemessa TZuvoBancoBTGPactual::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
+
+// The segments carry no receiving limit (225-227 are the write-off's days after an instruction),
+// no shares of the credit, no collection contract (230-239 go zeros), no negative listing and no
+// minimum payment: sent, these would ask the bank for a change to nothing.
+void TZuvoBancoBTGPactual::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
+  const TZuvoTipoOcorrencia tipo = ZuvoTitulo.OcorrenciaOriginal().Tipo();
+  const char16_t* dado = nullptr;
+  switch (tipo) {
+    case toRemessaAlterarPrazoLimiteRecebimento: dado = u"a data limite de pagamento"; break;
+    case toRemessaAlterarDadosRateioCredito: dado = u"os dados do rateio de crédito"; break;
+    case toRemessaAlterarContratoCobran: dado = u"o contrato de cobrança"; break;
+    case toRemessaNegativacaoSemProtesto: dado = u"os dias de negativação"; break;
+    case toRemessaAlterarValorMinimo: dado = u"o valor mínimo de pagamento"; break;
+    default: return;
+  }
+  throw Exception(Format(u"A instrução %s leva ao %s %s, e o registro do título não tem campo para isso",
+                         {EnumName(tipo), fpNome, dado}));
+}
 
 std::u16string_view TZuvoBancoBTGPactual::ColunasDoProtesto(TZuvoLayoutRemessa) const {
   return u"221 a 223 do segmento P";

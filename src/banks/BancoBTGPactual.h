@@ -34,6 +34,8 @@ class TZuvoBancoBTGPactual : public TZuvoBancoClass {
 
   // --- Instructions after registration ----------------------------------------------------------
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  // The codes whose datum no segment carries (19, 33, 44, 45, 48) are refused, naming it.
+  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
   // A protest order carries C026 and its days (segment P, 221-223).
   std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
 

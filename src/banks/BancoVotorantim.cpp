@@ -178,6 +178,10 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {
     {toRemessaNaoBaixarAutomaticamente, u"09"},
     {toRemessaNaoProtestar, u"10"},
     {toRemessaAlterarNumeroDiasProtesto, u"11"},
+    {toRemessaAlteracaoPercentualParaMinimo, u"12"},
+    {toRemessaAlteracaoPercentualParaMaximo, u"13"},
+    {toRemessaAlteracaoPercentualParaMinimoMaximo, u"14"},
+    {toRemessaAlteracaoQuantidadeParcela, u"15"},
     {toRemessaSustarProtesto, u"18"},
     {toRemessaProtestarUrgente, u"36"},
     {toRemessaRegistrarDireta, u"48"},
@@ -306,6 +310,8 @@ void TZuvoBancoVotorantim::GerarRegistroHeader400(int NumeroRemessa, TStringList
 }
 
 void TZuvoBancoVotorantim::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  // The codes whose datum the record cannot carry never reach it, whoever calls.
+  ValidarDadosInstrucao(ZuvoTitulo, TZuvoLayoutRemessa::c400);
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
   const TZuvoCedente& c = Cedente();
@@ -502,6 +508,22 @@ std::u16string TZuvoBancoVotorantim::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorr
 }
 
 TZuvoInstrucoesRemessa TZuvoBancoVotorantim::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
+
+// 12 to 15 change what the record has no field for: sent, they would ask the bank for a change to
+// nothing.
+void TZuvoBancoVotorantim::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
+  const TZuvoTipoOcorrencia tipo = ZuvoTitulo.OcorrenciaOriginal().Tipo();
+  const char16_t* dado = nullptr;
+  switch (tipo) {
+    case toRemessaAlteracaoPercentualParaMinimo: dado = u"o percentual mínimo de pagamento"; break;
+    case toRemessaAlteracaoPercentualParaMaximo: dado = u"o percentual máximo de pagamento"; break;
+    case toRemessaAlteracaoPercentualParaMinimoMaximo: dado = u"os percentuais mínimo e máximo de pagamento"; break;
+    case toRemessaAlteracaoQuantidadeParcela: dado = u"a quantidade de parcelas"; break;
+    default: return;
+  }
+  throw Exception(Format(u"A instrução %s leva ao %s %s, e o registro do título não tem campo para isso",
+                         {EnumName(tipo), fpNome, dado}));
+}
 
 // 36, "protestar urgente", asks the protest by itself: a title with no protest days goes with none
 // at 375-376; one with them, with its instruction 06 and the days.

@@ -75,6 +75,35 @@ std::string Registro(const std::string& remessa, int coluna, char valor) {
   return {};
 }
 
+// The codes of a manual's table whose datum the record has no field for ("code=-" in the reading
+// table): the layout has them, and refuses the instruction naming what it would change.
+struct SemCampoDoDado {
+  Leiaute leiaute;
+  TZuvoTipoOcorrencia tipo;
+  const char* codigo;
+  const char* dado;
+};
+constexpr SemCampoDoDado kSemCampoDoDado[] = {
+    {{cobBancoVotorantim, c400}, toRemessaAlteracaoPercentualParaMinimo, "12", "o percentual mínimo de pagamento"},
+    {{cobBancoVotorantim, c400}, toRemessaAlteracaoPercentualParaMaximo, "13", "o percentual máximo de pagamento"},
+    {{cobBancoVotorantim, c400}, toRemessaAlteracaoPercentualParaMinimoMaximo, "14",
+     "os percentuais mínimo e máximo de pagamento"},
+    {{cobBancoVotorantim, c400}, toRemessaAlteracaoQuantidadeParcela, "15", "a quantidade de parcelas"},
+    {{cobBTGPactual, c240}, toRemessaAlterarPrazoLimiteRecebimento, "19", "a data limite de pagamento"},
+    {{cobBTGPactual, c240}, toRemessaAlterarDadosRateioCredito, "33", "os dados do rateio de crédito"},
+    {{cobBTGPactual, c240}, toRemessaAlterarContratoCobran, "44", "o contrato de cobrança"},
+    {{cobBTGPactual, c240}, toRemessaNegativacaoSemProtesto, "45", "os dias de negativação"},
+    {{cobBTGPactual, c240}, toRemessaAlterarValorMinimo, "48", "o valor mínimo de pagamento"},
+};
+
+const SemCampoDoDado* SemCampo(Leiaute l, TZuvoTipoOcorrencia tipo, int codigo = -1) {
+  for (const SemCampoDoDado& s : kSemCampoDoDado)
+    if (s.leiaute.banco == l.banco && s.leiaute.familia == l.familia &&
+        (s.tipo == tipo || std::stoi(s.codigo) == codigo))
+      return &s;
+  return nullptr;
+}
+
 // Every kind of the component has the code the manual gives it, or is refused naming it and the
 // bank; every code reads back as the first kind the manual gives it, a code it has none for as a
 // registration. A swap of two rows of a layout's table fails here.
@@ -95,6 +124,7 @@ TEST(InstrucoesDigitais, CodigosDeRemessaDoManualLinhaALinha) {
       std::string codigo;
       for (const auto& [c, t] : manual)
         if (t == tipo && codigo.empty()) codigo = c;
+      if (const SemCampoDoDado* sem = SemCampo(l, tipo)) codigo = sem->codigo;
       try {
         const std::string escrito = ToUtf8(banco.TipoOcorrenciaToCodRemessa(tipo));
         EXPECT_EQ(escrito, codigo) << NomeDe(l) << ", " << nome;
@@ -108,8 +138,9 @@ TEST(InstrucoesDigitais, CodigosDeRemessaDoManualLinhaALinha) {
       }
     }
     for (int codigo = 0; codigo <= 99; ++codigo) {
-      TZuvoTipoOcorrencia esperado = toRemessaRegistrar;
-      bool achado = false;
+      const SemCampoDoDado* sem = SemCampo(l, toRemessaRegistrar, codigo);
+      TZuvoTipoOcorrencia esperado = sem ? sem->tipo : toRemessaRegistrar;
+      bool achado = sem != nullptr;
       for (const auto& [c, t] : manual)
         if (!achado && std::stoi(c) == codigo) {
           esperado = t;
@@ -117,6 +148,22 @@ TEST(InstrucoesDigitais, CodigosDeRemessaDoManualLinhaALinha) {
         }
       EXPECT_EQ(banco.CodOcorrenciaToTipoRemessa(codigo), esperado) << NomeDe(l) << ", código " << codigo;
     }
+  }
+}
+
+// Those codes are refused naming the instruction and what it would change, where the bank's table
+// has them, never as an instruction the bank does not take.
+TEST(InstrucoesDigitais, InstrucaoSemCampoParaOQueMudaRecusadaNomeandoODado) {
+  for (const SemCampoDoDado& s : kSemCampoDoDado) {
+    const std::string r = Remessa(s.leiaute, [&s](TZuvoTitulo& t) {
+      t.OcorrenciaOriginal().SetTipo(s.tipo);
+      t.SetDataLimitePagto(EncodeDate(2026, 9, 30));
+      t.SetValorMinPagamento(Currency::FromCents(50000));
+    });
+    const std::string onde = NomeDe(s.leiaute) + ", " + ToUtf8(EnumName(s.tipo));
+    EXPECT_TRUE(r.starts_with("!" "A instrução " + ToUtf8(EnumName(s.tipo))) &&
+                r.find(s.dado) != std::string::npos && r.find("não tem campo para isso") != std::string::npos)
+        << onde << ": " << r.substr(0, 300);
   }
 }
 

@@ -119,10 +119,12 @@ std::vector<Campo> Proprios240(const char* movimentos, const char* especies) {
 }
 
 // The AUTBANK manuals' N 6 (rendimento-cnab400.txt, fibra-cnab400.txt), by their codes; each bank
-// gives the kinds its own abbreviations.
+// gives the kinds its own abbreviations. Rendimento's N 4 whole: 07 "Alteração de Campo Livre" and
+// 08 "Alteração de Seu Número" are "(não disponível)", which the layout refuses.
 constexpr const char* kMovimentosRendimento =
-    "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento 09=Protestar "
-    "10=NaoProtestar 18=SustarProtesto|CancelarInstrucaoProtestoBaixa 47=AlteracaoValorNominal|AlterarValorTitulo";
+    "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento 07=- 08=- "
+    "09=Protestar 10=NaoProtestar 18=SustarProtesto|CancelarInstrucaoProtestoBaixa "
+    "47=AlteracaoValorNominal|AlterarValorTitulo";
 constexpr const char* kMovimentosC6 =
     "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento 07=AlterarUsoEmpresa "
     "09=Protestar 10=NaoProtestar 18=CancelarInstrucaoProtestoBaixa 19=CancelarInstrucaoProtesto "
@@ -170,6 +172,10 @@ const bool kRegistrado = RegistraLeituras({
                     "11=SustarProtestoManterCarteira 30=RecusaAlegacaoSacado|RecusaAlegacaoPagador",
                     "02=DM")})},
     // BTG's translation of FEBRABAN's CNAB 240 (btg-tradutor-cnab.txt, febraban-cnab240-v10-btg.txt).
+    // Its C004 whole: 40 "Alteração de Carteira" and 43 "Transferência de carteira/modalidade de
+    // cobrança" no kind names; 19 (the receiving limit), 33 (the shares of the credit), 44 (the
+    // collection contract), 45 (the negative listing) and 48 (the minimum payment) change what no
+    // field the layout writes carries, and the layout refuses them.
     {{cobBTGPactual},
      TZuvoLayoutRemessa::c240,
      "btg-tradutor-cnab.txt, febraban-cnab240-v10-btg.txt",
@@ -188,12 +194,12 @@ const bool kRegistrado = RegistraLeituras({
                     "06=AlterarVencimento 07=ConcederDesconto 08=CancelarDesconto 09=Protestar "
                     "10=SustarProtestoBaixarTitulo 11=SustarProtestoManterCarteira|SustarProtesto 12=AlterarJurosMora "
                     "13=DispensarJuros 14=AlterarMulta 15=DispensarMulta 16=AlterarDesconto 17=NaoConcederDesconto "
-                    "18=AlterarValorAbatimento 20=DispensarPrazoLimiteRecebimento 21=AlterarNumeroTituloBeneficiario "
-                    "22=AlterarControleParticipante 23=AlterarDadosPagador|AlterarNomeEnderecoSacado "
-                    "24=AlterarDadosSacadorAvalista 30=RecusaAlegacaoPagador 31=AlterarOutrosDados "
-                    "34=PedidoCancelamentoDadosRateioCredito 35=PedidoDesagendamentoDebietoAutom "
-                    "41=CancelarInstrucaoProtesto 42=AlterarEspecieTitulo 46=BaixaTituloNegativadoSemProtesto "
-                    "47=AlteracaoValorNominal",
+                    "18=AlterarValorAbatimento 19=- 20=DispensarPrazoLimiteRecebimento "
+                    "21=AlterarNumeroTituloBeneficiario 22=AlterarControleParticipante "
+                    "23=AlterarDadosPagador|AlterarNomeEnderecoSacado 24=AlterarDadosSacadorAvalista "
+                    "30=RecusaAlegacaoPagador 31=AlterarOutrosDados 33=- 34=PedidoCancelamentoDadosRateioCredito "
+                    "35=PedidoDesagendamentoDebietoAutom 40=- 41=CancelarInstrucaoProtesto 42=AlterarEspecieTitulo "
+                    "43=- 44=- 45=- 46=BaixaTituloNegativadoSemProtesto 47=AlteracaoValorNominal 48=-",
                     // C015 whole.
                     "01=CH 02=DM 03=DMI 04=DS 05=DSI 06=DR 07=LC 08=NCC 09=NCE 10=NCI 11=NCR 12=NP 13=NPR 14=TM "
                     "15=TS 16=NS 17=RC 18=FAT 19=ND 20=AP 21=ME 22=PC 23=NF 24=DD 25=CPR 26=WAA 27=DAE 28=DAM "
@@ -373,10 +379,12 @@ const bool kRegistrado = RegistraLeituras({
          {kDetalhe, 157, 169, DescontoValor, "2"},
          {kDetalhe, 183, 195, AbatimentoValor, "2"},
          {kDetalhe, 329, 368, AvalistaNome},
+         // The Part's codes whole: 12 to 15 change the minimum and maximum percentages and the count
+         // of installments, which the record has no field for; the layout refuses them.
          {kDetalhe, 76, 77, Movimento,
           "01=Registrar 02=Baixar 04=ConcederAbatimento 06=ProrrogarVencimento 07=AlteracaoValorNominal "
-          "08=AlterarVencimento 09=NaoBaixarAutomaticamente 10=NaoProtestar 11=AlterarNumeroDiasProtesto "
-          "18=SustarProtesto 36=ProtestarUrgente 48=RegistrarDireta"},
+          "08=AlterarVencimento 09=NaoBaixarAutomaticamente 10=NaoProtestar 11=AlterarNumeroDiasProtesto 12=- 13=- "
+          "14=- 15=- 18=SustarProtesto 36=ProtestarUrgente 48=RegistrarDireta"},
          {kDetalhe, 88, 93, Vencimento, "ddmmyy"},
          {kDetalhe, 94, 106, ValorTitulo, "2"},
          {kDetalhe, 115, 116, Especie, "01=DM 08=DS 31=CC"},
