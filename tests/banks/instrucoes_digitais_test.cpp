@@ -275,6 +275,53 @@ TEST(InstrucoesDigitais, SemProtestoAoLadoDeQuemODispensa) {
   }
 }
 
+// The optional records (the guarantor's, the invoices', the messages') hold digits in every column
+// their manuals picture as numbers, as the detail does: the contracts' titles carry none of them.
+TEST(InstrucoesDigitais, RegistrosOpcionaisComAsFigurasDoManual) {
+  struct Caso {
+    Leiaute leiaute;
+    bool avalista;      // the guarantor's document, name and address
+    bool nomeAvalista;  // its name alone
+    int notas;
+    bool mensagens;
+    const char16_t* carteira;  // nullptr: the layout's test wallet
+    const char* registros;     // the records that must be there: CNAB 400 types, CNAB 240 segments
+  };
+  const Caso casos[] = {
+      {{cobBancoRendimento, c400}, true, false, 0, true, nullptr, "125"},
+      {{cobBancoFibra, c400}, true, false, 4, true, nullptr, "1245"},
+      {{cobBancoIndustrialBrasil, c400}, true, false, 4, false, nullptr, "145"},
+      {{cobDaycoval, c400}, false, true, 2, true, nullptr, "124"},
+      {{cobBS2, c400}, false, false, 1, false, u"41", "12"},
+      {{cobBancoABCBrasil, c240}, true, false, 2, true, nullptr, "PQRSY"},
+      {{cobBTGPactual, c240}, true, false, 0, true, nullptr, "PQRS"},
+  };
+  for (const Caso& c : casos) {
+    const std::string r = Remessa(c.leiaute, [&c](TZuvoTitulo& t) {
+      if (c.carteira) t.SetCarteira(c.carteira);
+      if (c.avalista) AvalistaDeTeste(t, u"45.723.174/0001-10", u"AVALISTA QZ", true);
+      if (c.nomeAvalista) t.Sacado().SacadoAvalista().SetNomeAvalista(u"AVALISTA QZ");
+      for (int i = 0; i < c.notas; ++i) {
+        TZuvoDadosNFe& nota = t.CriarNFeNaLista();
+        nota.SetNumNFe(u"NF" + IntToStr(i + 1));
+        nota.SetValorNFe(Currency::FromCents(10000 + i));
+        nota.SetEmissaoNFe(EncodeDate(2026, 9, 1));
+        nota.SetChaveNFe(u"3526091122233300018155001000000001100000000" + IntToStr(i));
+      }
+      for (int i = 0; c.mensagens && i < 6; ++i) t.Mensagem().Add(u"LINHA QZ " + IntToStr(i + 1));
+    });
+    const std::string onde = NomeDe(c.leiaute);
+    ASSERT_FALSE(r.starts_with("!")) << onde << ": " << r;
+    const bool segmentos = c.leiaute.familia == c240;
+    for (const char* k = c.registros; *k; ++k)
+      EXPECT_FALSE(Registro(r, segmentos ? 14 : 1, *k).empty()) << onde << ": sem o registro " << *k << "\n" << r;
+    const Leitura* leitura = LeituraDe(c.leiaute.banco, c.leiaute.familia);
+    ASSERT_NE(leitura, nullptr) << onde;
+    for (const std::string& e : ErrosDasFiguras(c.leiaute.banco, *leitura, LinhasDoTexto(r)))
+      ADD_FAILURE() << onde << ": " << e << "\n" << r;
+  }
+}
+
 // A payment on the due date is on time: interest and a fine dated on it run from the day after,
 // and the records that write the first day charged write that one (a day count, 1).
 TEST(InstrucoesDigitais, CobrancaDatadaNoVencimentoCorreDoDiaSeguinte) {
