@@ -58,7 +58,9 @@
 //                  every code of the manual's table: a code no kind of the component names (which
 //                  a host therefore cannot ask) as "code=-". A code the layout takes under two
 //                  kinds lists both: "18=SustarProtestoBaixarTitulo|CancelarInstrucaoProtestoBaixa"
-//                  (without the blank).
+//                  (without the blank). A kind whose datum no field of a title holds (the
+//                  beneficiaries of a credit split, the payer's claim) is listed all the same: the
+//                  layout refuses it naming that datum, never as an instruction it does not take.
 //   Vencimento     the due date: "ddmmyy" or "ddmmyyyy".
 //   ValorTitulo    the title's value: the decimals ("2").
 //   Especie        the bank's whole table of kinds of document as "code=ABBREVIATION" pairs

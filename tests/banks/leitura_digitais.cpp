@@ -194,12 +194,12 @@ const bool kRegistrado = RegistraLeituras({
                     "06=AlterarVencimento 07=ConcederDesconto 08=CancelarDesconto 09=Protestar "
                     "10=SustarProtestoBaixarTitulo 11=SustarProtestoManterCarteira|SustarProtesto 12=AlterarJurosMora "
                     "13=DispensarJuros 14=AlterarMulta 15=DispensarMulta 16=AlterarDesconto 17=NaoConcederDesconto "
-                    "18=AlterarValorAbatimento 19=- 20=DispensarPrazoLimiteRecebimento "
+                    "18=AlterarValorAbatimento 19=AlterarPrazoLimiteRecebimento 20=DispensarPrazoLimiteRecebimento "
                     "21=AlterarNumeroTituloBeneficiario 22=AlterarControleParticipante "
                     "23=AlterarDadosPagador|AlterarNomeEnderecoSacado 24=AlterarDadosSacadorAvalista "
-                    "30=RecusaAlegacaoPagador 31=AlterarOutrosDados 33=- 34=PedidoCancelamentoDadosRateioCredito "
+                    "30=RecusaAlegacaoPagador 31=AlterarOutrosDados 33=AlterarDadosRateioCredito 34=PedidoCancelamentoDadosRateioCredito "
                     "35=PedidoDesagendamentoDebietoAutom 40=- 41=CancelarInstrucaoProtesto 42=AlterarEspecieTitulo "
-                    "43=- 44=- 45=- 46=BaixaTituloNegativadoSemProtesto 47=AlteracaoValorNominal 48=-",
+                    "43=- 44=AlterarContratoCobran 45=NegativacaoSemProtesto 46=BaixaTituloNegativadoSemProtesto 47=AlteracaoValorNominal 48=AlterarValorMinimo",
                     // C015 whole.
                     "01=CH 02=DM 03=DMI 04=DS 05=DSI 06=DR 07=LC 08=NCC 09=NCE 10=NCI 11=NCR 12=NP 13=NPR 14=TM "
                     "15=TS 16=NS 17=RC 18=FAT 19=ND 20=AP 21=ME 22=PC 23=NF 24=DD 25=CPR 26=WAA 27=DAE 28=DAM "
@@ -383,8 +383,9 @@ const bool kRegistrado = RegistraLeituras({
          // of installments, which the record has no field for; the layout refuses them.
          {kDetalhe, 76, 77, Movimento,
           "01=Registrar 02=Baixar 04=ConcederAbatimento 06=ProrrogarVencimento 07=AlteracaoValorNominal "
-          "08=AlterarVencimento 09=NaoBaixarAutomaticamente 10=NaoProtestar 11=AlterarNumeroDiasProtesto 12=- 13=- "
-          "14=- 15=- 18=SustarProtesto 36=ProtestarUrgente 48=RegistrarDireta"},
+          "08=AlterarVencimento 09=NaoBaixarAutomaticamente 10=NaoProtestar 11=AlterarNumeroDiasProtesto 12=AlteracaoPercentualParaMinimo "
+          "13=AlteracaoPercentualParaMaximo 14=AlteracaoPercentualParaMinimoMaximo 15=AlteracaoQuantidadeParcela "
+          "18=SustarProtesto 36=ProtestarUrgente 48=RegistrarDireta"},
          {kDetalhe, 88, 93, Vencimento, "ddmmyy"},
          {kDetalhe, 94, 106, ValorTitulo, "2"},
          {kDetalhe, 115, 116, Especie, "01=DM 08=DS 31=CC"},

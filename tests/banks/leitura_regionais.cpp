@@ -185,8 +185,9 @@ const bool kRegistrado = RegistraLeituras({
                "11=SustarProtestoManterCarteira|CancelarInstrucaoProtesto 12=AlterarJurosMora "
                "13=DispensarJuros|NaoCobrarJurosMora 14=AlterarMulta 15=DispensarMulta 16=AlterarDesconto "
                "18=AlterarValorAbatimento 21=AlterarNumeroTituloBeneficiario "
-               "23=AlterarDadosPagador|AlterarNomeEnderecoSacado 24=AlterarDadosSacadorAvalista 30=- "
-               "31=AlterarOutrosDados 33=- 34=PedidoCancelamentoDadosRateioCredito 35=PedidoDesagendamentoDebietoAutom "
+               "23=AlterarDadosPagador|AlterarNomeEnderecoSacado 24=AlterarDadosSacadorAvalista "
+               "30=RecusaAlegacaoPagador|RecusaAlegacaoSacado "
+               "31=AlterarOutrosDados 33=AlterarDadosRateioCredito 34=PedidoCancelamentoDadosRateioCredito 35=PedidoDesagendamentoDebietoAutom "
                "40=TransferenciaCarteira"},
               {P, 78, 85, Vencimento, "ddmmyyyy"},
               {P, 86, 100, ValorTitulo, "2"},
