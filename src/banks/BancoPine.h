@@ -62,8 +62,8 @@ class TZuvoBancoPine : public TZuvoBancoClass {
   // --- Instructions after registration ---------------------------------------------------------
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
   // The record asks a protest in 157-160 and 392-393 beside its movement code: an instruction that
-  // writes the title off or withdraws its protest is refused while the title asks one, and a
-  // protest instruction while it asks none.
+  // writes the title off or withdraws its protest goes without the days, and a protest instruction
+  // is refused while the title asks none.
   std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
 
   // --- What the Pine-Bradesco layout changes in Pine's files --------------------------------------
