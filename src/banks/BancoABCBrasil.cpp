@@ -416,13 +416,9 @@ TZuvoInstrucoesRemessa TZuvoBancoABCBrasil::InstrucoesRemessa(TZuvoLayoutRemessa
   return kInstrucoes400;
 }
 
-void TZuvoBancoABCBrasil::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const {
-  // The records protest only a title with a protest date after its due date (CNAB 400: instruction
-  // 06 and 392-393; CNAB 240: 221-223), and ask "não protestar" otherwise.
-  const bool protesto = ZuvoTitulo.DataProtesto() > 0 && ZuvoTitulo.DataProtesto() > ZuvoTitulo.Vencimento();
-  const bool c240 = familia == TZuvoLayoutRemessa::c240;
-  TZuvoBancoOriginal::ConfereProtestoDaInstrucao(ZuvoTitulo, protesto ? 1 : 0, fpNome,
-                                                 c240 ? u"221 a 223 do segmento P" : u"157 a 160 e 392 a 393");
+// CNAB 400: instruction 06 and its days at 392-393; CNAB 240: C026 and C027.
+std::u16string_view TZuvoBancoABCBrasil::ColunasDoProtesto(TZuvoLayoutRemessa familia) const {
+  return familia == TZuvoLayoutRemessa::c240 ? u"221 a 223 do segmento P" : u"157 a 160 e 392 a 393";
 }
 
 // G074, "a partir da qual a multa deverá ser cobrada": the first day charged.
@@ -560,10 +556,10 @@ void TZuvoBancoABCBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
 
   const std::u16string especieCodigo = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400);
 
-  int64_t diasProtesto = 0;
+  // No protest beside an instruction that writes the title off or withdraws its protest.
+  const int64_t diasProtesto = DiasProtestoRemessa(t);
   std::u16string instrucao1 = Trim(t.Instrucao1()), instrucao2 = Trim(t.Instrucao2());
-  if (t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento()) {
-    diasProtesto = Dias(t.Vencimento(), t.DataProtesto());
+  if (diasProtesto > 0) {
     // Instruction 06 asks the bank to protest; it goes where the record has room for it.
     if (instrucao1 != u"06" && instrucao2 != u"06") {
       if (instrucao1.empty())
@@ -759,16 +755,17 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
     }
   };
   const std::u16string tipoSacado = pessoa(s.Pessoa(), u"sacado", 18);
-  const std::u16string tipoAvalista = Trim(avalista.CNPJCPF()).empty()       ? u"0"
-                                      : avalista.Pessoa() == TZuvoPessoa::pNenhum ? u" "
-                                                                                   : pessoa(avalista.Pessoa(), u"avalista", 154);
+  // A guarantor named by a document has a kind: a blank in its place is no code of C005.
+  const std::u16string tipoAvalista =
+      Trim(avalista.CNPJCPF()).empty() ? u"0" : pessoa(avalista.Pessoa(), u"avalista", 154);
   const std::u16string cep = CEP8(s.CEP(), 129);
 
   const std::u16string instrucao1 = Trim(t.Instrucao1());
   const std::u16string instrucao2 = Trim(t.Instrucao2());
   std::u16string protesto = instrucao1;
-  int64_t diasProtesto = 0;
-  if (t.DataProtesto() == 0 || t.DataProtesto() <= t.Vencimento()) {
+  // No protest beside an instruction that writes the title off or withdraws its protest.
+  int64_t diasProtesto = DiasProtestoRemessa(t);
+  if (diasProtesto == 0) {
     protesto = u"3";
   } else {
     // Without the host's code, the days counted as the title counts them (C026).
@@ -777,7 +774,9 @@ std::u16string TZuvoBancoABCBrasil::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       throw Exception(Format(u"Código de protesto informado incorretamente! Instrução 1 (pInstrucao1) \"%s\" no "
                              u"segmento P, posição 221: use 0, 1, 2, 3 ou 9",
                              {protesto}));
-    diasProtesto = protesto == u"2" ? DiasProtestoRemessa(t) : Dias(t.Vencimento(), t.DataProtesto());
+    // A code of calendar days counts the days to the protest date in calendar days, whatever the
+    // title counts them in.
+    if (protesto != u"2" && t.DataProtesto() > 0) diasProtesto = Dias(t.Vencimento(), t.DataProtesto());
   }
   // Without the host's code, a write-off date asks for the write-off.
   const std::u16string baixa = !instrucao2.empty() ? instrucao2 : DiasBaixaRemessa(t) > 0 ? u"1" : u"2";

@@ -39,9 +39,8 @@ class TZuvoBancoABCBrasil : public TZuvoBancoClass {
 
   // --- Instructions after registration ----------------------------------------------------------
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
-  // A protest order needs the protest date the records turn into their protest; a "não protestar"
-  // none.
-  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
+  // A protest order carries the days of the title's protest.
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
 
   // --- Return reading ---------------------------------------------------------------------------
   void LerRetorno400(const TLinhasRetorno& ARetorno) override;

@@ -448,6 +448,12 @@ void TZuvoBancoAlfa::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   const TZuvoSacadoAvalista& avalista = sacado.SacadoAvalista();
   std::u16string nossoNumero, digito;
   ValidaNossoNumeroResponsavel(nossoNumero, digito, ZuvoTitulo);
+  // The base's field writes the protest date the title carries: an instruction that asks no
+  // protest (a write-off, a withdrawal of the protest) goes without it, never beside a protest.
+  const bool semProtesto = DiasProtestoRemessa(ZuvoTitulo) == 0 && ZuvoTitulo.DataProtesto() > ZuvoTitulo.Vencimento();
+  const std::u16string movimento = TipoOcorrenciaToCodRemessa(ZuvoTitulo.OcorrenciaOriginal().Tipo());
+  const std::u16string protesto =
+      !semProtesto ? InstrucoesProtesto(ZuvoTitulo) : movimento == u"31" ? u"9999" : u"0000";
 
   TRegistro r(400);
   r.L(1, 1, u"1")
@@ -467,7 +473,7 @@ void TZuvoBancoAlfa::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .Brancos(94, 94)
       .A(95, 104, c.Operacao())
       .Brancos(105, 108)
-      .L(109, 110, TipoOcorrenciaToCodRemessa(ZuvoTitulo.OcorrenciaOriginal().Tipo()))
+      .L(109, 110, movimento)
       .Codigo(111, 120, TrimRight(ZuvoTitulo.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, ZuvoTitulo.Vencimento(), u"ddmmyy")
       .Valor(127, 139, ZuvoTitulo.ValorDocumento(), u"Valor do documento")
@@ -476,7 +482,7 @@ void TZuvoBancoAlfa::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .A(148, 149, DefineEspecieDoc(ZuvoTitulo))
       .L(150, 150, DefineAceite(ZuvoTitulo))
       .Data(151, 156, ZuvoTitulo.DataDocumento(), u"ddmmyy")
-      .L(157, 160, InstrucoesProtesto(ZuvoTitulo))
+      .L(157, 160, protesto)
       .N(161, 173, juros.digitos, u"Juros de mora")
       .L(174, 179, DefineDataDesconto(ZuvoTitulo, u"ddmmyy"))
       .N(180, 192, desconto.digitos, u"Desconto")
@@ -551,8 +557,6 @@ std::u16string TZuvoBancoAlfa::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia 
 // The one family the layout writes, CNAB 400.
 TZuvoInstrucoesRemessa TZuvoBancoAlfa::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
 
-void TZuvoBancoAlfa::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome, u"157 a 160");
-}
+std::u16string_view TZuvoBancoAlfa::ColunasDoProtesto(TZuvoLayoutRemessa) const { return u"157 a 160"; }
 
 }  // namespace tavro

@@ -50,7 +50,7 @@ class TZuvoBancoAlfa : public TZuvoBancoClass {
   // The record asks a protest in 157-160 beside its movement code: an instruction that writes the
   // title off or withdraws its protest is refused while the title asks one, and a protest
   // instruction while it asks none.
-  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
 
   // --- Required beneficiary data ----------------------------------------------------------------
   void EhObrigatorioDadosCodigoBarras() override;

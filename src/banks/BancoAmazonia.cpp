@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "banks/BancoCredisis.h"
-#include "banks/ProtestoDaInstrucao.h"
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
@@ -424,9 +423,10 @@ TZuvoInstrucoesRemessa TZuvoBancoAmazonia::InstrucoesRemessa(TZuvoLayoutRemessa 
   return kSoRegistro;
 }
 
-// Segment P carries the protest beside the movement code.
-void TZuvoBancoAmazonia::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome);
+
+// The one family the layout writes, CNAB 240.
+std::u16string_view TZuvoBancoAmazonia::ColunasDoProtesto(TZuvoLayoutRemessa) const {
+  return u"221 a 223 do segmento P";
 }
 
 TZuvoBancoAmazonia::TZuvoBancoAmazonia(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
@@ -606,10 +606,11 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
 
   const bool juros = t.ValorMoraJuros() > Currency();
   const bool multa = t.PercentualMulta() > 0;
-  const bool protesto = t.DataProtesto() != 0 && t.DataProtesto() > t.Vencimento();
+  // The days counted as their kind says: business days are not the calendar days to the date. An
+  // instruction that writes the title off or withdraws its protest asks none.
+  const int64_t diasProtesto = DiasProtestoRemessa(t);
+  const bool protesto = diasProtesto > 0;
   const bool baixa = t.DataBaixa() != 0 && t.DataBaixa() > t.Vencimento();
-  // The days counted as their kind says: business days are not the calendar days to the date.
-  const int64_t diasProtesto = protesto ? DiasProtestoRemessa(t) : 0;
   // FEBRABAN's codes: interest "1" a day or "2" a monthly rate (another kind as the one it comes to
   // exactly); a discount "1" a fixed amount or "2" a percentage up to its date.
   const JurosRegistro jurosRegistro = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
@@ -723,10 +724,11 @@ std::u16string TZuvoBancoAmazonia::GerarRegistroTrailler240(TStringList& ARemess
       .Brancos(9, 17)
       .L(18, 23, u"000001")
       .N(24, 29, titulos * 3 + 4, u"Registros do arquivo");
+  // FEBRABAN's count of accounts to reconcile, numeric: zeros where there are none to give.
   if (fpTamanhoMaximoNossoNum == 20)
     arquivo.L(30, 35, u"000003");
   else
-    arquivo.Brancos(30, 35);
+    arquivo.Zeros(30, 35);
   arquivo.Brancos(36, 240);
   return lote.Texto() + u"\r\n" + arquivo.Texto();
 }

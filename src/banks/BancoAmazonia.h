@@ -7,6 +7,7 @@
 // it shares with CrediSIS, of which it keeps its own copy; it writes no CNAB 400 remittance.
 
 #include <string>
+#include <string_view>
 
 #include "core/bancoclass.h"
 
@@ -35,7 +36,7 @@ class TZuvoBancoAmazonia : public TZuvoBancoClass {
   // --- Remittance records ------------------------------------------------------------------
   TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
-  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
   std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
   std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string GerarRegistroTrailler240(TStringList& ARemessa) override;

@@ -1,11 +1,38 @@
 #include "banks/BancoAthenaBradesco.h"
 
+#include <utility>
+
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/titulo.h"
 #include "util/text.h"
 
 namespace tavro {
+
+namespace {
+
+constexpr const char16_t* kBradesco = u"BRADESCO";
+
+}  // namespace
+
+TZuvoBancoAthenaBradesco::TZuvoBancoAthenaBradesco(TZuvoBanco* AOwner) : TZuvoBancoBradesco(AOwner) {
+  fpNome = u"ATHENA BANCO (BRADESCO)";
+}
+
+std::u16string TZuvoBancoAthenaBradesco::GetLocalPagamento() {
+  return Format(ZuvoStr(u"Pagar preferencialmente nas agencias do %s"), {std::u16string(kBradesco)});
+}
+
+std::u16string TZuvoBancoAthenaBradesco::GerarRegistroHeader240(int NumeroRemessa) {
+  // The shared headers write the layout's name where Bradesco reads its own: the name is put back
+  // for them, and restored however they end.
+  struct NomeDoBanco {
+    std::u16string& nome;
+    std::u16string proprio;
+    ~NomeDoBanco() { nome = std::move(proprio); }
+  } volta{fpNome, std::exchange(fpNome, kBradesco)};
+  return TZuvoBancoBradesco::GerarRegistroHeader240(NumeroRemessa);
+}
 
 void TZuvoBancoAthenaBradesco::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
   ARemessa.Add(RegistroHeader400(NumeroRemessa, 0, u"ATHENABANCO"));

@@ -8,11 +8,18 @@ namespace tavro {
 
 class TZuvoBancoAthenaBradesco : public TZuvoBancoBradesco {
  public:
-  // Built by the Bradesco constructor: number, digit, name, sizes and codes are Bradesco's.
-  using TZuvoBancoBradesco::TZuvoBancoBradesco;
+  // Bradesco's number, digit, sizes and codes; the name is the layout's own, so that a refusal
+  // says which layout the host chose ("O ATHENA BANCO (BRADESCO) não recebe..."). The bank reads
+  // Bradesco's name where its records and its boletos carry one.
+  explicit TZuvoBancoAthenaBradesco(TZuvoBanco* AOwner);
+
+  // --- Printed fields ---------------------------------------------------------------------------
+  std::u16string GetLocalPagamento() override;
 
   // --- Remittance records -----------------------------------------------------------------------
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
+  // Bradesco's file and batch headers, naming Bradesco.
+  std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
   // Bradesco's type 1 line without the beneficiary's account, the access key after it; no message
   // record.
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;

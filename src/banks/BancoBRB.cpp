@@ -112,10 +112,8 @@ Instrucoes MontarInstrucoes(const TZuvoTitulo& t) {
     }
   }
 
-  if (t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento()) {
-    const int64_t prazo = t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diUteis
-                              ? t.DiasDeProtesto()
-                              : static_cast<int64_t>(t.DataProtesto()) - static_cast<int64_t>(t.Vencimento());
+  // The protest's term as the title counts it, none where the host asked for no protest.
+  if (const int64_t prazo = DiasProtestoRemessa(t); prazo > 0) {
     if (i.instrucao1 != u"00") {
       i.instrucao2 = i.instrucao1;
       i.prazo2 = i.prazo1;
@@ -269,7 +267,7 @@ void TZuvoBancoBRB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   const DescontoRegistro descontoRegistro =
       DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
   // The protest instruction "09" carries its term with no kind of days: calendar days.
-  const bool protesto = t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento();
+  const bool protesto = DiasProtestoRemessa(t) > 0;
   if (protesto)
     ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), DiasProtestoRemessa(t),
                      t.TipoDiasProtesto() != TZuvoTipoDiasIntrucao::diUteis, fpNome, u"protesto em dias corridos");

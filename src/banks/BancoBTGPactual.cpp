@@ -328,10 +328,8 @@ constexpr TZuvoEspecieDoc kEspecies[] = {
 };
 
 // C004 of the bank's translator, each code under the kinds that name it, 11 also under the kind the
-// layout sent it as. Left out: 40 and 43, which no kind names; 49, which the bank's table lacks;
-// and those whose datum no segment carries: 19 (the receiving limit: 225-227 are the write-off's
-// days), 33 (the shares of the credit), 44 (the collection contract, 230-239 left zeros), 45 (the
-// negative listing's days) and 48 (the minimum payment).
+// layout sent it as. Left out: 40 and 43, which no kind names, and 49, which the bank's table lacks.
+// 19, 33, 44, 45 and 48 change what no field the layout writes carries: refused, naming it.
 constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {
     {toRemessaRegistrar, u"01"},
     {toRemessaBaixar, u"02"},
@@ -352,6 +350,7 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {
     {toRemessaAlterarDesconto, u"16"},
     {toRemessaNaoConcederDesconto, u"17"},
     {toRemessaAlterarValorAbatimento, u"18"},
+    {toRemessaAlterarPrazoLimiteRecebimento, u"19"},
     {toRemessaDispensarPrazoLimiteRecebimento, u"20"},
     {toRemessaAlterarNumeroTituloBeneficiario, u"21"},
     {toRemessaAlterarControleParticipante, u"22"},
@@ -360,12 +359,16 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {
     {toRemessaAlterarDadosSacadorAvalista, u"24"},
     {toRemessaRecusaAlegacaoPagador, u"30"},
     {toRemessaAlterarOutrosDados, u"31"},
+    {toRemessaAlterarDadosRateioCredito, u"33"},
     {toRemessaPedidoCancelamentoDadosRateioCredito, u"34"},
     {toRemessaPedidoDesagendamentoDebietoAutom, u"35"},
     {toRemessaCancelarInstrucaoProtesto, u"41"},
     {toRemessaAlterarEspecieTitulo, u"42"},
+    {toRemessaAlterarContratoCobran, u"44"},
+    {toRemessaNegativacaoSemProtesto, u"45"},
     {toRemessaBaixaTituloNegativadoSemProtesto, u"46"},
     {toRemessaAlteracaoValorNominal, u"47"},
+    {toRemessaAlterarValorMinimo, u"48"},
 };
 
 std::u16string TipoPessoa(TZuvoPessoa pessoa) {
@@ -529,21 +532,25 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroHeader240(int NumeroRemessa) {
 }
 
 std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
+  // The codes whose datum no segment carries never reach one, whoever calls.
+  ValidarDadosInstrucao(ZuvoTitulo, TZuvoLayoutRemessa::c240);
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& sacado = ZuvoTitulo.Sacado();
   const TZuvoSacadoAvalista& avalista = sacado.SacadoAvalista();
   const TDateTime vencimento = ZuvoTitulo.Vencimento();
   const std::u16string movimento = TipoOcorrenciaToCodRemessa(ZuvoTitulo.OcorrenciaOriginal().Tipo());
 
+  // No protest beside an instruction that writes the title off or withdraws its protest.
   std::u16string codigoProtesto = u"3", diasProtesto = u"00";
-  if (ZuvoTitulo.DataProtesto() > 0 && ZuvoTitulo.DataProtesto() > vencimento) {
+  if (DiasProtestoRemessa(ZuvoTitulo) > 0) {
     // C026: calendar or business days, as the title counts them; a protest for bankruptcy purposes
     // ("Protestar Fim Falimentar") has codes of its own.
     codigoProtesto = CodigoProtestoFebraban(ZuvoTitulo);
+    const bool uteis = codigoProtesto == u"2";
     if (ZuvoTitulo.OcorrenciaOriginal().Tipo() == toRemessaProtestoFinsFalimentares)
-      codigoProtesto = codigoProtesto == u"2" ? u"4" : u"5";
-    const int64_t dias = codigoProtesto == u"2" ? DiasProtestoRemessa(ZuvoTitulo)
-                                                : DaysBetween(ZuvoTitulo.DataProtesto(), vencimento);
+      codigoProtesto = uteis ? u"4" : u"5";
+    const int64_t dias = uteis || !(ZuvoTitulo.DataProtesto() > 0) ? DiasProtestoRemessa(ZuvoTitulo)
+                                                                   : DaysBetween(ZuvoTitulo.DataProtesto(), vencimento);
     // Cut to two digits, 120 days would reach the bank as 12.
     if (dias > 99)
       throw Exception(Format(u"Protesto em %d dias após o vencimento: o BTG Pactual aceita no máximo 99 dias", {dias}));
@@ -649,9 +656,17 @@ std::u16string TZuvoBancoBTGPactual::GerarRegistroTransacao240(TZuvoTitulo& Zuvo
     TRegistro r(240);
     abre(r, u"R");
     DescontosEMultaSegmentoR(r, ZuvoTitulo, descontos[1], descontos[2], multa);
+    // The debit data (C038, G001, G008, G010, C039) are numbers: zeros where the title debits no
+    // account.
     r.Brancos(90, 99)
         .L(100, 179, MontaInstrucoesCNAB240(ZuvoTitulo, 1))
-        .Brancos(180, 240);
+        .Brancos(180, 199)
+        .Zeros(200, 215)
+        .Brancos(216, 216)
+        .Zeros(217, 228)
+        .Brancos(229, 230)
+        .Zeros(231, 231)
+        .Brancos(232, 240);
     segmentos += u"\r\n" + std::move(r).Texto();
   }
   if (mensagem.Count() > 2) {
@@ -794,15 +809,26 @@ std::u16string TZuvoBancoBTGPactual::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorr
 // The one family the layout writes, CNAB 240.
 TZuvoInstrucoesRemessa TZuvoBancoBTGPactual::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
 
+// The segments carry no receiving limit (225-227 are the write-off's days after an instruction),
+// no shares of the credit, no collection contract (230-239 go zeros), no negative listing and no
+// minimum payment: sent, these would ask the bank for a change to nothing.
 void TZuvoBancoBTGPactual::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  // C026 says protest "3" (não protestar) where the title has no protest date: a protest order
-  // written so would ask the protest and withhold it.
   const TZuvoTipoOcorrencia tipo = ZuvoTitulo.OcorrenciaOriginal().Tipo();
-  if ((tipo == toRemessaProtestar || tipo == toRemessaProtestoFinsFalimentares) &&
-      !(ZuvoTitulo.DataProtesto() > 0 && ZuvoTitulo.DataProtesto() > ZuvoTitulo.Vencimento()))
-    throw Exception(Format(u"A instrução %s leva ao %s o código e os dias de protesto (segmento P, posições 221 a "
-                           u"223), e o título não os tem: informe a data de protesto (pDataProtesto)",
-                           {EnumName(tipo), fpNome}));
+  const char16_t* dado = nullptr;
+  switch (tipo) {
+    case toRemessaAlterarPrazoLimiteRecebimento: dado = u"a data limite de pagamento"; break;
+    case toRemessaAlterarDadosRateioCredito: dado = u"os dados do rateio de crédito"; break;
+    case toRemessaAlterarContratoCobran: dado = u"o contrato de cobrança"; break;
+    case toRemessaNegativacaoSemProtesto: dado = u"os dias de negativação"; break;
+    case toRemessaAlterarValorMinimo: dado = u"o valor mínimo de pagamento"; break;
+    default: return;
+  }
+  throw Exception(Format(u"A instrução %s leva ao %s %s, e o registro do título não tem campo para isso",
+                         {EnumName(tipo), fpNome, dado}));
+}
+
+std::u16string_view TZuvoBancoBTGPactual::ColunasDoProtesto(TZuvoLayoutRemessa) const {
+  return u"221 a 223 do segmento P";
 }
 
 // --- Charge dates -------------------------------------------------------------------------------------

@@ -34,8 +34,10 @@ class TZuvoBancoBTGPactual : public TZuvoBancoClass {
 
   // --- Instructions after registration ----------------------------------------------------------
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
-  // A protest order needs the protest date its segment P codes (221-223).
+  // The codes whose datum no segment carries (19, 33, 44, 45, 48) are refused, naming it.
   void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
+  // A protest order carries C026 and its days (segment P, 221-223).
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
 
   // --- Return reading ---------------------------------------------------------------------------
   void LerRetorno400(const TLinhasRetorno& ARetorno) override;

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "banks/BancoBanestes.h"
-#include "banks/ProtestoDaInstrucao.h"
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
@@ -223,9 +222,8 @@ TZuvoInstrucoesRemessa TZuvoBancoBanese::InstrucoesRemessa(TZuvoLayoutRemessa fa
   return kInstrucoes400;
 }
 
-// Every record carries the protest beside the movement code (157-160, or P 221-223).
-void TZuvoBancoBanese::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome);
+std::u16string_view TZuvoBancoBanese::ColunasDoProtesto(TZuvoLayoutRemessa familia) const {
+  return familia == TZuvoLayoutRemessa::c240 ? u"221 a 223 do segmento P" : u"157 a 160";
 }
 
 TZuvoBancoBanese::TZuvoBancoBanese(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {

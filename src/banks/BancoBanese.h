@@ -5,6 +5,7 @@
 // TZuvoBancoBanestes, with Banese's differences); its CNAB 240 files are its own.
 
 #include <string>
+#include <string_view>
 
 #include "core/bancoclass.h"
 
@@ -38,7 +39,7 @@ class TZuvoBancoBanese : public TZuvoBancoClass {
   // --- Remittance records -----------------------------------------------------------------------
   TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
-  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   void GerarRegistroTrailler400(TStringList& ARemessa) override;

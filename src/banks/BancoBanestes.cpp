@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "banks/ProtestoDaInstrucao.h"
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
@@ -351,9 +350,10 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
     {toRemessaBaixaporPagtoDiretoCedente, u"34"},
 };
 
-// Anexo XV, FEBRABAN's codes as the bank keeps them. 30 (Recusa da Alegação do Sacado) asks for
-// the payer's occurrence in segment R, and 33 for the data of a credit split, neither of which a
-// title holds; 40 (Alteração de Carteira) has no kind.
+// Anexo XV, FEBRABAN's codes as the bank keeps them, whole. 30 (Recusa da Alegação do Sacado) and
+// 33 (Alteração dos Dados do Rateio de Crédito) are refused by ValidarDadosInstrucao for the datum
+// they carry, which no field of a title holds; 40 (Alteração de Carteira) carries the title's new
+// wallet in segment P.
 constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
     {toRemessaRegistrar, u"01"},
     {toRemessaBaixar, u"02"},
@@ -378,9 +378,13 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
     {toRemessaAlterarDadosPagador, u"23"},
     {toRemessaAlterarNomeEnderecoSacado, u"23"},
     {toRemessaAlterarDadosSacadorAvalista, u"24"},
+    {toRemessaRecusaAlegacaoPagador, u"30"},
+    {toRemessaRecusaAlegacaoSacado, u"30"},
     {toRemessaAlterarOutrosDados, u"31"},
+    {toRemessaAlterarDadosRateioCredito, u"33"},
     {toRemessaPedidoCancelamentoDadosRateioCredito, u"34"},
     {toRemessaPedidoDesagendamentoDebietoAutom, u"35"},
+    {toRemessaTransferenciaCarteira, u"40"},
 };
 
 // Anexo VII, "Espécie do título": the codes of a boleto the beneficiary prints (01 to 20); the
@@ -495,9 +499,29 @@ TZuvoInstrucoesRemessa TZuvoBancoBanestes::InstrucoesRemessa(TZuvoLayoutRemessa 
   return kInstrucoes400;
 }
 
-// Every record carries the protest beside the movement code (157-160, or P 221-223).
-void TZuvoBancoBanestes::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome);
+// Two movements of Anexo XV carry what no field of a title holds: the payer's occurrence the
+// beneficiary refuses (segment R, Anexo XXII) and the data of a credit split (for which the manual
+// gives no segment). Sent without it, the bank would have nothing to act on.
+void TZuvoBancoBanestes::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const {
+  if (familia != TZuvoLayoutRemessa::c240) return;
+  const TZuvoTipoOcorrencia tipo = ZuvoTitulo.OcorrenciaOriginal().Tipo();
+  const char16_t* dado = nullptr;
+  switch (tipo) {
+    case toRemessaRecusaAlegacaoPagador:
+    case toRemessaRecusaAlegacaoSacado:
+      dado = u"o código da ocorrência do sacado que o cedente recusa (segmento R, posições 200 a 207)";
+      break;
+    case toRemessaAlterarDadosRateioCredito:
+      dado = u"os dados do rateio de crédito, para os quais o leiaute do banco não tem segmento";
+      break;
+    default: return;
+  }
+  throw Exception(Format(u"A instrução %s leva ao %s %s, e nenhum campo do título o informa",
+                         {EnumName(tipo), fpNome, std::u16string(dado)}));
+}
+
+std::u16string_view TZuvoBancoBanestes::ColunasDoProtesto(TZuvoLayoutRemessa familia) const {
+  return familia == TZuvoLayoutRemessa::c240 ? u"221 a 223 do segmento P" : u"157 a 160";
 }
 
 TZuvoBancoBanestes::TZuvoBancoBanestes(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
@@ -678,10 +702,10 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
     return r;
   };
 
-  // The protest days the host gave, or those up to the protest date.
-  const int64_t diasProtesto = t.DiasDeProtesto() > 0 ? t.DiasDeProtesto()
-                               : t.DataProtesto() > t.Vencimento() ? Dias(t.Vencimento(), t.DataProtesto())
-                                                                   : 0;
+  // The protest days the host gave, or those up to the protest date; none beside an instruction
+  // that writes the title off or withdraws its protest, whose code then says "do not protest".
+  const int64_t diasProtesto = DiasProtestoRemessa(t);
+  const bool semProtesto = InstrucaoSemProtesto(t.OcorrenciaOriginal().Tipo()) && diasProtesto == 0;
   // Anexo XII: "1" the amount a day, "2" the monthly rate, "3" none; another kind as the one it
   // comes to exactly. A code of the host's own goes with the amount as the host gave it.
   const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
@@ -727,8 +751,10 @@ std::u16string TZuvoBancoBanestes::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Valor(166, 180, t.ValorIOF(), u"IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
       .A(196, 220, t.SeuNumero())
-      .L(221, 221, t.CodigoNegativacao() == TZuvoCodigoNegativacao::cnNenhum ? CodigoProtestoFebraban(t)
-                                                                            : CodigoNegativacaoToCod(t.CodigoNegativacao()))
+      .L(221, 221,
+         t.CodigoNegativacao() == TZuvoCodigoNegativacao::cnNenhum || semProtesto
+             ? CodigoProtestoFebraban(t)
+             : CodigoNegativacaoToCod(t.CodigoNegativacao()))
       .N(222, 223, diasProtesto, u"Dias para protesto")
       .L(224, 224, baixa ? u"1" : u"2")
       .N(225, 227, baixa ? Dias(t.Vencimento(), t.DataBaixa()) : 0, u"Dias para baixa")
@@ -1004,13 +1030,15 @@ void TZuvoBancoBanestes::GerarDetalhe400ASBACE(TZuvoBancoClass& Banco, TZuvoTitu
   // The discount is an amount up to its date: a percentage goes as the amount it comes to.
   const DescontoRegistro desconto =
       DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, Banco.Nome());
-  // "P6 ... o prazo de protesto em dias corridos a partir do vencimento".
-  ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), DiasProtestoRemessa(t),
+  // "P6 ... o prazo de protesto em dias corridos a partir do vencimento". An instruction that
+  // writes the title off or withdraws its protest asks none, whatever the title registered.
+  const int diasProtesto = DiasProtestoRemessa(t);
+  ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), diasProtesto,
                    t.TipoDiasProtesto() != TZuvoTipoDiasIntrucao::diUteis, Banco.Nome(), u"protesto em dias corridos");
 
-  // A protest date after the due date goes as the protest instruction with its days; otherwise
-  // the title's own two instructions.
-  const bool protesto = t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento();
+  // A protest goes as the protest instruction with its days; otherwise the title's own two
+  // instructions.
+  const bool protesto = diasProtesto > 0;
   const std::u16string instrucao1 = Trim(t.Instrucao1());
   const std::u16string instrucao2 = Trim(t.Instrucao2());
   for (const std::u16string& instrucao : {instrucao1, instrucao2})
@@ -1053,7 +1081,7 @@ void TZuvoBancoBanestes::GerarDetalhe400ASBACE(TZuvoBancoClass& Banco, TZuvoTitu
       .Data(151, 156, t.DataDocumento(), u"ddmmyy");
   const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
   if (protesto)
-    r.L(157, 158, u"P6").N(159, 160, Dias(t.Vencimento(), t.DataProtesto()), u"Dias para protesto");
+    r.L(157, 158, u"P6").N(159, 160, diasProtesto, u"Dias para protesto");
   else if (tipo == toRemessaNaoProtestar && instrucao1.empty() && instrucao2.empty())
     // "P7 ... o cliente não deseja protestar": "00" would leave the bank to its registration.
     r.L(157, 158, u"P7").L(159, 160, u"00");

@@ -267,7 +267,9 @@ void TZuvoBancoBic::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
                                 .NCodigo(159, 160, t.Instrucao2(), u"Instrução 2")
                                 .Texto();
   std::u16string diasProtesto = u"  ";
-  if (t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento()) {
+  // The protest the instruction asks: none beside a write-off or a withdrawal of the protest,
+  // whatever the registration carried.
+  if (DiasProtestoRemessa(t) > 0) {
     // The days go as the whole days to the protest date: the record counts no business days.
     ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), DiasProtestoRemessa(t),
                      t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diCorridos, fpNome, u"protesto em dias corridos");
@@ -382,8 +384,6 @@ std::u16string TZuvoBancoBic::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia T
 // The one family the layout writes, CNAB 400.
 TZuvoInstrucoesRemessa TZuvoBancoBic::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
 
-void TZuvoBancoBic::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome, u"157 a 160 e 392 a 393");
-}
+std::u16string_view TZuvoBancoBic::ColunasDoProtesto(TZuvoLayoutRemessa) const { return u"157 a 160 e 392 a 393"; }
 
 }  // namespace tavro

@@ -905,6 +905,11 @@ std::u16string InstrucoesProtesto400(TZuvoBancoClass& Banco, TZuvoTitulo& ZuvoTi
     // "Decurso de prazo", with its days.
     return u"18" + IntToStrZero(baixa, 2);
   }
+  // A protest the title carried and that is not asked now (a write-off, a withdrawal of the
+  // protest, "do not protest"): the base would write the registration's date, and the record would
+  // ask the protest beside the instruction that forbids it. "Não havendo interesse, preencher com
+  // Zeros."
+  if (protesto == 0 && t.DataProtesto() > t.Vencimento()) return u"0000";
   return Banco.TZuvoBancoClass::InstrucoesProtesto(t);
 }
 
@@ -1177,7 +1182,9 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
                          t.PercentualMulta() > 0 || !Trim(mensagem(0) + mensagem(1)).empty();
   const std::u16string movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   const std::u16string responsavel = DefineResponsEmissao();
-  const bool protesto = t.DataProtesto() > 0 && t.DiasDeProtesto() > 0;
+  // C026 and C027 as the instruction asks them: none beside a write-off or a withdrawal of the
+  // protest, whatever the registration carried.
+  const int diasProtesto = DiasProtestoRemessa(t);
   const bool baixa = t.DataBaixa() > 0 && t.DataBaixa() > t.Vencimento();
   const std::u16string cep = CEPSacado(s);
   RecusaSemCampos(t, fpNome, {.negativacao = true, .instrucao3 = true});
@@ -1224,8 +1231,8 @@ std::u16string TZuvoBancoBradesco::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Valor do abatimento")
       .Codigo(196, 220, TrimRight(t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero()), kNumeroDocumento)
-      .N(221, 221, protesto ? DefineTipoDiasProtesto(t) : u"3")
-      .N(222, 223, protesto ? t.DiasDeProtesto() : 0)
+      .N(221, 221, CodigoProtestoFebraban(t))
+      .N(222, 223, diasProtesto, u"Dias de protesto")
       .L(224, 224, baixa ? u"1" : u"2")
       .N(225, 227, baixa ? Dias(t.Vencimento(), t.DataBaixa()) : 0)
       .L(228, 229, u"09")
@@ -1363,15 +1370,8 @@ TZuvoInstrucoesRemessa TZuvoBancoBradesco::InstrucoesRemessa(TZuvoLayoutRemessa 
   return ocorrenciasbradesco::InstrucoesRemessa(familia == TZuvoLayoutRemessa::c240, true);
 }
 
-void TZuvoBancoBradesco::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const {
-  if (familia != TZuvoLayoutRemessa::c400 || ZuvoTitulo.OcorrenciaOriginal().Tipo() != toRemessaNaoProtestar) return;
-  const char16_t* dado = DiasProtestoRemessa(ZuvoTitulo) > 0 ? u"a data de protesto (pDataProtesto)"
-                         : DiasBaixaRemessa(ZuvoTitulo) > 0  ? u"a data de baixa (DataBaixa)"
-                                                             : nullptr;
-  if (dado == nullptr) return;
-  throw Exception(Format(u"A instrução toRemessaNaoProtestar cancela no %s a instrução automática de protesto (9999 "
-                         u"nas posições 157 a 160 do registro 1), e o título leva %s, que o registro não carrega",
-                         {fpNome, std::u16string(dado)}));
+std::u16string_view TZuvoBancoBradesco::ColunasDoProtesto(TZuvoLayoutRemessa familia) const {
+  return familia == TZuvoLayoutRemessa::c240 ? u"221 a 223 do segmento P" : u"157 a 160";
 }
 
 }  // namespace tavro

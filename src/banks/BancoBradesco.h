@@ -99,8 +99,8 @@ class TZuvoBancoBradesco : public TZuvoBancoClass {
   // --- Remittance records -----------------------------------------------------------------------
   // 157-160 of the CNAB 400 detail: "06" and the protest's calendar days, or "18" (decurso de
   // prazo) and the write-off's days; one instruction, so a title with both is refused. The
-  // cancellation of the automatic protest (toRemessaNaoProtestar, code 31) writes "9999"; any other
-  // code 31 repeats what the registration sent.
+  // cancellation of the automatic protest (toRemessaNaoProtestar, code 31) writes "9999" whatever the
+  // title carried when it was registered; any other code 31 repeats what the registration sent.
   std::u16string InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) override;
   // C019 and G074 of segments P and R: the first day of the interest ("deverá ser maior que a Data
   // de Vencimento") and of the fine, the day after the due date for a date on or before it.
@@ -127,9 +127,7 @@ class TZuvoBancoBradesco : public TZuvoBancoClass {
   std::u16string CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
                                                   const std::u16string& CodMotivo) override;
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
-  // The cancellation of the automatic protest carries "9999" where the protest or the write-off
-  // would go: a title that still asks either is refused, naming it.
-  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
   TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
 
  protected:

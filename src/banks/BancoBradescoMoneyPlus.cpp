@@ -225,7 +225,8 @@ std::u16string TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao240(TZuvoTitul
   const DescontoRegistro& desconto = descontos[0];
   const TStringList& mensagens = t.Mensagem();
   auto mensagem = [&mensagens](int i) { return i < mensagens.Count() ? mensagens[i] : std::u16string(); };
-  const bool protesto = t.DataProtesto() > 0 && t.DiasDeProtesto() > 0;
+  // The protest as the instruction asks it: none beside a write-off or a withdrawal of the protest.
+  const int diasProtesto = DiasProtestoRemessa(t);
   const bool baixa = t.DataBaixa() > 0 && t.DataBaixa() > t.Vencimento();
   const std::u16string cep = bradesco::CEPSacado(s);
   // Three segments a title, numbered by its place in the list.
@@ -276,8 +277,8 @@ std::u16string TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao240(TZuvoTitul
       .Valor(166, 180, t.ValorIOF(), u"Valor do IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Valor do abatimento")
       .Codigo(196, 220, TrimRight(t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero()), kNumeroDocumento)
-      .N(221, 221, protesto ? DefineTipoDiasProtesto(t) : u"3")
-      .N(222, 223, protesto ? t.DiasDeProtesto() : 0, u"Dias de protesto")
+      .N(221, 221, CodigoProtestoFebraban(t))
+      .N(222, 223, diasProtesto, u"Dias de protesto")
       .L(224, 224, baixa ? u"1" : u"2")
       .N(225, 227, baixa ? Dias(t.Vencimento(), t.DataBaixa()) : 0, u"Dias para baixa")
       .L(228, 229, u"09")
@@ -345,6 +346,10 @@ std::u16string TZuvoBancoBradescoMoneyPlus::CodMotivoRejeicaoToDescricao(TZuvoTi
 TZuvoInstrucoesRemessa TZuvoBancoBradescoMoneyPlus::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
   if (familia == TZuvoLayoutRemessa::c240) return kInstrucoes240;
   return kInstrucoes400;
+}
+
+std::u16string_view TZuvoBancoBradescoMoneyPlus::ColunasDoProtesto(TZuvoLayoutRemessa familia) const {
+  return familia == TZuvoLayoutRemessa::c240 ? u"221 a 223 do segmento P" : u"157 a 160";
 }
 
 }  // namespace tavro

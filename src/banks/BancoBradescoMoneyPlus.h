@@ -38,6 +38,7 @@ class TZuvoBancoBradescoMoneyPlus : public TZuvoBancoClass {
   std::u16string DescricaoDoCodigo(int codigo) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
 };
 
 }  // namespace tavro

@@ -43,6 +43,20 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {
     {toRemessaAlterarOutrosDados, u"31"},
 };
 
+// "1ª / 2ª Instrução (157 a 160)": "06" and the days of the automatic protest, "9999" beside an
+// "Alteração de Outros Dados" that cancels it; the field serves nothing else. A write-off or the
+// withdrawal of the protest asks none, whatever the title carried when it was registered.
+std::u16string Protesto(const TZuvoTitulo& t, int dias, std::u16string_view instrucao) {
+  if (dias > 0) return u"06" + IntToStrZero(dias, 2);
+  if (instrucao == u"31") return u"9999";
+  if (InstrucaoSemProtesto(t.OcorrenciaOriginal().Tipo())) return u"0000";
+  // Two codes of two digits, each refused, naming it, rather than cut or sent with its letters.
+  return TRegistro(4, 157)
+      .NCodigo(157, 158, t.Instrucao1(), u"Instrução 1")
+      .NCodigo(159, 160, t.Instrucao2(), u"Instrução 2")
+      .Texto();
+}
+
 // "Identificação da Ocorrência (109 a 110)" of the return, whole, in the manual's order (22 before
 // 21). The kinds are those of Bradesco's family, whose reasons (MotivosFamiliaBradesco.h) they key.
 constexpr CodigoTipo kRetorno[] = {
@@ -306,7 +320,7 @@ void TZuvoBancoBradescoSICOOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
       .A(148, 149, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400))
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
-      .A(157, 160, bradesco400::Protesto(t, instrucao))
+      .L(157, 160, Protesto(t, protesto, instrucao))
       .N(161, 173, juros.digitos, u"Valor de juros de mora")
       .Data(174, 179, desconto.data >= EncodeDate(2000, 1, 1) ? desconto.data : 0, u"ddmmyy")
       .N(180, 192, desconto.digitos, u"Valor do desconto")
@@ -416,5 +430,7 @@ std::u16string TZuvoBancoBradescoSICOOB::CodMotivoRejeicaoToDescricao(TZuvoTipoO
 
 // The one family the layout writes, CNAB 400.
 TZuvoInstrucoesRemessa TZuvoBancoBradescoSICOOB::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
+
+std::u16string_view TZuvoBancoBradescoSICOOB::ColunasDoProtesto(TZuvoLayoutRemessa) const { return u"157 a 160"; }
 
 }  // namespace tavro

@@ -68,6 +68,8 @@ class TZuvoBancoBradescoSICOOB : public TZuvoBancoClass {
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  // A protest instruction carries its days in 159-160, beside "06" in 157-158.
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
 
  protected:
   // The type 2 message record of the title, numbered `Sequencia`; empty for a title with at most

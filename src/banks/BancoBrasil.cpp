@@ -262,7 +262,7 @@ struct Instrucoes400 {
   std::u16string dias;
 };
 
-Instrucoes400 InstrucoesProtesto400(const TZuvoTitulo& t, const std::u16string& movimento, std::u16string_view banco) {
+Instrucoes400 InstrucoesProtesto400(const TZuvoTitulo& t, std::u16string_view banco) {
   // Each is a code of two digits in its half of the field: refused, naming it, rather than cut.
   TRegistro(4, 157).NCodigo(157, 158, t.Instrucao1(), u"Instrução 1").NCodigo(159, 160, t.Instrucao2(), u"Instrução 2");
   auto limpa = [](const std::u16string& s) {
@@ -287,11 +287,12 @@ Instrucoes400 InstrucoesProtesto400(const TZuvoTitulo& t, const std::u16string& 
   if (i1 == u"88" || i2 == u"88") {
     zera06();
     r.campo = d2(i1) + d2(i2);
-    r.dias = IntToStr(t.DiasDeProtesto());
+    r.dias = IntToStr(DiasProtestoRemessa(t));
     return r;
   }
   r.campo = d2(i1) + d2(i2);
-  if (t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento()) {
+  // The protest the title asks (none where the host said not to protest).
+  if (DiasProtestoRemessa(t) > 0 && t.DataProtesto() > t.Vencimento()) {
     const bool corridos = t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diCorridos;
     const int64_t c = DiasEntre(t.Vencimento(), t.DataProtesto());
     const int64_t d = corridos ? c : WorkingDaysBetween(t.Vencimento(), t.DataProtesto());
@@ -318,7 +319,7 @@ Instrucoes400 InstrucoesProtesto400(const TZuvoTitulo& t, const std::u16string& 
       r.dias = IntToStr(c);
     }
   } else {
-    r.dias = movimento == u"02" ? u"" : u"  ";
+    r.dias = u"  ";
   }
   auto prazoProprio = [](const std::u16string& s) {
     return EhUmDe(StrToInt64Def(s, 0), {3, 4, 5, 10, 15, 20, 25, 30, 35, 40, 45});
@@ -331,24 +332,38 @@ Instrucoes400 InstrucoesProtesto400(const TZuvoTitulo& t, const std::u16string& 
   return r;
 }
 
-// How a write-off ends (note 09 b): 42 "Devolver", 44 "Baixar" or 46 "Entregar ao sacado franco
-// de pagamento", the host's first instruction where it gives one, "Baixar" otherwise.
-std::u16string CodigoBaixa400(const TZuvoTitulo& t) {
-  const std::u16string codigo = Trim(t.Instrucao1());
-  return codigo.empty() || codigo == u"00" ? u"44" : codigo;
+// The instructions of a registration (note 09 a). A title re-sent with another command may still
+// carry them from its registration: none of them says how a write-off ends.
+bool InstrucaoDoRegistro400(std::u16string_view codigo) {
+  for (std::u16string_view c : {u"00", u"01", u"03", u"04", u"05", u"06", u"07", u"10", u"15", u"20", u"22", u"25",
+                                u"30", u"45"})
+    if (codigo == c) return true;
+  return false;
 }
 
-// The instruction field and the protest days of a command other than the registration's: the
-// write-off's end (02), the protest's term (09, note 09 c: the command has no days at 392-393), none
-// for the change of the receiving term (39); any other command, the registration's.
+// How a write-off ends (note 09 b): 42 "Devolver", 44 "Baixar" or 46 "Entregar ao sacado franco
+// de pagamento", the host's first instruction where it gives one; "Baixar" where it gives none, or
+// one of the registration's. Any other code is the host's mistake, refused before any record.
+std::u16string CodigoBaixa400(const TZuvoTitulo& t) {
+  std::u16string codigo = Trim(t.Instrucao1());
+  if (codigo.size() == 1) codigo = u"0" + codigo;
+  return codigo.empty() || InstrucaoDoRegistro400(codigo) ? u"44" : codigo;
+}
+
+// The instruction field and the protest days of each command (note 09): the registration's
+// instructions and protest days (a, note 34), how a write-off ends (b), the protest's term (c), its
+// own in 157-158 and none at 392-393. The other commands have no instruction of their own and go
+// with none ("00 - Ausência de instruções"): the registration's would ask its protest again beside
+// a command that withdraws it.
 Instrucoes400 InstrucoesDoComando400(const TZuvoTitulo& t, const std::u16string& movimento, std::u16string_view banco) {
+  if (movimento == u"01") return InstrucoesProtesto400(t, banco);
   if (movimento == u"02") return {CodigoBaixa400(t) + u"00", u""};
-  if (movimento == u"39") return {u"0000", u"  "};
-  if (movimento != u"09") return InstrucoesProtesto400(t, movimento, banco);
+  if (movimento != u"09") return {u"0000", u"  "};
+  // Without days the command asks the bank's own term, "00", five business days.
+  const int dias = DiasProtestoRemessa(t);
+  if (dias == 0) return {u"0000", u"  "};
   const bool uteis = t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diUteis;
-  const int64_t dias =
-      uteis ? WorkingDaysBetween(t.Vencimento(), t.DataProtesto()) : DiasEntre(t.Vencimento(), t.DataProtesto());
-  ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), static_cast<int>(dias), ProtestoAceito09(uteis, dias), banco,
+  ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), dias, ProtestoAceito09(uteis, dias), banco,
                    u"protesto de 6 a 30, 35, 40 ou 45 dias corridos, ou no 3º, 4º ou 5º dia útil");
   return {IntToStrZero(dias, 2) + u"00", u"  "};
 }
@@ -1442,7 +1457,7 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
   InteiroEstrito(t.Carteira());
 
   const Instrucoes400 instrucoes = InstrucoesDoComando400(t, movimento, fpNome);
-  const int64_t diasBaixa = (movimento == u"01" || movimento == u"39") ? DiasParaBaixa(t) : -1;
+  const int64_t diasBaixa = movimento == u"01" ? DiasParaBaixa(t) : -1;
   const std::u16string dias = instrucoes.dias;
   const std::u16string avalista = Trim(dadosAvalista.CNPJCPF()).empty() ? u"" : u"A";
 
@@ -1505,19 +1520,20 @@ void TZuvoBancoBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
       .A(157, 160, instrucoes.campo)
       .N(161, 173, juros.digitos, u"Valor de juros de mora");
   // 174 to 192 hold what the command reads (note 11): the receiving term's days (39), the interest
-  // (16) or the fine (35, 36) with its code, nothing for the commands that take nothing away
-  // (32, 38), the discount otherwise.
+  // (16) or the fine (35) with its code, the waiver of the fine (36, "9" and zeros, whatever fine
+  // the title was registered with), nothing for the commands that take nothing away (32, 38), the
+  // discount otherwise.
   if (movimento == u"39") {
-    if (diasBaixa >= 0)
-      r.N(174, 176, diasBaixa);
-    else
-      r.Brancos(174, 176);
-    r.Zeros(177, 192);
+    r.N(174, 176, DiasEntre(t.Vencimento(), std::max(t.DataLimitePagto(), t.DataBaixa())),
+        u"Prazo limite para recebimento")
+        .Zeros(177, 192);
   } else if (movimento == u"32" || movimento == u"38") {
     r.Zeros(174, 192);
   } else if (movimento == u"16") {
     r.L(174, 174, u"1").Zeros(175, 180).N(181, 192, juros.digitos, u"Valor de juros de mora");
-  } else if (movimento == u"35" || movimento == u"36") {
+  } else if (movimento == u"36") {
+    r.L(174, 174, u"9").Zeros(175, 192);
+  } else if (movimento == u"35") {
     r.L(174, 174, CodigoMulta(t, u"9"))
         .Data(175, 180, PrimeiroDiaAposVencimento(DataMultaRemessa(t), t.Vencimento()), u"ddmmyy")
         .N(181, 192, MultaCentesimos(t, fpNome), u"Multa");
@@ -1863,29 +1879,28 @@ void TZuvoBancoBrasil::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuv
   const auto recusa = [&](const std::u16string& porque) {
     throw Exception(Format(u"A instrução %s (comando %s) do %s: %s", {EnumName(tipo), codigo, fpNome, porque}));
   };
-  const auto semCodigo = [](const std::u16string& s) {
-    const std::u16string v = Trim(s);
-    return v.empty() || v == u"00";
-  };
   if (codigo == u"02") {
     const std::u16string fim = CodigoBaixa400(t);
     if (fim != u"42" && fim != u"44" && fim != u"46")
       recusa(u"a instrução 1 (pInstrucao1) \"" + Trim(t.Instrucao1()) +
              u"\" não é 42 (devolver), 44 (baixar) nem 46 (entregar ao sacado franco de pagamento), os códigos "
              u"que o banco lê no pedido de baixa (posições 157 a 158)");
-    if (!semCodigo(t.Instrucao2()))
-      recusa(u"o banco lê no pedido de baixa um código só (posições 157 a 158), e o título tem a instrução 2 "
-             u"(pInstrucao2) \"" + Trim(t.Instrucao2()) + u"\"");
-  } else if (codigo == u"09") {
-    if (!semCodigo(t.Instrucao1()) || !semCodigo(t.Instrucao2()))
-      recusa(u"o banco lê no pedido de protesto o prazo da data de protesto (pDataProtesto) nas posições 157 a 158, "
-             u"e o título tem as instruções (pInstrucao1, pInstrucao2) \"" + Trim(t.Instrucao1()) + u"\" e \"" +
-             Trim(t.Instrucao2()) + u"\"");
-  } else if (codigo == u"32" && t.ValorDesconto() > Currency()) {
-    recusa(u"o registro não leva desconto (posições 174 a 192 em zeros), e o título tem o desconto (pValorDesconto)");
-  } else if (codigo == u"36" && t.PercentualMulta() > 0) {
-    recusa(u"o registro dispensa a multa (código 9 na posição 174), e o título tem a multa (pPercentualMulta)");
+  } else if (codigo == u"39" && t.DataLimitePagto() < t.Vencimento() && t.DataBaixa() < t.Vencimento()) {
+    // The days after the due date the bank still receives the title (note 11 d): none before it.
+    recusa(u"o banco lê os dias após o vencimento em que recebe o título (posições 174 a 176), e a data limite de "
+           u"pagamento (DataLimitePagto) " + DateToStr(t.DataLimitePagto()) + u" é anterior ao vencimento (pVencimento) " +
+           DateToStr(t.Vencimento()));
   }
+}
+
+bool TZuvoBancoBrasil::ProtestoSemDiasNaInstrucao(TZuvoLayoutRemessa familia) const {
+  // Note 09 c: the CNAB 400 command "09" without a term is "00", "O Sistema de Cobrança do Banco
+  // assumirá o prazo de protesto de 5 (cinco) dias úteis".
+  return familia == TZuvoLayoutRemessa::c400;
+}
+
+std::u16string_view TZuvoBancoBrasil::ColunasDoProtesto(TZuvoLayoutRemessa familia) const {
+  return familia == TZuvoLayoutRemessa::c240 ? u"221 a 223" : u"157 a 158";
 }
 
 // --- Required beneficiary data ---------------------------------------------------------------------

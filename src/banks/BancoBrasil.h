@@ -34,9 +34,10 @@ class TZuvoBancoBrasil : public TZuvoBancoClass {
   // The manuals' movement codes: CNAB 240 07.3P's "tratados pelo Banco do Brasil", CNAB 400 note 20.
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
   // What a CNAB 400 command reads beside its code: the end of a write-off (42, 44 or 46) in the
-  // first instruction, no instruction beside the protest's term, no discount with the command that
-  // takes it away, no fine with the one that waives it.
+  // first instruction, the days of the receiving term from the due date on.
   void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
+  bool ProtestoSemDiasNaInstrucao(TZuvoLayoutRemessa familia) const override;
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
   std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
   std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string GerarRegistroTrailler240(TStringList& ARemessa) override;

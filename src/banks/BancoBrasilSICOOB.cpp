@@ -361,18 +361,16 @@ std::u16string TZuvoBancoBrasilSICOOB::GerarRegistroTransacao240(TZuvoTitulo& Zu
   const DescontoRegistro desconto =
       DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
 
-  // No protest date means no protest. The days are calendar days, and days outside 0 to 99 do not
-  // fit and are refused, where the first two digits would have asked for another term.
-  int64_t diasProtesto = 0;
-  if (t.DataProtesto() > 0) {
-    diasProtesto = static_cast<int64_t>(t.DataProtesto()) - static_cast<int64_t>(t.Vencimento());
-    if (diasProtesto < 0 || diasProtesto > 99)
-      throw Exception(ZuvoStr(Format(u"%s: a data de protesto deve ficar de 0 a 99 dias após o vencimento",
-                                     {fpNome})));
-    ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), DiasProtestoRemessa(t),
-                     t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diCorridos, fpNome,
-                     u"protesto em dias corridos");
-  }
+  // No protest date means no protest, and so does a write-off or the withdrawal of the protest,
+  // whatever the title carried when it was registered. The days are calendar days, and days
+  // above 99 do not fit and are refused, where the first two digits would have asked for another
+  // term.
+  const int diasProtesto = DiasProtestoRemessa(t);
+  if (diasProtesto > 99)
+    throw Exception(ZuvoStr(Format(u"%s: a data de protesto deve ficar de 0 a 99 dias após o vencimento", {fpNome})));
+  if (diasProtesto > 0)
+    ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), diasProtesto,
+                     t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diCorridos, fpNome, u"protesto em dias corridos");
 
   auto inicio = [&](TRegistro& r, int sequencia, const char16_t* segmento) -> TRegistro& {
     return r.L(1, 8, u"00000003").N(9, 13, sequencia).L(14, 14, segmento).Brancos(15, 15).L(16, 17, movimento);
@@ -402,7 +400,7 @@ std::u16string TZuvoBancoBrasilSICOOB::GerarRegistroTransacao240(TZuvoTitulo& Zu
       .Valor(181, 195, t.ValorAbatimento(), u"Valor do abatimento")
       .Direita(196, 220, NumeroDocumentoQueCabe(t.NumeroDocumento(), 196, 220))
       .L(221, 221, diasProtesto == 0 ? u"0" : u"1")
-      .N(222, 223, diasProtesto)
+      .N(222, 223, diasProtesto, u"Dias de protesto")
       .L(224, 227, BaixaFebraban(t, u"0000"))
       .L(228, 229, u"09")
       .L(230, 239, u"0000000000")
@@ -596,5 +594,7 @@ std::u16string TZuvoBancoBrasilSICOOB::CodMotivoRejeicaoToDescricao(TZuvoTipoOco
 
 // Its one family, CNAB 240.
 TZuvoInstrucoesRemessa TZuvoBancoBrasilSICOOB::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
+
+std::u16string_view TZuvoBancoBrasilSICOOB::ColunasDoProtesto(TZuvoLayoutRemessa) const { return u"221 a 223"; }
 
 }  // namespace tavro

@@ -37,6 +37,8 @@ class TZuvoBancoBrasilSICOOB : public TZuvoBancoClass {
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  // A protest instruction carries its calendar days in segment P, beside the code "1".
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
 
  private:
   // The agreement as the nosso número and the barcode carry it, ten digits.

@@ -407,6 +407,29 @@ bool ContaPeloCodigo(const TZuvoCedente& c, const std::u16string& banco) {
   return modalidade == u"2";
 }
 
+// 157-160, two instruction codes or one and its days, as the Part's base rule writes them, with
+// the protest the instruction asks for: none beside one that writes the title off or withdraws the
+// protest, whatever the title carried when it was registered.
+void Instrucoes157(TZuvoBancoClass& banco, const TZuvoTitulo& t, TRegistro& r) {
+  const std::u16string instrucao1 = Trim(t.Instrucao1()), instrucao2 = Trim(t.Instrucao2());
+  const auto dias = [](int n, const char16_t* instrucao) {
+    if (n > 99)
+      throw Exception(Format(u"%s em %d dias após o vencimento: a instrução comporta no máximo 99 dias", {instrucao, n}));
+    return n;
+  };
+  if (const int protesto = DiasProtestoRemessa(t); protesto > 0) {
+    // The protest instruction is the host's first, or 06 where it gives none.
+    const bool semCodigo = instrucao1.empty() || StrToInt64Def(instrucao1, -1) == 0;
+    r.NCodigo(157, 158, semCodigo ? u"06" : instrucao1, u"Instrução 1").N(159, 160, dias(protesto, u"Protesto"));
+  } else if (banco.TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo()) == u"31") {
+    r.L(157, 160, u"9999");
+  } else if (const int baixa = DiasBaixaRemessa(t); baixa > 0) {
+    r.NCodigo(157, 158, instrucao2, u"Instrução 2").N(159, 160, dias(baixa, u"Baixa"));
+  } else {
+    r.NCodigo(157, 158, instrucao1, u"Instrução 1").NCodigo(159, 160, instrucao2, u"Instrução 2");
+  }
+}
+
 }  // namespace
 
 // --- Shared with the Pefisa layout ------------------------------------------------------------------
@@ -488,9 +511,9 @@ void EscreveDetalhe(TZuvoBancoClass& banco, TZuvoTitulo& titulo, int sequencia, 
       .Brancos(140, 147)
       .A(148, 149, especie)
       .L(150, 150, d.aceite)
-      .Data(151, 156, t.DataDocumento(), u"ddmmyy")
-      .L(157, 160, banco.InstrucoesProtesto(t))
-      .N(161, 173, juros.digitos, u"Valor de juros de mora")
+      .Data(151, 156, t.DataDocumento(), u"ddmmyy");
+  Instrucoes157(banco, t, r);
+  r.N(161, 173, juros.digitos, u"Valor de juros de mora")
       .Data(174, 179, Desde2000(desconto.data), u"ddmmyy")
       .N(180, 192, desconto.digitos, u"Valor do desconto")
       // The first day the fine and the interest are charged: one on or before the due date is the
@@ -512,7 +535,7 @@ void EscreveDetalhe(TZuvoBancoClass& banco, TZuvoTitulo& titulo, int sequencia, 
       .N(383, 384, multa, u"Percentual de multa")
       .Brancos(385, 385)
       .Data(386, 391, Desde2000(TZuvoBancoOriginal::DiaDaCobranca(DataJurosRemessa(t), t)), u"ddmmyy")
-      .N(392, 393, t.DiasDeProtesto(), u"Dias de protesto")
+      .N(392, 393, DiasProtestoRemessa(t), u"Dias de protesto")
       .Brancos(394, 394)
       .N(395, 400, sequencia);
 }
@@ -556,10 +579,6 @@ std::u16string DescricaoRetorno(TZuvoTipoOcorrencia tipo, bool pefisa) {
 TZuvoInstrucoesRemessa Instrucoes(bool pefisa) {
   if (pefisa) return kInstrucoesPefisa;
   return kInstrucoes;
-}
-
-void ConfereInstrucao(const TZuvoTitulo& titulo, std::u16string_view banco) {
-  TZuvoBancoOriginal::ConfereProtestoDaInstrucao(titulo, DiasProtestoRemessa(titulo), banco, u"157 a 160");
 }
 
 std::u16string DescricaoMotivo(TZuvoTipoOcorrencia tipo, int motivo, bool pefisa) {
@@ -778,8 +797,6 @@ std::u16string TZuvoBancoC6::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia Ti
 
 TZuvoInstrucoesRemessa TZuvoBancoC6::InstrucoesRemessa(TZuvoLayoutRemessa) const { return c6::Instrucoes(false); }
 
-void TZuvoBancoC6::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  c6::ConfereInstrucao(ZuvoTitulo, fpNome);
-}
+std::u16string_view TZuvoBancoC6::ColunasDoProtesto(TZuvoLayoutRemessa) const { return c6::kColunasDoProtesto; }
 
 }  // namespace tavro

@@ -43,8 +43,8 @@ TZuvoTipoOcorrencia TipoRetorno(int codigo, bool pefisa);
 std::u16string CodigoRetorno(TZuvoTipoOcorrencia tipo, bool pefisa);
 std::u16string DescricaoRetorno(TZuvoTipoOcorrencia tipo, bool pefisa);
 TZuvoInstrucoesRemessa Instrucoes(bool pefisa);
-// A protest order carries the instruction "06" and its days at 157-160; a "não protestar" none.
-void ConfereInstrucao(const TZuvoTitulo& titulo, std::u16string_view banco);
+// A protest order carries the instruction "06" and its days at 157-160, the days again at 392-393.
+inline constexpr std::u16string_view kColunasDoProtesto = u"157 a 160 e 392 a 393";
 std::u16string DescricaoMotivo(TZuvoTipoOcorrencia tipo, int motivo, bool pefisa);
 
 }  // namespace c6
@@ -79,7 +79,7 @@ class TZuvoBancoC6 : public TZuvoBancoClass {
 
   // --- Instructions after registration ----------------------------------------------------------
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
-  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
 };
 
 }  // namespace tavro

@@ -257,20 +257,8 @@ TZuvoInstrucoesRemessa TZuvoBancoCitiBank::InstrucoesRemessa(TZuvoLayoutRemessa 
   return {};
 }
 
-// Segment P's C026 goes beside the movement: a protest asked with none, or stopped while the
-// record still asks it, would say two things.
-void TZuvoBancoCitiBank::ValidarDadosInstrucao(const TZuvoTitulo& t, TZuvoLayoutRemessa) const {
-  const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
-  const bool protesto = DiasProtestoRemessa(t) > 0;
-  if (tipo == toRemessaProtestar && !protesto)
-    throw Exception(Format(u"A instrução %s leva ao %s os dias de protesto, e o título não o tem: informe a data de "
-                           u"protesto (pDataProtesto)",
-                           {EnumName(tipo), fpNome}));
-  if ((tipo == toRemessaSustarProtesto || tipo == toRemessaSustarProtestoManterCarteira) && protesto)
-    throw Exception(Format(u"A instrução %s contradiz o protesto que o registro levaria ao %s: retire a data de "
-                           u"protesto (pDataProtesto)",
-                           {EnumName(tipo), fpNome}));
-}
+// Segment P's C026 and C027 carry a protest instruction's days.
+std::u16string_view TZuvoBancoCitiBank::ColunasDoProtesto(TZuvoLayoutRemessa) const { return u"221 a 223 do segmento P"; }
 
 // The one family the layout writes, CNAB 240.
 TZuvoEspeciesDoc TZuvoBancoCitiBank::EspeciesDoc(TZuvoLayoutRemessa) const {

@@ -180,10 +180,13 @@ TZuvoInstrucoesRemessa TZuvoBancoCresol::InstrucoesRemessa(TZuvoLayoutRemessa fa
   return TZuvoBancoCresolSCRS::InstrucoesRemessa(familia);
 }
 
-void TZuvoBancoCresol::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const {
-  // Segment P asks the title's protest beside the movement code (C026 "3" without days); the CNAB
-  // 400 detail has no room for a protest at all, and a protest instruction goes without days.
-  if (familia == TZuvoLayoutRemessa::c240) ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome, u"221 a 223 do segmento P");
+// The CNAB 400 detail has no room for a protest at all: a protest instruction goes without days.
+bool TZuvoBancoCresol::ProtestoSemDiasNaInstrucao(TZuvoLayoutRemessa familia) const {
+  return familia == TZuvoLayoutRemessa::c400;
+}
+
+std::u16string_view TZuvoBancoCresol::ColunasDoProtesto(TZuvoLayoutRemessa familia) const {
+  return familia == TZuvoLayoutRemessa::c240 ? u"221 a 223 do segmento P" : u"";
 }
 
 TZuvoBancoCresol::TZuvoBancoCresol(TZuvoBanco* AOwner) : TZuvoBancoCresolSCRS(AOwner) {

@@ -30,9 +30,10 @@ class TZuvoBancoCresol : public TZuvoBancoCresolSCRS {
   // Its CNAB 240 segments'; the CNAB 400 detail's are Cresol SC/RS's.
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
   // Segment P asks a protest beside its movement code: an instruction that writes the title off or
-  // withdraws its protest is refused while the title asks one, and a protest instruction while it
-  // asks none.
-  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
+  // withdraws its protest goes without the days, and a protest instruction is refused while the
+  // title asks none. The CNAB 400 detail is Cresol SC/RS's, which has no room for them.
+  bool ProtestoSemDiasNaInstrucao(TZuvoLayoutRemessa familia) const override;
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
 
   // --- Return reading ---------------------------------------------------------------------------
   void LerRetorno240(const TLinhasRetorno& ARetorno) override;

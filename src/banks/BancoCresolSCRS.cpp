@@ -462,8 +462,10 @@ void TZuvoBancoCresolSCRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
-  // The record has no protest field: a protest the host asked for would never reach the bank.
-  if (t.DataProtesto() > 0 || t.DiasDeProtesto() > 0)
+  // The record has no protest field: a protest the host asked for would never reach the bank. An
+  // instruction that writes the title off or withdraws its protest asks none, whatever the title
+  // carried.
+  if ((t.DataProtesto() > 0 || t.DiasDeProtesto() > 0) && !InstrucaoSemProtesto(t.OcorrenciaOriginal().Tipo()))
     throw Exception(ZuvoStr(u"A remessa CNAB 400 do Cresol não tem campo para o protesto: o título com protesto "
                             u"não pode ser enviado nela"));
   // Nor a field for the dates interest and the fine start from, for a write-off or a guarantor
@@ -590,5 +592,9 @@ std::u16string TZuvoBancoCresolSCRS::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipo
 // --- Instructions after registration -------------------------------------------------------------
 
 TZuvoInstrucoesRemessa TZuvoBancoCresolSCRS::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes400; }
+
+bool TZuvoBancoCresolSCRS::ProtestoSemDiasNaInstrucao(TZuvoLayoutRemessa familia) const {
+  return familia == TZuvoLayoutRemessa::c400;
+}
 
 }  // namespace tavro

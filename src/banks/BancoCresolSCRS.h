@@ -63,6 +63,9 @@ class TZuvoBancoCresolSCRS : public TZuvoBancoClass {
   // --- Instructions after registration ---------------------------------------------------------
   // The CNAB 400 detail's; the one family Cresol SC/RS writes.
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  // The CNAB 400 detail has no room for a protest at all: a protest instruction goes without days
+  // ("Pedido de Protesto").
+  bool ProtestoSemDiasNaInstrucao(TZuvoLayoutRemessa familia) const override;
 };
 
 }  // namespace tavro

@@ -195,9 +195,10 @@ void TZuvoBancoDaycoval::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
   // The protest term goes where the bank's AUTBANK frame reads it, "Prazo: Quantidade de dias para
-  // início da Ação de Protesto", in calendar days; none writes zero days.
+  // início da Ação de Protesto", in calendar days; none writes zero days, as an instruction that
+  // writes the title off or withdraws its protest does.
   ExigeProtestoEmDiasCorridos(t, fpNome);
-  const int diasProtesto = std::max(TZuvoBancoOriginal::DiasProtesto(t), 0);
+  const int diasProtesto = DiasProtestoRemessa(t);
   // Nor a field for a fine or for the date interest starts from.
   if (t.PercentualMulta() > 0) RecusaSemCampo(fpNome, u"a multa");
   ExigeJurosDoDiaSeguinte(t, fpNome);
@@ -349,8 +350,6 @@ std::u16string TZuvoBancoDaycoval::DescricaoDoCodigo(int codigo) { return kTabel
 
 TZuvoInstrucoesRemessa TZuvoBancoDaycoval::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
 
-void TZuvoBancoDaycoval::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  TZuvoBancoOriginal::ConfereProtestoDaInstrucao(ZuvoTitulo, TZuvoBancoOriginal::DiasProtesto(ZuvoTitulo), fpNome);
-}
+std::u16string_view TZuvoBancoDaycoval::ColunasDoProtesto(TZuvoLayoutRemessa) const { return u"392 a 393"; }
 
 }  // namespace tavro

@@ -48,8 +48,8 @@ class TZuvoBancoDaycoval : public TZuvoBancoClass {
 
   // --- Instructions after registration ----------------------------------------------------------
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
-  // A protest order needs the days its record carries at 392-393; a "não protestar" none.
-  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
+  // A protest order carries its days at 392-393.
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
 };
 
 }  // namespace tavro

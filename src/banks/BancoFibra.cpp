@@ -182,8 +182,9 @@ void TZuvoBancoFibra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
   // for a fine without a later date of its own.
   const int64_t diasMulta =
       multa ? std::max<int64_t>(static_cast<int64_t>(DataMultaRemessa(t)) - static_cast<int64_t>(t.Vencimento()), 1) : 0;
-  // The bank takes "09" to protest, with the days at 392-393, and "10" never to protest.
-  const int diasProtesto = TZuvoBancoOriginal::DiasProtesto(t);
+  // The bank takes "09" to protest, with the days at 392-393, and "10" never to protest: the latter
+  // beside an instruction that writes the title off or withdraws its protest.
+  const int diasProtesto = DiasProtestoRemessa(t);
   // Interest only as an amount a day ("Valor de mora por dia de atraso"), the discount only as an
   // amount up to its date, the protest in calendar days.
   const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
@@ -233,7 +234,7 @@ void TZuvoBancoFibra::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
       .A(350, 351, s.UF())
       .A(352, 381, avalista.NomeAvalista())
       .Brancos(382, 391)
-      .N(392, 393, diasProtesto > 0 ? diasProtesto : 0, u"Dias de protesto")
+      .N(392, 393, diasProtesto, u"Dias de protesto")
       .L(394, 394, u"0")
       .N(395, 400, aRemessa.Count() + 1);
   aRemessa.Add(UpperCase(std::move(r).Texto()));
@@ -365,10 +366,8 @@ std::u16string TZuvoBancoFibra::TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcor
 
 TZuvoInstrucoesRemessa TZuvoBancoFibra::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
 
-void TZuvoBancoFibra::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  // N° 9: "09 ... é preciso preencher a quantidade de dias para o inicio da ação de protesto".
-  TZuvoBancoOriginal::ConfereProtestoDaInstrucao(ZuvoTitulo, TZuvoBancoOriginal::DiasProtesto(ZuvoTitulo), fpNome);
-}
+// N° 9: "09 ... é preciso preencher a quantidade de dias para o inicio da ação de protesto".
+std::u16string_view TZuvoBancoFibra::ColunasDoProtesto(TZuvoLayoutRemessa) const { return u"157 a 158 e 392 a 393"; }
 
 // --- Required beneficiary data ------------------------------------------------------------------
 

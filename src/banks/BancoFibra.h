@@ -60,8 +60,8 @@ class TZuvoBancoFibra : public TZuvoBancoClass {
 
   // --- Instructions after registration ----------------------------------------------------------
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
-  // A protest order needs its days at 392-393 (N° 9).
-  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
+  // N° 9: "09" asks the protest after the days of 392-393.
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
 
   // --- Required beneficiary data ----------------------------------------------------------------
   // The bank's accounts have no agency or account digit.

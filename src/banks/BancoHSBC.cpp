@@ -596,6 +596,11 @@ bool InstrucaoMulta(const std::u16string& instrucao) {
          instrucao == u"73" || instrucao == u"74";
 }
 
+// Note 9's protest instructions, with and without a message on the boleto.
+bool InstrucaoProtesto(const std::u16string& instrucao) {
+  return instrucao == u"75" || instrucao == u"76" || instrucao == u"77" || instrucao == u"84";
+}
+
 bool SemInstrucao(const std::u16string& instrucao) { return RemoveZerosEsquerda(instrucao) == u"0" || instrucao.empty(); }
 
 // A motive of the return file with its description.
@@ -781,7 +786,8 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
     throw Exception(Format(u"Carteira \"%s\" inválida para a remessa do HSBC: a remessa CNAB 400 registra "
                            u"apenas títulos da carteira CSB",
                            {t.CarteiraDigitada()}));
-  const std::u16string ocorrencia = CodigoInstrucaoRemessa(t.OcorrenciaOriginal().Tipo(), TZuvoLayoutRemessa::c400);
+  const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+  const std::u16string ocorrencia = CodigoInstrucaoRemessa(tipo, TZuvoLayoutRemessa::c400);
   const TDateTime dataDesconto = DataDesconto(DataDescontoOuVencimento(t));
   const std::u16string cep = CEPSacado(s);
 
@@ -789,25 +795,28 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   RecusaSemCampos(t, fpNome, {.baixa = true, .negativacao = true, .instrucao3 = true});
   // The guarantor's name has its field; its document has none.
   if (!Trim(s.SacadoAvalista().CNPJCPF()).empty()) RecusaSemCampo(fpNome, u"o CNPJ/CPF do sacador avalista");
-  // The bank charges a fine only under an instruction that names it: without one, a rate goes as
-  // instruction 15 (a rate from a date) and an amount as 24 (from the day after the due date) or
-  // 19 (after a number of calendar days), in the first instruction left free.
-  const double multa = t.PercentualMulta();
-  const bool abatimento = (ocorrencia == u"04" || ocorrencia == u"05") && t.ValorAbatimento() > Currency();
+  // 206-218 holds the abatement of an abatement's instruction, and the fine only in the "arquivo
+  // remessa de entrada de boletos" (note 9): an instruction after the registration goes without
+  // the fine and its instruction, which the bank keeps as registered.
+  const bool registro = tipo == toRemessaRegistrar;
+  const bool abatimento = ocorrencia == u"04" || ocorrencia == u"05";
+  const double multa = registro ? t.PercentualMulta() : 0;
+  if (!registro) {
+    if (InstrucaoMulta(instrucao1)) instrucao1 = u"00";
+    if (InstrucaoMulta(instrucao2)) instrucao2 = u"00";
+  }
   ExigeJurosDoDiaSeguinte(t, fpNome);
-  // One field carries the rebate of an abatement instruction or the fine: an abatement of a new
-  // title, or a fine beside an abatement, would not reach the bank.
+  // An abatement of a new title, or beside another instruction, would not reach the bank.
   if (t.ValorAbatimento() > Currency() && !abatimento)
     RecusaSemCampo(fpNome, u"o abatimento fora de uma instrução de abatimento");
-  if (abatimento && multa > 0)
-    throw EEncargoRecusado(Format(u"O %s não recebe a multa junto de um abatimento no arquivo de remessa: o registro do "
-                                  u"título não tem campo para isso",
-                                  {fpNome}));
   // The fine runs from its own date, or from the day after the due date (the "Data de início da
   // multa" of instruction 15 on the due date would fine a payment on time).
   const TDateTime dataMulta = multa > 0 ? PrimeiroDiaAposVencimento(DataMultaRemessa(t), t.Vencimento()) : t.Vencimento() + 1;
   std::u16string instrucaoMulta = InstrucaoMulta(instrucao1) ? instrucao1 : InstrucaoMulta(instrucao2) ? instrucao2 : u"";
-  if (multa > 0 && instrucaoMulta.empty() && !abatimento) {
+  // The bank charges a fine only under an instruction that names it: without one, a rate goes as
+  // instruction 15 (a rate from a date) and an amount as 24 (from the day after the due date) or
+  // 19 (after a number of calendar days), in the first instruction left free.
+  if (multa > 0 && instrucaoMulta.empty()) {
     const std::u16string propria = !t.MultaValorFixo()                        ? u"15"
                                    : DateOf(dataMulta) <= t.Vencimento() + 1 ? u"24"
                                                                              : u"19";
@@ -820,20 +829,33 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
                              {propria}));
     instrucaoMulta = propria;
   }
-  // Without a protest instruction of the host's, the bank's own in the next place left free (note
-  // 9): "75 - Protestar ... dias corridos" from 2 to 45 days, "77 - ... dias úteis" from 2 to 35,
-  // the days at 392-393.
+  // The protest goes under one of the bank's protest instructions (note 9), "75 - Protestar ......
+  // dias corridos" from 2 to 45 days or "77 - ... dias úteis" from 2 to 35, the days at 392-393:
+  // the host's own, or the bank's in the next place left free. A write-off or a withdrawal of the
+  // protest asks for none, whatever the registration asked, and a protest instruction asks its days.
   const int diasProtesto = DiasProtestoRemessa(t);
-  const bool protestoDoHost = !SemInstrucao(Trim(t.Instrucao1())) || !SemInstrucao(Trim(t.Instrucao2()));
-  if (diasProtesto > 0 && !protestoDoHost) {
+  const bool protestoDoHost = InstrucaoProtesto(instrucao1) || InstrucaoProtesto(instrucao2);
+  if (diasProtesto == 0 && protestoDoHost) {
+    if (!registro && InstrucaoSemProtesto(tipo)) {
+      if (InstrucaoProtesto(instrucao1)) instrucao1 = u"00";
+      if (InstrucaoProtesto(instrucao2)) instrucao2 = u"00";
+    } else {
+      throw Exception(Format(u"HSBC: a instrução de protesto %s precisa dos dias de protesto (posições 392 a 393): "
+                             u"informe a data de protesto (pDataProtesto)",
+                             {InstrucaoProtesto(instrucao1) ? instrucao1 : instrucao2}));
+    }
+  } else if (diasProtesto > 0 && !protestoDoHost) {
     const bool uteis = t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diUteis;
     ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), diasProtesto,
                      diasProtesto >= 2 && diasProtesto <= (uteis ? 35 : 45), fpNome,
                      u"protesto de 2 a 45 dias corridos ou de 2 a 35 dias úteis");
-    (SemInstrucao(instrucao1) ? instrucao1 : instrucao2) = uteis ? u"77" : u"75";
-  } else if (t.DataProtesto() > 0 && !protestoDoHost) {
-    throw Exception(ZuvoStr(u"HSBC: a data de protesto precisa da instrução de protesto do banco em Instrução 1 ou "
-                            u"Instrução 2"));
+    if (SemInstrucao(instrucao1))
+      instrucao1 = uteis ? u"77" : u"75";
+    else if (SemInstrucao(instrucao2))
+      instrucao2 = uteis ? u"77" : u"75";
+    else
+      throw Exception(ZuvoStr(u"HSBC: a data de protesto precisa da instrução de protesto do banco em Instrução 1 ou "
+                              u"Instrução 2, e as duas já estão ocupadas"));
   }
   // Interest a day, or a monthly rate ("T" at 169 and the rate at 170-173, note 10); the
   // discounts are amounts up to their dates.
@@ -873,7 +895,11 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .NCodigo(157, 158, instrucao1, u"Instrução 1")
       .NCodigo(159, 160, instrucao2, u"Instrução 2");
-  if (juros.unidade == UnidadeJuros::TaxaMensal && juros.digitos > 0)
+  // "11-Não cobrar juros de mora" goes without the interest the title was registered with ("Quando
+  // não houver mora informar zeros").
+  if (tipo == toRemessaNaoCobrarJurosMora || tipo == toRemessaDispensarJuros)
+    r.Zeros(161, 173);
+  else if (juros.unidade == UnidadeJuros::TaxaMensal && juros.digitos > 0)
     r.Brancos(161, 168).L(169, 169, u"T").N(170, 173, juros.digitos, u"Taxa de juros ao mês");
   else
     r.N(161, 173, juros.digitos, u"Juros de mora");
@@ -915,12 +941,11 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .A(350, 351, s.UF())
       .A(352, 390, s.Avalista())
       .A(391, 391, c.ResponEmissao() != TZuvoResponEmissao::tbCliEmite ? u"S" : u" ");
-  if (t.DataProtesto() == 0)
-    r.Brancos(392, 393);
-  else if (diasProtesto > 0 && !protestoDoHost)
+  // "Numérico se utilizada e Brancos se não utilizada".
+  if (diasProtesto > 0)
     r.N(392, 393, diasProtesto, u"Dias de protesto");
   else
-    r.N(392, 393, DaysBetween(t.Vencimento(), t.DataProtesto()), u"Dias de protesto");
+    r.Brancos(392, 393);
   r.L(394, 394, u"9").N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
   aRemessa.Add(UpperCase(std::move(r).Texto()));
 }
@@ -1194,32 +1219,17 @@ void TZuvoBancoHSBC::ValidarDadosInstrucao(const TZuvoTitulo& t, TZuvoLayoutReme
     throw Exception(Format(u"A instrução %s leva ao %s %s, e o título não o tem: informe %s",
                            {EnumName(tipo), fpNome, std::u16string(oQue), std::u16string(campo)}));
   };
-  auto contradiz = [&](const char16_t* oQue, const char16_t* campo) {
-    throw Exception(Format(u"A instrução %s contradiz %s que o registro levaria ao %s: retire %s",
-                           {EnumName(tipo), std::u16string(oQue), fpNome, std::u16string(campo)}));
-  };
   // "Para as DEMAIS ocorrências, gravar sempre o nosso número".
   if (!NomeiaNossoNumero(t))
     semODado(u"o nosso número do título", u"o nosso número (pNossoNumero)");
-  switch (tipo) {
-    // 14: "Data deverá ser informada nas posições 174 a 179. Valor do desconto deverá ser informado
-    // nas posições 180 a 192."
-    case toRemessaCancelarDesconto:
-      if (!(t.ValorDesconto() > Currency())) semODado(u"o desconto a cancelar", u"o desconto (pValorDesconto)");
-      break;
-    // The protest's instruction of 157-160 (note 9) goes beside the movement.
-    case toRemessaSustarProtesto:
-    case toRemessaCancelarInstrucaoProtesto:
-      if (DiasProtestoRemessa(t) > 0) contradiz(u"o protesto", u"a data de protesto (pDataProtesto)");
-      break;
-    case toRemessaNaoCobrarJurosMora:
-    case toRemessaDispensarJuros:
-      if (t.ValorMoraJuros() > Currency()) contradiz(u"os juros de mora", u"os juros de mora (pValorMoraJuros)");
-      break;
-    default:
-      break;
-  }
+  // 14: "Data deverá ser informada nas posições 174 a 179. Valor do desconto deverá ser informado
+  // nas posições 180 a 192."
+  if (tipo == toRemessaCancelarDesconto && !(t.ValorDesconto() > Currency()))
+    semODado(u"o desconto a cancelar", u"o desconto (pValorDesconto)");
 }
+
+// A protest instruction without its days is refused naming where the record carries them.
+std::u16string_view TZuvoBancoHSBC::ColunasDoProtesto(TZuvoLayoutRemessa) const { return u"157 a 160 e 392 a 393"; }
 
 TZuvoTipoOcorrencia TZuvoBancoHSBC::TipoDoCodigoRemessa(int CodOcorrencia) {
   const CodigoTipo* achado = PorCodigo(kRemessa, CodOcorrencia);

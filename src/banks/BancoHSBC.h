@@ -62,6 +62,7 @@ class TZuvoBancoHSBC : public TZuvoBancoClass {
   // --- Instructions after registration ---------------------------------------------------------
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
   void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
 
   // The remittance codes of Banco do Nordeste's CNAB 400 detail, in both directions. A code without
   // row registers the title; a kind without row is sent as "01".

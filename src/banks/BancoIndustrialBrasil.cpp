@@ -47,8 +47,8 @@ TZuvoEspeciesDoc TZuvoBancoIndustrialBrasil::EspeciesDoc(TZuvoLayoutRemessa) con
 
 TZuvoInstrucoesRemessa TZuvoBancoIndustrialBrasil::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
 
-void TZuvoBancoIndustrialBrasil::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  ConfereProtestoDaInstrucao(ZuvoTitulo, DiasProtesto(ZuvoTitulo), fpNome);
+std::u16string_view TZuvoBancoIndustrialBrasil::ColunasDoProtesto(TZuvoLayoutRemessa) const {
+  return u"157 a 158 e 392 a 393";
 }
 
 TZuvoBancoIndustrialBrasil::TZuvoBancoIndustrialBrasil(TZuvoBanco* AOwner) : TZuvoBancoOriginal(AOwner) {
@@ -126,7 +126,8 @@ void TZuvoBancoIndustrialBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitu
   ExigeProtestoEmDiasCorridos(t, fpNome);
   const std::u16string carteira = DefineCarteira(t) == u"110" ? u"4" : u"6";
   const std::u16string especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400);
-  const int diasProtesto = DiasProtesto(t);
+  // None beside an instruction that writes the title off or withdraws its protest: "10" then.
+  const int diasProtesto = DiasProtestoRemessa(t);
 
   TRegistro r(400);
   r.L(1, 1, u"1")
@@ -171,7 +172,7 @@ void TZuvoBancoIndustrialBrasil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitu
       .A(350, 351, TiraAcentos(s.UF()))
       .Direita(352, 381, avalista.NomeAvalista())
       .Brancos(382, 391)
-      .N(392, 393, diasProtesto > 0 ? diasProtesto : 0, u"Dias de protesto")
+      .N(392, 393, diasProtesto, u"Dias de protesto")
       .L(394, 394, u"0")
       .N(395, 400, aRemessa.Count() + 1);
   aRemessa.Add(UpperCase(std::move(r).Texto()));

@@ -35,8 +35,8 @@ class TZuvoBancoIndustrialBrasil : public TZuvoBancoOriginal {
 
   // --- Instructions after registration ----------------------------------------------------------
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
-  // A protest order needs its days at 392-393; a "não protestar" none.
-  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
+  // A protest order carries its days at 392-393, beside "00" at 157-158.
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
 
   // --- Return reading ---------------------------------------------------------------------------
   void LerRetorno400(const TLinhasRetorno& ARetorno) override;

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "banks/MotivosFamiliaBradesco.h"
-#include "banks/ProtestoDaInstrucao.h"
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
@@ -228,10 +227,7 @@ TZuvoInstrucoesRemessa TZuvoBancoNordeste::InstrucoesRemessa(TZuvoLayoutRemessa 
   return kInstrucoes;
 }
 
-// The protest's term (392-393, 99 for none) goes beside every movement code.
-void TZuvoBancoNordeste::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome);
-}
+std::u16string_view TZuvoBancoNordeste::ColunasDoProtesto(TZuvoLayoutRemessa) const { return u"392 a 393"; }
 
 TZuvoBancoNordeste::TZuvoBancoNordeste(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
   fpNumero = 4;
@@ -331,7 +327,10 @@ void TZuvoBancoNordeste::GerarRegistroHeader400(int, TStringList& ARemessa) {
       .L(77, 79, u"004")
       .A(80, 94, u"B. DO NORDESTE")
       .Data(95, 100, Date(), u"ddmmyy")
-      .Brancos(101, 394)
+      // "Código do Usuário", the EDI mailbox the bank gives: numeric, and none where the host has
+      // none to give.
+      .Zeros(101, 103)
+      .Brancos(104, 394)
       .L(395, 400, u"000001");
   ARemessa.Add(UpperCase(std::move(r).Texto()));
 }

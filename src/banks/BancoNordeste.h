@@ -4,6 +4,8 @@
 // than reason codes, and an instruction it refuses by its own code plus 50. The reason table is
 // HSBC's.
 
+#include <string_view>
+
 #include "core/bancoclass.h"
 
 namespace tavro {
@@ -31,7 +33,7 @@ class TZuvoBancoNordeste : public TZuvoBancoClass {
   // --- Remittance records -----------------------------------------------------------------------
   TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
-  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   // The layout has no CNAB 240 detail: such a remittance is refused rather than written without

@@ -260,25 +260,6 @@ TDateTime TZuvoBancoOriginal::DiaDaCobranca(TDateTime Data, const TZuvoTitulo& Z
   return IncDay(DateOf(ZuvoTitulo.Vencimento()), 1);
 }
 
-void TZuvoBancoOriginal::ConfereProtestoDaInstrucao(const TZuvoTitulo& ZuvoTitulo, int DiasProtesto,
-                                                    std::u16string_view Banco, std::u16string_view Colunas) {
-  const TZuvoTipoOcorrencia tipo = ZuvoTitulo.OcorrenciaOriginal().Tipo();
-  if (tipo == toRemessaProtestar && DiasProtesto <= 0)
-    throw Exception(Format(u"A instrução %s leva ao %s os dias de protesto (posições %s do registro), e o título não "
-                           u"os tem: informe a data de protesto (pDataProtesto)",
-                           {EnumName(tipo), std::u16string(Banco), std::u16string(Colunas)}));
-  // The instruction field would ask the protest the instruction withdraws.
-  if (tipo == toRemessaNaoProtestar && DiasProtesto > 0)
-    throw Exception(Format(u"A instrução %s pede ao %s que não proteste, e o título tem dias de protesto (posições %s "
-                           u"do registro): envie-a sem data de protesto (pDataProtesto)",
-                           {EnumName(tipo), std::u16string(Banco), std::u16string(Colunas)}));
-}
-
-int TZuvoBancoOriginal::DiasProtesto(const TZuvoTitulo& ZuvoTitulo) {
-  if (ZuvoTitulo.DiasDeProtesto() != 0 || ZuvoTitulo.DataProtesto() <= 0) return ZuvoTitulo.DiasDeProtesto();
-  return static_cast<int>(std::trunc(ZuvoTitulo.DataProtesto() - ZuvoTitulo.Vencimento()));
-}
-
 void TZuvoBancoOriginal::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
@@ -305,7 +286,7 @@ void TZuvoBancoOriginal::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   const bool bancoEmite =
       emissao == TZuvoResponEmissao::tbBancoEmite || emissao == TZuvoResponEmissao::tbBancoReemite;
   const std::u16string especie = CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400);
-  const int diasProtesto = DiasProtesto(t);
+  const int diasProtesto = DiasProtestoRemessa(t);
   // No export sets SeuNumero: the host's document number goes in its place.
   const std::u16string& documento = t.SeuNumero().empty() ? t.NumeroDocumento() : t.SeuNumero();
 
@@ -349,7 +330,7 @@ void TZuvoBancoOriginal::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .A(335, 349, TiraAcentos(s.Cidade()))
       .A(350, 351, TiraAcentos(s.UF()))
       .Brancos(352, 391)
-      .N(392, 393, diasProtesto > 0 ? diasProtesto : 0, u"Dias de protesto")
+      .N(392, 393, diasProtesto, u"Dias de protesto")
       .L(394, 394, u"0")
       .N(395, 400, aRemessa.Count() + 1);
   aRemessa.Add(UpperCase(std::move(r).Texto()));

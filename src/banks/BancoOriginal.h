@@ -76,17 +76,10 @@ class TZuvoBancoOriginal : public TZuvoBancoClass {
   // due date when it has none or one on or before the due date); 0 without a fine. A date more than
   // 99 days on is refused.
   static int64_t DiasMulta(const TZuvoTitulo& ZuvoTitulo);
-  // For records whose protest goes in an instruction field with its days (the AUTBANK ones at
-  // 392-393, `Colunas`): a protest order without `DiasProtesto` would ask a protest in no days, a
-  // "não protestar" with them would ask one, each refused naming the instruction.
-  static void ConfereProtestoDaInstrucao(const TZuvoTitulo& ZuvoTitulo, int DiasProtesto, std::u16string_view Banco,
-                                         std::u16string_view Colunas = u"392 a 393");
   // The first day a date of interest or fine (`Data`, as DataJurosRemessa or DataMultaRemessa give
   // it) is charged, for the records that write that day: a payment on the due date is on time, so a
   // date on or before it means the day after. 0 stays 0.
   static TDateTime DiaDaCobranca(TDateTime Data, const TZuvoTitulo& ZuvoTitulo);
-  // Whole days from the due date to a set protest date when the title gives no protest days.
-  static int DiasProtesto(const TZuvoTitulo& ZuvoTitulo);
   // The rejection motives at 378-383 of a refused entry, instruction or write-off.
   void LerMotivos(TZuvoTitulo& Titulo, const std::u16string& ALinha);
   // The kind-of-document code a return detail gives at 174-175; `Outros` names code 99.

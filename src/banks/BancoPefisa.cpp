@@ -249,8 +249,6 @@ std::u16string TZuvoBancoPefisa::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrenci
 
 TZuvoInstrucoesRemessa TZuvoBancoPefisa::InstrucoesRemessa(TZuvoLayoutRemessa) const { return c6::Instrucoes(true); }
 
-void TZuvoBancoPefisa::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  c6::ConfereInstrucao(ZuvoTitulo, fpNome);
-}
+std::u16string_view TZuvoBancoPefisa::ColunasDoProtesto(TZuvoLayoutRemessa) const { return c6::kColunasDoProtesto; }
 
 }  // namespace tavro

@@ -44,7 +44,7 @@ class TZuvoBancoPefisa : public TZuvoBancoClass {
 
   // --- Instructions after registration ----------------------------------------------------------
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
-  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
 
   // --- Required beneficiary data ----------------------------------------------------------------
   // The bank asks no agency digit.

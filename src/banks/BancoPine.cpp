@@ -349,6 +349,10 @@ void TZuvoBancoPine::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
   const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
 
+  // The protest the instruction asks: none beside a write-off or a withdrawal of the protest,
+  // whatever the registration carried.
+  const int64_t diasProtesto = DiasProtestoRemessa(t) > 0 ? DiasAposVencimento(t, t.DataProtesto()) : 0;
+
   const std::u16string sacador =
       instrucao94 ? (mensagem.Count() > 0 ? mensagem[0] : std::u16string()) : avalista.NomeAvalista();
 
@@ -391,13 +395,13 @@ void TZuvoBancoPine::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       .A(335, 349, s.Cidade())
       .A(350, 351, s.UF())
       .A(352, 391, sacador)
-      .N(392, 393, DiasAposVencimento(t, t.DataProtesto()), u"Dias de protesto")
+      .N(392, 393, diasProtesto, u"Dias de protesto")
       .L(394, 394, u"0")
       .N(395, 400, aRemessa.Count() + 1);
   // The protest's days go beside an instruction that asks it: the host's code in 157-160, or the
   // movement code of a protest instruction.
   if (t.OcorrenciaOriginal().Tipo() != toRemessaProtestar)
-    ExigeInstrucaoDeProtesto(fpNome, static_cast<int>(DiasAposVencimento(t, t.DataProtesto())),
+    ExigeInstrucaoDeProtesto(fpNome, static_cast<int>(diasProtesto),
                              Trim(t.Instrucao1()) + Trim(t.Instrucao2()),
                              u"Instrução 1 ou Instrução 2 (posições 157 a 160 do registro)");
   aRemessa.Add(UpperCase(std::move(r).Texto()));
@@ -484,9 +488,7 @@ void TZuvoBancoPine::LerRetorno400(const TLinhasRetorno& ARetorno) {
 // The one family the layout writes, CNAB 400; Pine's also in the Pine-Bradesco layout.
 TZuvoInstrucoesRemessa TZuvoBancoPine::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
 
-void TZuvoBancoPine::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome, u"157 a 160 e 392 a 393");
-}
+std::u16string_view TZuvoBancoPine::ColunasDoProtesto(TZuvoLayoutRemessa) const { return u"157 a 160 e 392 a 393"; }
 
 // --- Code tables --------------------------------------------------------------------------------
 

@@ -62,9 +62,9 @@ class TZuvoBancoPine : public TZuvoBancoClass {
   // --- Instructions after registration ---------------------------------------------------------
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
   // The record asks a protest in 157-160 and 392-393 beside its movement code: an instruction that
-  // writes the title off or withdraws its protest is refused while the title asks one, and a
-  // protest instruction while it asks none.
-  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
+  // writes the title off or withdraws its protest goes without the days, and a protest instruction
+  // is refused while the title asks none.
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
 
   // --- What the Pine-Bradesco layout changes in Pine's files --------------------------------------
   // The 27 characters of the detail's nosso-número field (columns 63-89).

@@ -376,7 +376,8 @@ void TZuvoBancoRendimento::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
                              {fpNome}));
   }
   const std::u16string tipoSacado = TipoSacado(s.Pessoa());
-  const bool protesto = t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento();
+  // No protest beside an instruction that writes the title off or withdraws its protest.
+  const bool protesto = DiasProtestoRemessa(t) > 0;
   const int sequencia = aRemessa.Count() + 1;
   RecusaSemCampos(t, fpNome, {.baixa = true, .negativacao = true, .instrucao3 = true});
   // The bank's code says whether the field holds an amount (two decimals) or a rate (four).
@@ -591,9 +592,8 @@ std::u16string TZuvoBancoRendimento::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorr
 
 TZuvoInstrucoesRemessa TZuvoBancoRendimento::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
 
-void TZuvoBancoRendimento::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  const bool protesto = ZuvoTitulo.DataProtesto() > 0 && ZuvoTitulo.DataProtesto() > ZuvoTitulo.Vencimento();
-  TZuvoBancoOriginal::ConfereProtestoDaInstrucao(ZuvoTitulo, protesto ? 1 : 0, fpNome);
+std::u16string_view TZuvoBancoRendimento::ColunasDoProtesto(TZuvoLayoutRemessa) const {
+  return u"157 a 158 e 392 a 393";
 }
 
 }  // namespace tavro

@@ -68,9 +68,9 @@ class TZuvoBancoRendimento : public TZuvoBancoClass {
 
   // --- Instructions after registration ----------------------------------------------------------
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
-  // A protest order carries the days its record asks the protest after, and a "não protestar"
-  // none (N 9: "10" never protests, whatever 392-393 say).
-  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
+  // A protest order carries the days its record asks the protest after (392-393), beside "00" at
+  // 157-158 (N 9: "10" never protests, whatever 392-393 say).
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
 
  private:
   // The message record "20" of a title: its message lines 2 to 5. Empty when there is at most one.

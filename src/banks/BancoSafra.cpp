@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "banks/ProtestoDaInstrucao.h"
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
@@ -457,11 +456,13 @@ std::u16string CEP8(const TZuvoSacado& sacado) {
 Instrucoes400 Instrucoes(const TZuvoTitulo& t, bool registro, int64_t diasInstrucao) {
   Instrucoes400 r{Instrucao2(t.Instrucao1(), 157, u"Instrução 1"), Instrucao2(t.Instrucao2(), 159, u"Instrução 2")};
 
-  // The title keeps its protest days and date in step (working days included): the days when it has
-  // them, otherwise those of the date.
-  int64_t dias = t.DiasDeProtesto();
-  if (dias <= 0 && t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento())
-    dias = DaysBetween(t.Vencimento(), t.DataProtesto());
+  // The title keeps its protest days and date in step (working days included). An instruction that
+  // writes the title off or withdraws its protest asks none, whatever the title registered or an
+  // instruction of the host's own says.
+  int64_t dias = DiasProtestoRemessa(t);
+  const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+  const bool semProtesto = tipo != toRemessaRegistrar && InstrucaoSemProtesto(tipo);
+  if (semProtesto) diasInstrucao = 0;
   if (diasInstrucao > 0) {
     if (dias > 0 && dias != diasInstrucao)
       throw Exception(Format(u"Dias de protesto da instrução (%d) diferentes dos %d dias de protesto do título",
@@ -473,8 +474,19 @@ Instrucoes400 Instrucoes(const TZuvoTitulo& t, bool registro, int64_t diasInstru
       throw Exception(Format(u"O Banco Safra recebe o protesto com a instrução 10 na segunda instrução, que o título "
                              u"ocupa com %s",
                              {r.segunda}));
+    // "07 - Não protestar" beside it would ask the bank for both.
+    if (r.primeira == u"07")
+      throw Exception(ZuvoStr(u"O Banco Safra recebe o protesto com a instrução 10, e a primeira instrução do título, "
+                              u"07, pede não protestar"));
     r.segunda = u"10";
     r.diasProtesto = dias;
+  } else if (r.segunda == u"10") {
+    // The protest's instruction without its days: none beside an instruction that asks for no
+    // protest, and otherwise the days are wanted.
+    if (!semProtesto)
+      throw Exception(ZuvoStr(u"Instrução 2 \"10\" pede ao Banco Safra o protesto, e o título não tem os dias de "
+                              u"protesto: informe a data de protesto (pDataProtesto)"));
+    r.segunda = u"00";
   }
   if (!registro) return r;
 
@@ -605,13 +617,14 @@ TZuvoInstrucoesRemessa TZuvoBancoSafra::InstrucoesRemessa(TZuvoLayoutRemessa fam
   return kInstrucoes400;
 }
 
-// The protest goes beside every movement code (the second instruction's 10 with its days, or
-// segment P's 221-223).
 void TZuvoBancoSafra::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const {
-  ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome);
   if (familia == TZuvoLayoutRemessa::c400)
     safra::ExigeDadosInstrucao400(ZuvoTitulo, ZuvoTitulo.NumeroDocumento(), Trim(ZuvoTitulo.Carteira()),
                                   u"a carteira (pCarteira)");
+}
+
+std::u16string_view TZuvoBancoSafra::ColunasDoProtesto(TZuvoLayoutRemessa familia) const {
+  return familia == TZuvoLayoutRemessa::c240 ? u"221 a 223 do segmento P" : safra::kColunasDoProtesto400;
 }
 
 TZuvoBancoSafra::TZuvoBancoSafra(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
@@ -898,15 +911,19 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
   const std::u16string codigoJuros = !juros ? u"3" : CodigoJurosFebraban(t, jurosRegistro);
   const TDateTime dataDesconto = desconto.data;
 
-  // The protest instruction of the segment; the title keeps the host's.
+  // The protest instruction of the segment; the title keeps the host's. An instruction that writes
+  // the title off or withdraws its protest goes with "3", do not protest.
   std::u16string instrucao1 = u"3";
-  int64_t diasProtesto = 0;
-  if (t.DataProtesto() > 0 && t.DiasDeProtesto() > 0) {
+  const int64_t diasProtesto = DiasProtestoRemessa(t);
+  if (diasProtesto > 0) {
     const std::u16string codigo = t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diUteis ? u"2" : u"1";
     instrucao1 = MatchText(t.Instrucao1(), {u"1", u"2", u"4", u"5", u"8", u"9"}) ? t.Instrucao1() : codigo;
-    diasProtesto = t.DiasDeProtesto();
   }
-  const int64_t diasBaixa = t.DataBaixa() > 0 ? DaysBetween(t.DataBaixa(), t.Vencimento()) : 0;
+  // A write-off date on or before the due date asks none: counted the other way it would ask one
+  // as many days after.
+  const int64_t diasBaixa = DiasBaixaRemessa(t);
+  // C028 is numeric: without a write-off or a code of the host's own, "0".
+  const std::u16string codigoBaixa = Trim(t.Instrucao2()).empty() ? (diasBaixa > 0 ? u"1" : u"0") : t.Instrucao2();
 
   // Every segment opens the same way, numbered across the whole batch.
   int sequencia = fpQtdRegsLote;
@@ -952,9 +969,9 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
       .Valor(166, 180, t.ValorIOF(), u"IOF")
       .Valor(181, 195, t.ValorAbatimento(), u"Abatimento")
       .A(196, 220, t.SeuNumero())
-      .A(221, 221, safra::Um(instrucao1, 221, u"Instrução 1"))
+      .NCodigo(221, 221, safra::Um(instrucao1, 221, u"Instrução 1"), u"Instrução 1")
       .N(222, 223, diasProtesto, u"Dias de protesto")
-      .A(224, 224, safra::Um(Trim(t.Instrucao2()).empty() && diasBaixa > 0 ? u"1" : t.Instrucao2(), 224, u"Instrução 2"))
+      .NCodigo(224, 224, safra::Um(codigoBaixa, 224, u"Instrução 2"), u"Instrução 2")
       .N(225, 227, diasBaixa, u"Dias para baixa")
       .L(228, 229, u"09")
       .Zeros(230, 239)
@@ -994,7 +1011,14 @@ std::u16string TZuvoBancoSafra::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitul
         .Brancos(90, 99)
         .A(100, 139, LinhaMensagem(t, 0))
         .A(140, 179, LinhaMensagem(t, 1))
-        .Brancos(180, 240);
+        .Brancos(180, 199)
+        // FEBRABAN's numeric fields of the payer's occurrence and the debit's account, none here.
+        .Zeros(200, 215)
+        .Brancos(216, 216)
+        .Zeros(217, 228)
+        .Brancos(229, 230)
+        .Zeros(231, 231)
+        .Brancos(232, 240);
     texto += u"\r\n" + std::move(q).Texto() + u"\r\n" + std::move(r).Texto();
   }
 

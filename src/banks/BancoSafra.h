@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/bancoclass.h"
 #include "util/numbers.h"
@@ -34,6 +35,7 @@ class TZuvoBancoSafra : public TZuvoBancoClass {
   TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
   void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   void GerarRegistroTrailler400(TStringList& ARemessa) override;
@@ -146,6 +148,8 @@ struct Instrucoes400 {
   bool multa = false;
 };
 Instrucoes400 Instrucoes(const TZuvoTitulo& titulo, bool registro, int64_t diasInstrucao);
+// Where a CNAB 400 detail asks the protest: the second instruction's 10 and its days.
+inline constexpr std::u16string_view kColunasDoProtesto400 = u"159 a 160 e 106 a 107";
 
 }  // namespace safra
 

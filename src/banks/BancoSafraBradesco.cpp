@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "banks/BancoSafra.h"
-#include "banks/ProtestoDaInstrucao.h"
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
@@ -147,11 +146,13 @@ TZuvoInstrucoesRemessa TZuvoBancoSafraBradesco::InstrucoesRemessa(TZuvoLayoutRem
   return safra::InstrucoesRemessa400();
 }
 
-// The protest goes beside every movement code (the second instruction's 10 with its days).
 void TZuvoBancoSafraBradesco::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome);
   safra::ExigeDadosInstrucao400(ZuvoTitulo, SeuNumero(ZuvoTitulo), CaracteristicaDoTitulo(ZuvoTitulo),
                                 u"a característica do título (CaracTitulo)");
+}
+
+std::u16string_view TZuvoBancoSafraBradesco::ColunasDoProtesto(TZuvoLayoutRemessa) const {
+  return safra::kColunasDoProtesto400;
 }
 
 TZuvoBancoSafraBradesco::TZuvoBancoSafraBradesco(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {

@@ -5,6 +5,7 @@
 // (namespace safra of BancoSafra.h). The layout writes no CNAB 240 remittance.
 
 #include <string>
+#include <string_view>
 
 #include "core/bancoclass.h"
 
@@ -26,6 +27,7 @@ class TZuvoBancoSafraBradesco : public TZuvoBancoClass {
   TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
   void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   void GerarRegistroTrailler400(TStringList& ARemessa) override;

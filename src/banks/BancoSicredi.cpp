@@ -980,14 +980,16 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
   // Protest and negative listing need at least three days after the due date. The "C" variant has
   // no field for a protest or an abatement, and a protest sooner than the bank takes would leave
   // the record without it: either way the bank would register the title without what the host
-  // asked for, so the remittance is refused naming it.
+  // asked for, so the remittance is refused naming it. A write-off or the withdrawal of the
+  // protest asks none, whatever the title carried when it was registered.
   const int diasProtesto = DiasProtestoRemessa(t);
   const bool protesto = diasProtesto > 0;
-  if (!variaA && t.DataProtesto() > 0)
+  const bool semProtesto = InstrucaoSemProtesto(tipo);
+  if (!variaA && t.DataProtesto() > 0 && !semProtesto)
     RecusaSemCampo(fpNome, Format(u"o protesto na modalidade %s", {Trim(c.Modalidade())}));
   if (!variaA && t.ValorAbatimento() > Currency())
     RecusaSemCampo(fpNome, Format(u"o abatimento na modalidade %s", {Trim(c.Modalidade())}));
-  if (t.DataProtesto() > 0 && !protesto)
+  if (t.DataProtesto() > 0 && !protesto && !semProtesto)
     throw Exception(Format(u"O %s não recebe o protesto em %s no arquivo de remessa: o banco protesta a partir de 3 "
                            u"dias após o vencimento (%s)",
                            {fpNome, FormatarDataRegistro(DateOf(t.DataProtesto()), u"dd/mm/yyyy"),
@@ -999,6 +1001,8 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
   // none at all) is refused, never dropped.
   if (!negativacao || !variaA) RecusaSemCampos(t, fpNome, {.negativacao = true});
   ExigeNegativacaoAceita(t, diasNegativacao, fpNome);
+  // "75 - Excluir negativação" asks none beside it, as segment P's code "9" does in CNAB 240.
+  const bool excluiNegativacao = ocorrencia == u"75" || ocorrencia == u"76";
   RecusaSemCampos(t, fpNome, {.baixa = true, .iof = true, .instrucao3 = true});
   const std::u16string documentoSacado = CaracteresDocumento(s.CNPJCPF(), u"CNPJ/CPF do sacado");
   const std::u16string documentoAvalista = CaracteresDocumento(avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista");
@@ -1085,8 +1089,8 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
     d.N(161, 173, juros.digitos, u"Valor de juros de mora");
   d.Data(174, 179, DataDesde2000(desconto1.data), u"ddmmyy").N(180, 192, desconto1.digitos, u"Valor do desconto");
   if (variaA)
-    d.L(193, 194, negativacao ? u"06" : u"00")
-        .N(195, 196, diasNegativacao, u"Dias para negativação")
+    d.L(193, 194, negativacao && !excluiNegativacao ? u"06" : u"00")
+        .N(195, 196, excluiNegativacao ? 0 : diasNegativacao, u"Dias para negativação")
         .Zeros(197, 205)
         .Valor(206, 218, t.ValorAbatimento(), u"Valor do abatimento");
   else
@@ -1335,13 +1339,23 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
     codigoProtesto = u"8";
     diasProtesto = negativacao;
   }
-  if (movimento == u"75" || movimento == u"76") codigoProtesto = u"9";
+  // "9" cancels the automatic protest or negative listing: no term beside it.
+  if (movimento == u"75" || movimento == u"76") {
+    codigoProtesto = u"9";
+    diasProtesto = 0;
+  }
 
   // 27.3P: an amount a day ("1") or a monthly rate ("2"); another kind as the one it comes to
   // exactly. A code of the host's own goes with the amount as the host gave it.
   const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
   const bool comJuros = t.ValorMoraJuros() > Currency();
   const std::u16string codigoMora = CodigoJurosFebraban(t, juros);
+  // The letters the title may carry are the CNAB 400's codes ("A" an amount, "B" a rate a day):
+  // C018 numbers its own.
+  if (codigoMora.find_first_not_of(u"0123456789") != std::u16string::npos)
+    throw Exception(Format(u"Código de mora (CodigoMora) \"%s\" é do CNAB 400 do %s: o segmento P (posição 118) leva "
+                           u"1 (valor por dia), 2 (taxa mensal) ou 3 (isento)",
+                           {codigoMora, fpNome}));
   // The three discounts with their codes: "3" (an amount a calendar day early) only alone, for it
   // stands for the three; without a discount, "um dos códigos acima e o campo de valor de desconto
   // zerado".
@@ -1808,6 +1822,10 @@ std::u16string TZuvoBancoSicredi::CompOcorrenciaOutrosDadosToDescricao(
 TZuvoInstrucoesRemessa TZuvoBancoSicredi::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
   if (familia == TZuvoLayoutRemessa::c240) return kInstrucoes240;
   return kInstrucoes400;
+}
+
+std::u16string_view TZuvoBancoSicredi::ColunasDoProtesto(TZuvoLayoutRemessa familia) const {
+  return familia == TZuvoLayoutRemessa::c240 ? u"221 a 223" : u"157 a 160";
 }
 
 }  // namespace tavro

@@ -52,6 +52,9 @@ class TZuvoBancoSicredi : public TZuvoBancoClass {
   std::u16string CompOcorrenciaOutrosDadosToDescricao(TZuvoComplementoOcorrenciaOutrosDados CompOcorrencia) override;
   std::u16string CompOcorrenciaOutrosDadosToCodigo(TZuvoComplementoOcorrenciaOutrosDados CompOcorrencia) override;
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  // A protest instruction carries its days: "06" and the days in the CNAB 400 detail, code and
+  // days in segment P.
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
 
   // --- Required beneficiary data ----------------------------------------------------------------
   void EhObrigatorioDadosCodigoBarras() override;

@@ -178,6 +178,10 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {
     {toRemessaNaoBaixarAutomaticamente, u"09"},
     {toRemessaNaoProtestar, u"10"},
     {toRemessaAlterarNumeroDiasProtesto, u"11"},
+    {toRemessaAlteracaoPercentualParaMinimo, u"12"},
+    {toRemessaAlteracaoPercentualParaMaximo, u"13"},
+    {toRemessaAlteracaoPercentualParaMinimoMaximo, u"14"},
+    {toRemessaAlteracaoQuantidadeParcela, u"15"},
     {toRemessaSustarProtesto, u"18"},
     {toRemessaProtestarUrgente, u"36"},
     {toRemessaRegistrarDireta, u"48"},
@@ -215,11 +219,8 @@ struct Protesto {
 };
 
 Protesto ProtestoDoTitulo(const TZuvoTitulo& t) {
-  // The title keeps its protest days and date in step (working days included): the days when it has
-  // them, otherwise those of the date.
-  Protesto p{Trim(t.Instrucao1()), Trim(t.Instrucao2()), t.DiasDeProtesto()};
-  if (p.dias <= 0 && t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento())
-    p.dias = static_cast<int64_t>(t.DataProtesto()) - static_cast<int64_t>(t.Vencimento());
+  // None beside an instruction that writes the title off or withdraws its protest.
+  Protesto p{Trim(t.Instrucao1()), Trim(t.Instrucao2()), DiasProtestoRemessa(t)};
   // Instructions are two-digit numbers: "6" is 06, blank or "0" none.
   auto codigo = [](const std::u16string& instrucao) { return instrucao.empty() ? 0 : StrToInt64Def(instrucao, -1); };
   if (p.dias <= 0 || codigo(p.instrucao1) == 6 || codigo(p.instrucao2) == 6) return p;
@@ -309,6 +310,8 @@ void TZuvoBancoVotorantim::GerarRegistroHeader400(int NumeroRemessa, TStringList
 }
 
 void TZuvoBancoVotorantim::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
+  // The codes whose datum the record cannot carry never reach it, whoever calls.
+  ValidarDadosInstrucao(ZuvoTitulo, TZuvoLayoutRemessa::c400);
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
   const TZuvoCedente& c = Cedente();
@@ -506,11 +509,26 @@ std::u16string TZuvoBancoVotorantim::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorr
 
 TZuvoInstrucoesRemessa TZuvoBancoVotorantim::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
 
+// 12 to 15 change what the record has no field for: sent, they would ask the bank for a change to
+// nothing.
 void TZuvoBancoVotorantim::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  // The protest instruction 06 and its days would ask what the instruction withdraws.
-  if (ZuvoTitulo.OcorrenciaOriginal().Tipo() == toRemessaNaoProtestar)
-    TZuvoBancoOriginal::ConfereProtestoDaInstrucao(ZuvoTitulo, static_cast<int>(ProtestoDoTitulo(ZuvoTitulo).dias),
-                                                   fpNome, u"124 a 127 e 375 a 376");
+  const TZuvoTipoOcorrencia tipo = ZuvoTitulo.OcorrenciaOriginal().Tipo();
+  const char16_t* dado = nullptr;
+  switch (tipo) {
+    case toRemessaAlteracaoPercentualParaMinimo: dado = u"o percentual mínimo de pagamento"; break;
+    case toRemessaAlteracaoPercentualParaMaximo: dado = u"o percentual máximo de pagamento"; break;
+    case toRemessaAlteracaoPercentualParaMinimoMaximo: dado = u"os percentuais mínimo e máximo de pagamento"; break;
+    case toRemessaAlteracaoQuantidadeParcela: dado = u"a quantidade de parcelas"; break;
+    default: return;
+  }
+  throw Exception(Format(u"A instrução %s leva ao %s %s, e o registro do título não tem campo para isso",
+                         {EnumName(tipo), fpNome, dado}));
 }
+
+// 36, "protestar urgente", asks the protest by itself: a title with no protest days goes with none
+// at 375-376; one with them, with its instruction 06 and the days.
+bool TZuvoBancoVotorantim::ProtestoSemDiasNaInstrucao(TZuvoLayoutRemessa) const { return true; }
+
+std::u16string_view TZuvoBancoVotorantim::ColunasDoProtesto(TZuvoLayoutRemessa) const { return u"124 a 127 e 375 a 376"; }
 
 }  // namespace tavro

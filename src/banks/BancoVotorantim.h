@@ -40,7 +40,12 @@ class TZuvoBancoVotorantim : public TZuvoBancoClass {
 
   // --- Instructions after registration ----------------------------------------------------------
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  // The changes of the minimum and maximum and of the count of installments (12 to 15) are refused,
+  // naming what they change: the record has no field for it.
   void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
+  // The urgent protest (36) goes without days where the title has none: the code asks it.
+  bool ProtestoSemDiasNaInstrucao(TZuvoLayoutRemessa familia) const override;
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
 };
 
 }  // namespace tavro

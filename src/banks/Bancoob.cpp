@@ -457,6 +457,13 @@ bool SoZeros(std::u16string_view texto) {
   return std::all_of(texto.begin(), texto.end(), [](char16_t c) { return c == u'0'; });
 }
 
+// SEQ 34's codes that ask a protest: "PROTESTAR 3 DIAS UTEIS APOS VENCIMENTO" to 20 days.
+bool PedeProtesto(std::u16string_view codigo) {
+  for (const std::u16string_view c : {u"03", u"04", u"05", u"10", u"15", u"20"})
+    if (codigo == c) return true;
+  return false;
+}
+
 // The last `n` characters of a field (all of it when shorter).
 std::u16string Ultimos(const std::u16string& texto, size_t n) {
   return texto.size() > n ? texto.substr(texto.size() - n) : texto;
@@ -486,16 +493,6 @@ std::u16string TipoEmissao240(TZuvoResponEmissao respon) {
     case tbBancoNaoReemite: return u"4";
     // The bank pre-issues: the bank issues, as the CNAB 400 detail tells it too.
     default: return u"1";
-  }
-}
-
-std::u16string TipoAvalista(const TZuvoSacadoAvalista& a) {
-  if (a.CNPJCPF().empty()) return u"0";
-  switch (a.Pessoa()) {
-    case TZuvoPessoa::pFisica: return u"1";
-    case TZuvoPessoa::pJuridica: return u"2";
-    case TZuvoPessoa::pOutras: return u"9";
-    default: return u" ";
   }
 }
 
@@ -775,7 +772,8 @@ std::u16string TZuvoBancoob::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) 
       .N(129, 136, CEP(s))
       .A(137, 151, s.Cidade())
       .A(152, 153, s.UF())
-      .L(154, 154, TipoAvalista(avalista))
+      // 17.3Q is numeric: a guarantor of no kind goes as "9", another kind, where a blank went.
+      .L(154, 154, TipoAvalistaFebraban(t))
       .DocumentoSeHouver(155, 169, CaracteresDocumento(avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista"),
                 u"CNPJ/CPF do sacador avalista")
       .A(170, 209, avalista.NomeAvalista())
@@ -861,12 +859,12 @@ std::u16string TZuvoBancoob::GerarRegistroTrailler240(TStringList& ARemessa) {
 
 void TZuvoBancoob::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
   const TZuvoCedente& c = Cedente();
-  SoDigitosNoRegistro(Trim(c.Agencia()), u"Agência", 27, 30);
   TRegistro r(400);
   r.L(1, 11, u"01REMESSA01")
       .A(12, 19, u"COBRANÇA")
       .Brancos(20, 26)
-      .Direita(27, 30, Encaixa(Trim(c.Agencia()), 4, u"Agência", u' '))
+      // "Prefixo da Cooperativa" 9(004): zero-filled, where blanks filled it.
+      .NAgenciaConta(27, 30, c.Agencia(), u"Agência")
       .Direita(31, 31, Encaixa(c.AgenciaDigito(), 1, u"Dígito da agência", u' '))
       .NCodigo(32, 40, Trim(c.CodigoCedente()), u"Código do Cedente")
       .Brancos(41, 46)
@@ -901,14 +899,23 @@ void TZuvoBancoob::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLis
   const TZuvoCedente& c = Cedente();
   const TZuvoSacado& s = t.Sacado();
   const std::u16string comando = CodigoInstrucaoRemessa(t.OcorrenciaOriginal().Tipo(), TZuvoLayoutRemessa::c400);
+  const int diasProtesto = DiasProtestoRemessa(t);
 
   // SEQ 51: the message's first line is printed "quando o SEQ 14 ... for preenchido com espaços em
   // branco e os SEQ 34 e SEQ 35 forem preenchidos com 99 e 99": a title with a message and no
   // instruction of the host's goes with 99 and 99. Beside other instructions the bank prints their
   // texts there instead: the record cannot carry the message, which the boleto prints alone.
   std::u16string mensagem = t.Mensagem().Count() > 0 ? Trim(t.Mensagem()[0]) : std::u16string();
-  const std::u16string instrucao1 = Encaixa(Trim(t.Instrucao1()), 2, u"Instrução 1");
-  const std::u16string instrucao2 = Encaixa(Trim(t.Instrucao2()), 2, u"Instrução 2");
+  // A write-off or the withdrawal of the protest asks none: the codes that ask one ("PROTESTAR n
+  // DIAS UTEIS") go as "00", whatever the title carried when it was registered.
+  const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+  const auto instrucao = [tipo](const std::u16string& codigo, std::u16string_view nome) {
+    std::u16string r = Encaixa(Trim(codigo), 2, nome);
+    if (InstrucaoSemProtesto(tipo) && PedeProtesto(r)) r = u"00";
+    return r;
+  };
+  const std::u16string instrucao1 = instrucao(t.Instrucao1(), u"Instrução 1");
+  const std::u16string instrucao2 = instrucao(t.Instrucao2(), u"Instrução 2");
   std::u16string instrucoes = instrucao1 + instrucao2;
   if (!mensagem.empty() && instrucoes != u"9999") {
     if (SoZeros(instrucoes))
@@ -917,13 +924,11 @@ void TZuvoBancoob::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLis
       mensagem.clear();
   }
 
-  // The bank fills the field with blanks; a scratch record of its columns refuses a document it
-  // could not carry, a blank one included, as every document field does.
-  TRegistro(14, 4).Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente");
   TRegistro r(400);
   r.L(1, 1, u"1")
       .L(2, 3, c.TipoInscricao() == TZuvoPessoa::pFisica ? u"01" : u"02")
-      .Direita(4, 17, Encaixa(DocumentoLimpo(c.CNPJCPF()), 14, u"CNPJ/CPF do cedente", u' '))
+      // 9(14): zero-filled, where blanks filled a CPF's first three.
+      .Documento(4, 17, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .NAgenciaConta(18, 21, c.Agencia(), u"Agência")
       .NCodigo(22, 22, c.AgenciaDigito(), u"Dígito da agência")
       .NAgenciaConta(23, 30, c.Conta(), u"Conta")
@@ -974,18 +979,19 @@ void TZuvoBancoob::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLis
       .A(335, 349, s.Cidade())
       .A(350, 351, s.UF())
       .A(352, 391, mensagem)
-      .N(392, 393, t.DiasDeProtesto(), u"Dias de protesto")
+      .N(392, 393, diasProtesto, u"Dias de protesto")
       .Brancos(394, 394)
       .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
   // The command "09 = Instrução para Protestar" asks the protest itself, in the days of SEQ 52
-  // ("Quantidade dias para envio protesto"), which count no business days; a registration asks it
-  // through its instructions, 99 and 99 setting them aside.
+  // ("Quantidade dias para envio protesto"), which count no business days, or in the client's own
+  // days the cooperative keeps when they are "0"; a registration asks it through its
+  // instructions, 99 and 99 setting them aside.
   if (comando == u"09")
-    ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), t.DiasDeProtesto(),
+    ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), diasProtesto,
                      t.TipoDiasProtesto() != TZuvoTipoDiasIntrucao::diUteis, fpNome, u"protesto em dias corridos");
   else
-    ExigeInstrucaoDeProtesto(fpNome, t.DiasDeProtesto(), Trim(t.Instrucao1()) + Trim(t.Instrucao2()),
-                             u"Instrução 1 ou Instrução 2", {u"9999"});
+    ExigeInstrucaoDeProtesto(fpNome, diasProtesto, instrucao1 + instrucao2, u"Instrução 1 ou Instrução 2",
+                             {u"9999"});
   aRemessa.Add(UpperCase(std::move(r).Texto()));
 }
 
@@ -1236,6 +1242,14 @@ std::u16string TZuvoBancoob::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrenc
 TZuvoInstrucoesRemessa TZuvoBancoob::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
   if (familia == TZuvoLayoutRemessa::c240) return kInstrucoes240;
   return kInstrucoes400;
+}
+
+bool TZuvoBancoob::ProtestoSemDiasNaInstrucao(TZuvoLayoutRemessa familia) const {
+  return familia == TZuvoLayoutRemessa::c400;
+}
+
+std::u16string_view TZuvoBancoob::ColunasDoProtesto(TZuvoLayoutRemessa familia) const {
+  return familia == TZuvoLayoutRemessa::c240 ? u"221 a 223" : u"392 a 393";
 }
 
 }  // namespace tavro

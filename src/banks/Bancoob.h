@@ -44,6 +44,10 @@ class TZuvoBancoob : public TZuvoBancoClass {
   std::u16string CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
                                                   const std::u16string& CodMotivo) override;
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  // The CNAB 400 command "09" goes without days where the title has none: SEQ 52 "Se = "0",
+  // utilizar dias protesto padrão do cliente cadastrado na cooperativa".
+  bool ProtestoSemDiasNaInstrucao(TZuvoLayoutRemessa familia) const override;
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
 };
 
 }  // namespace tavro

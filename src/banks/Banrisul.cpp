@@ -36,9 +36,10 @@ constexpr TZuvoEspecieDoc kEspecies240[] = {
 
 // 07.3P. 10 "Sustação da instrução de protesto" also under the cancellation of the protest's
 // instruction, and 31 "Alteração de outros dados" under other occurrences, the kinds earlier
-// versions wrote (they wrote 18 and 19, which the manual has not, for the cancellation of protest).
-// Left out: 07, 08 and 30, reserved; 12 and 13, the reimbursement of Desconto and Vendor, which no
-// kind names.
+// versions wrote (they wrote 18 and 19, which the manual has not, for the cancellation of protest),
+// and under the changes of the payer's data, which 31 takes from segment Q ("Nome", "Endereço",
+// "CEP", "Cidade", "UF"). Left out: 07, 08 and 30, reserved; 12 and 13, the reimbursement of
+// Desconto and Vendor, which no kind names.
 constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
     {toRemessaRegistrar, u"01"},
     {toRemessaBaixar, u"02"},
@@ -51,12 +52,14 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
     {toRemessaProtestoFinsFalimentares, u"15"},
     {toRemessaAlterarOutrosDados, u"31"},
     {toRemessaOutrasOcorrencias, u"31"},
+    {toRemessaAlterarDadosPagador, u"31"},
+    {toRemessaAlterarNomeEnderecoSacado, u"31"},
 };
 
-// 109-110 "Código de ocorrência". Left out: 12 and 13, the reimbursement of Desconto and Vendor; 18
-// to 21, each the change of one field of the payer's (name, street, city, postal code), which no
-// kind names alone; 68, whose data of the split of the credit travel in a record this layout does
-// not write.
+// 109-110 "Código de ocorrência". 68 is refused naming what it carries, the split of the credit,
+// which no field of a title holds. Left out: 12 and 13, the reimbursement of Desconto and Vendor;
+// 18 to 21, each the change of one field of the payer's (name, street, city, postal code), which no
+// kind names alone: the change of name and address sent as one of them would drop the other.
 constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
     {toRemessaRegistrar, u"01"},
     {toRemessaBaixar, u"02"},
@@ -71,6 +74,7 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
     {toRemessaDispensarJuros, u"11"},
     {toRemessaAlterarNumeroDiasProtesto, u"16"},
     {toRemessaProtestoFinsFalimentares, u"17"},
+    {toRemessaAcertarRateioCredito, u"68"},
     {toRemessaCancelarRateioCredito, u"69"},
 };
 
@@ -529,12 +533,12 @@ Cobranca240 TipoCobranca240(TZuvoCaracTitulo carac) {
   }
 }
 
-// The payer's kind; the bank's table names only people and companies, anyone else is "other".
+// 08.3Q "1 – CPF, 2 – CNPJ, 3 – Outros".
 const char16_t* PessoaSacado240(TZuvoPessoa p) {
   switch (p) {
     case TZuvoPessoa::pFisica: return u"1";
     case TZuvoPessoa::pJuridica: return u"2";
-    default: return u"9";
+    default: return u"3";
   }
 }
 
@@ -586,14 +590,9 @@ TZuvoInstrucoesRemessa TZuvoBanrisul::InstrucoesRemessa(TZuvoLayoutRemessa famil
 
 void TZuvoBanrisul::ValidarDadosInstrucao(const TZuvoTitulo& t, TZuvoLayoutRemessa familia) const {
   const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
-  const bool protesto = t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento();
   auto semODado = [&](const char16_t* oQue, const char16_t* campo) {
     throw Exception(Format(u"A instrução %s leva ao %s %s, e o título não o tem: informe %s",
                            {EnumName(tipo), fpNome, std::u16string(oQue), std::u16string(campo)}));
-  };
-  auto contradiz = [&](const char16_t* oQue, const char16_t* campo) {
-    throw Exception(Format(u"A instrução %s contradiz %s que o registro levaria ao %s: retire %s",
-                           {EnumName(tipo), std::u16string(oQue), fpNome, std::u16string(campo)}));
   };
   // "O Nosso Número é obrigatório ... [se] o Código de Ocorrência for diferente de 01": the bank
   // finds the title by it.
@@ -602,27 +601,20 @@ void TZuvoBanrisul::ValidarDadosInstrucao(const TZuvoTitulo& t, TZuvoLayoutRemes
   // The cancellation subtracts the amount of 181-195 from the abatement the bank holds (07.3P).
   if (familia == TZuvoLayoutRemessa::c240 && tipo == toRemessaCancelarAbatimento && !(t.ValorAbatimento() > Currency()))
     semODado(u"o valor do abatimento a cancelar", u"o abatimento (pValorAbatimento)");
-  // The title's protest goes beside the movement (the CNAB 400's first instruction, 09 with its days
-  // or 23 "Não protestar"; segment P's 221-223): it must say what the movement asks.
-  switch (tipo) {
-    case toRemessaProtestar:
-    case toRemessaProtestoFinsFalimentares:
-      if (!protesto) semODado(u"os dias de protesto", u"a data de protesto (pDataProtesto)");
-      break;
-    case toRemessaSustarProtesto:
-    case toRemessaCancelarInstrucaoProtesto:
-      if (protesto) contradiz(u"o protesto", u"a data de protesto (pDataProtesto)");
-      break;
-    case toRemessaNaoCobrarJurosMora:
-    case toRemessaDispensarJuros:
-      if (t.ValorMoraJuros() > Currency()) contradiz(u"os juros de mora", u"os juros de mora (pValorMoraJuros)");
-      break;
-    case toRemessaAlterarUsoEmpresa:
-      if (Trim(t.SeuNumero()).empty()) semODado(u"a identificação do título para o beneficiário", u"o seu número (SeuNumero)");
-      break;
-    default:
-      break;
-  }
+  if (tipo == toRemessaAlterarUsoEmpresa && Trim(t.SeuNumero()).empty())
+    semODado(u"a identificação do título para o beneficiário", u"o seu número (SeuNumero)");
+  // 68 resends every beneficiary of the split with its share in a type 3 record ("com os 10
+  // Beneficiários, pois o nosso sistema irá substituir todos os dados"): no field of a title holds
+  // them, and the type 1 record alone would be rejected.
+  if (tipo == toRemessaAcertarRateioCredito)
+    throw Exception(Format(u"A instrução %s leva ao %s, no registro tipo 3, os beneficiários do rateio de crédito e "
+                           u"a parte de cada um, e o título não os tem: o componente não tem campo para o rateio",
+                           {EnumName(tipo), fpNome}));
+}
+
+// A protest instruction without its days is refused naming where the records carry them.
+std::u16string_view TZuvoBanrisul::ColunasDoProtesto(TZuvoLayoutRemessa familia) const {
+  return familia == TZuvoLayoutRemessa::c240 ? u"221 a 223 do segmento P" : u"157 a 160 e 370 a 371";
 }
 
 TZuvoBanrisul::TZuvoBanrisul(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
@@ -728,12 +720,18 @@ void TZuvoBanrisul::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   const std::u16string codigoMora = !t.CodigoMora().empty()                  ? Trim(t.CodigoMora())
                                     : juros.unidade == UnidadeJuros::TaxaMensal ? u"1"
                                                                                : u"0";
-  const bool protesto = t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento();
+  // "11 – Não cobrar juros de mora" goes without the interest the title was registered with.
+  const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+  const bool cobraJuros =
+      t.ValorMoraJuros() > Currency() && tipo != toRemessaNaoCobrarJurosMora && tipo != toRemessaDispensarJuros;
+  // A write-off or a withdrawal of the protest asks for none, whatever the registration asked.
+  const int diasProtesto = DiasProtestoRemessa(t);
+  const bool protesto = diasProtesto > 0;
   const bool baixa = t.DataBaixa() > 0 && t.DataBaixa() > t.Vencimento();
   // "Protestar caso impago NN dias após o vencimento ... igual ou maior do que 03": the manual
   // counts no business days.
-  ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), DiasProtestoRemessa(t),
-                   t.TipoDiasProtesto() != TZuvoTipoDiasIntrucao::diUteis && DiasProtestoRemessa(t) >= 3, fpNome,
+  ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), diasProtesto,
+                   t.TipoDiasProtesto() != TZuvoTipoDiasIntrucao::diUteis && diasProtesto >= 3, fpNome,
                    u"protesto de 3 ou mais dias corridos");
   // The protest (09) and the return (15) both take their days from 370-371: one title asks one.
   if (protesto && baixa)
@@ -741,7 +739,12 @@ void TZuvoBanrisul::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
                            u"das posições 370 a 371 do registro",
                            {fpNome, static_cast<int>(Dias(t.DataBaixa(), t.Vencimento()))}));
   std::u16string instrucao1 = Trim(t.Instrucao1());
+  std::u16string instrucao2 = Trim(t.Instrucao2());
   if (!protesto) {
+    // The host's own "09" beside a title that asks no protest (or no longer does) would ask one
+    // with the days of the return.
+    if (instrucao1 == u"09") instrucao1.clear();
+    if (instrucao2 == u"09") instrucao2.clear();
     if (!baixa)
       instrucao1 = u"23";
     else if (instrucao1.empty())
@@ -749,7 +752,6 @@ void TZuvoBanrisul::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   } else if (instrucao1.empty()) {
     instrucao1 = u"09";
   }
-  std::u16string instrucao2 = Trim(t.Instrucao2());
   if (t.PercentualMulta() > 0 && instrucao2.empty()) instrucao2 = u"18";
 
   const std::u16string nossoNumero = NossoNumero8(t);
@@ -769,7 +771,7 @@ void TZuvoBanrisul::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .A(73, 104, mensagem)
       .Brancos(105, 107)
       .L(108, 108, TipoCobranca400(t.CaracTitulo()))
-      .L(109, 110, CodigoInstrucaoRemessa(t.OcorrenciaOriginal().Tipo(), TZuvoLayoutRemessa::c400))
+      .L(109, 110, CodigoInstrucaoRemessa(tipo, TZuvoLayoutRemessa::c400))
       .Codigo(111, 120, TrimRight(t.NumeroDocumento()), kNumeroDocumento)
       .Data(121, 126, t.Vencimento(), u"ddmmyy")
       .Valor(127, 139, t.ValorDocumento(), u"Valor do documento")
@@ -785,7 +787,7 @@ void TZuvoBanrisul::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   else
     r.NCodigo(159, 160, instrucao2, u"Instrução 2");
   r.Direita(161, 161, codigoMora);
-  if (t.ValorMoraJuros() > Currency())
+  if (cobraJuros)
     r.N(162, 173, valorJuros, u"Juros de mora");
   else
     r.Brancos(162, 173);
@@ -829,7 +831,7 @@ void TZuvoBanrisul::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
     r.L(325, 326, u"00");
   r.L(327, 334, CEP400(s)).A(335, 349, s.Cidade()).A(350, 351, s.UF()).Brancos(352, 369);
   if (protesto)
-    r.N(370, 371, Dias(t.DataProtesto(), t.Vencimento()), u"Dias para protesto");
+    r.N(370, 371, diasProtesto, u"Dias para protesto");
   else if (baixa)
     r.N(370, 371, Dias(t.DataBaixa(), t.Vencimento()), u"Dias para baixa");
   else
@@ -873,8 +875,9 @@ std::u16string TZuvoBanrisul::GerarRegistroHeader240(int NumeroRemessa) {
       .Brancos(9, 17)
       .L(18, 18, inscricao)
       .Documento(19, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      // A numeric field of which the bank reads "as 13 primeiras posições".
       .NCodigo(33, 45, c.Convenio(), u"Convênio")
-      .Brancos(46, 52)
+      .Zeros(46, 52)
       .L(53, 53, u"0")
       .N(54, 57, agencia)
       .Direita(58, 58, agenciaDigito)
@@ -890,7 +893,10 @@ std::u16string TZuvoBanrisul::GerarRegistroHeader240(int NumeroRemessa) {
       .N(158, 163, NumeroRemessa, u"Número da remessa")
       .N(164, 166, fpLayoutVersaoArquivo, u"Versão do arquivo")
       .L(167, 171, u"00000")
-      .Brancos(172, 240);
+      .Brancos(172, 225)
+      // The VANs' control, numeric, which the bank does not read.
+      .Zeros(226, 228)
+      .Brancos(229, 240);
 
   TRegistro lote(240);
   lote.N(1, 3, fpNumero)
@@ -904,7 +910,7 @@ std::u16string TZuvoBanrisul::GerarRegistroHeader240(int NumeroRemessa) {
       .L(18, 18, inscricao)
       .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .NCodigo(34, 46, c.Convenio(), u"Convênio")
-      .Brancos(47, 53)
+      .Zeros(47, 53)
       .N(54, 58, agencia)
       .Direita(59, 59, agenciaDigito)
       .NAgenciaConta(60, 71, c.Conta(), u"Conta")
@@ -946,10 +952,11 @@ std::u16string TZuvoBanrisul::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo)
   const Cobranca240 cobranca = TipoCobranca240(t.CaracTitulo());
   const std::u16string agencia = Agencia4(c);
   const std::u16string nossoNumero = NossoNumero8(t);
-  const int64_t diasProtesto = t.DataProtesto() > 0 ? Dias(t.DataProtesto(), t.Vencimento()) : 0;
+  // A write-off or a withdrawal of the protest asks for none, whatever the registration asked.
+  const int diasProtesto = DiasProtestoRemessa(t);
   // C026: "1 – Protestar dias corridos, 2 – Reservado", at least 3 days.
-  ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), DiasProtestoRemessa(t),
-                   t.TipoDiasProtesto() != TZuvoTipoDiasIntrucao::diUteis && DiasProtestoRemessa(t) >= 3, fpNome,
+  ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), diasProtesto,
+                   t.TipoDiasProtesto() != TZuvoTipoDiasIntrucao::diUteis && diasProtesto >= 3, fpNome,
                    u"protesto de 3 ou mais dias corridos");
   // Interest a day or a monthly rate (codes 1 and 2), another kind as the one it comes to exactly.
   const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal}, 2, fpNome);
@@ -987,8 +994,9 @@ std::u16string TZuvoBanrisul::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo)
       .NAgenciaConta(24, 35, c.Conta(), u"Conta")
       .Direita(36, 36, DigitoUnico(c.ContaDigito(), u"Dígito da conta"))
       .Brancos(37, 37)
+      // "Serão consideradas as 10 primeiras posições" of a numeric field.
       .N(38, 47, nossoNumero + CalculaDigitosChaveASBACE(nossoNumero))
-      .Brancos(48, 57)
+      .Zeros(48, 57)
       .L(58, 58, cobranca.tipo)
       .L(59, 59, u"1")
       .L(60, 60, segunda ? u"1" : u"0")

@@ -190,9 +190,10 @@ constexpr TabelasOcorrencia kOcorrencias{kRetorno240, kRetorno400, {}, kDescrica
 // "Alteração de Outros Dados", whose fields include "Dados do Pagador", also under the change of
 // the payer's name and address and of the payer's data (37 is "Alteração no Banco de Pagadores",
 // the bank's own register of payers, not the title's payer); 47 also under the change of the
-// title's value. Left out: 33 and 48, whose data travel in segments Y-50 and Y-53, which this
-// layout does not write; 36 to 38, the register of payers, with a segment Q of their own; 40
-// "Serviços", which no kind names.
+// title's value; 48 under the changes of the minimum, alone or with the maximum, which segment Y-53
+// carries (a maximum alone has no "tipo de pagamento" of C093). Left out: 33, whose segments Y-50
+// carry the beneficiaries of a split of the credit, which no field of the component holds; 36 to 38,
+// the register of payers, with a segment Q of their own; 40 "Serviços", which no kind names.
 constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
     {toRemessaRegistrar, u"01"},
     {toRemessaBaixar, u"02"},
@@ -219,6 +220,8 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
     {toRemessaPedidoCancelamentoDadosRateioCredito, u"34"},
     {toRemessaAlteracaoValorNominal, u"47"},
     {toRemessaAlterarValorTitulo, u"47"},
+    {toRemessaAlterarValorMinimoMaximo, u"48"},
+    {toRemessaAlterarValorMinimo, u"48"},
 };
 
 // NE017, the CNAB 400 detail's own numbering, whole.
@@ -841,11 +844,56 @@ constexpr std::u16string_view kProtesto = u"a data de protesto (pDataProtesto) o
                          {EnumName(tipo), std::u16string(banco), std::u16string(oQue), std::u16string(campo)}));
 }
 
-// An instruction that asks the bank not to protest while the title's protest, which the record
-// carries beside it, asks the opposite.
-[[noreturn]] void ComProtesto(TZuvoTipoOcorrencia tipo, std::u16string_view banco, std::u16string_view pede) {
-  throw Exception(Format(u"A instrução %s pede ao %s %s, e o registro levaria o protesto do título: retire %s",
-                         {EnumName(tipo), std::u16string(banco), std::u16string(pede), std::u16string(kProtesto)}));
+// What segment Y-53 asks of the change of the limits of a payment (C093 to C097): how the title
+// may be paid, in how many payments, and its minimum (and maximum), both amounts or both
+// percentages of the title.
+struct LimitesDePagamento {
+  std::u16string tipo;       // C093
+  int quantidade = 1;        // C094
+  std::u16string tipoValor;  // C095: "1" a percentage, "2" an amount
+  Currency minimo, maximo;
+  int casas = 2;  // of an amount; a percentage has 5
+};
+
+LimitesDePagamento LimitesDoTitulo(const TZuvoTitulo& t, std::u16string_view banco) {
+  using enum TTipo_Pagamento;
+  const auto recusa = [banco](const std::u16string& porque) {
+    throw Exception(Format(u"A alteração do valor mínimo e máximo de pagamento (segmento Y-53) do %s: %s",
+                           {std::u16string(banco), porque}));
+  };
+  // Each limit is an amount or a percentage: one given both ways names two limits.
+  const auto limite = [&](Currency valor, Currency percentual, const char16_t* nomes) {
+    if (valor > Currency() && percentual > Currency())
+      recusa(Format(u"%s: informe o limite em valor ou em percentual", {std::u16string(nomes)}));
+    return valor > Currency() ? std::pair{valor, false} : std::pair{percentual, percentual > Currency()};
+  };
+  const auto [minimo, minimoPercentual] =
+      limite(t.ValorMinPagamento(), t.PercentualMinPagamento(),
+             u"o título tem o mínimo em valor (ValorMinPagamento) e em percentual (PercentualMinPagamento)");
+  const auto [maximo, maximoPercentual] =
+      limite(t.ValorMaxPagamento(), t.PercentualMaxPagamento(),
+             u"o título tem o máximo em valor (ValorMaxPagamento) e em percentual (PercentualMaxPagamento)");
+  if (!(minimo > Currency()))
+    recusa(u"o título não tem o valor mínimo: informe o valor (ValorMinPagamento) ou o percentual mínimo de pagamento "
+           u"(PercentualMinPagamento)");
+  if (maximo > Currency() && minimoPercentual != maximoPercentual)
+    recusa(u"o mínimo e o máximo vão no mesmo tipo de valor (C095), e o título tem um em valor e o outro em percentual");
+  if (maximo > Currency() && maximo < minimo) recusa(u"o valor mínimo de pagamento é maior que o máximo");
+  // C093: a range ("02"), or a minimum alone ("04"), as the limits the title carries say; a kind of
+  // payment the host set otherwise contradicts them.
+  const TTipo_Pagamento tipo = maximo > Currency() ? tpAceita_Valores_entre_Minimo_Maximo : tpSomente_Valor_Minimo;
+  if (t.TipoPagamento() != tpAceita_Qualquer_Valor && t.TipoPagamento() != tipo)
+    recusa(Format(u"o tipo de pagamento (TipoPagamento) %s contradiz os limites do título, que pedem %s",
+                  {EnumName(t.TipoPagamento()), EnumName(tipo)}));
+  LimitesDePagamento l;
+  l.tipo = tipo == tpAceita_Valores_entre_Minimo_Maximo ? u"02" : u"04";
+  // C094, "de 01 a 99": a title for which the host allows no partial payments is paid once.
+  l.quantidade = t.QtdePagamentoParcial() > 0 ? t.QtdePagamentoParcial() : 1;
+  l.tipoValor = minimoPercentual ? u"1" : u"2";
+  l.casas = minimoPercentual ? 5 : 2;
+  l.minimo = minimo;
+  l.maximo = maximo;
+  return l;
 }
 
 }  // namespace
@@ -855,13 +903,8 @@ void TZuvoCaixaEconomica::ValidarDadosInstrucao(const TZuvoTitulo& t, TZuvoLayou
   // The bank finds the title of an instruction by its nosso número, which zeros do not name.
   if (!NomeiaNossoNumero(t))
     SemODado(tipo, fpNome, u"o nosso número do título", u"o nosso número (pNossoNumero)");
-  const bool protesto = DiasProtestoRemessa(t) > 0;
   if (familia == TZuvoLayoutRemessa::c240) {
-    // "09 Protestar (transferir de Devolução para Protesto)": the days go in C026/C027.
-    if (tipo == toRemessaProtestar && !protesto) SemODado(tipo, fpNome, u"os dias de protesto", kProtesto);
-    if (protesto && (tipo == toRemessaSustarProtestoBaixarTitulo || tipo == toRemessaCancelarInstrucaoProtestoBaixa ||
-                     tipo == toRemessaSustarProtestoManterCarteira || tipo == toRemessaCancelarInstrucaoProtesto))
-      ComProtesto(tipo, fpNome, u"a sustação do protesto");
+    if (CodigoInstrucaoRemessa(tipo, familia) == u"48") LimitesDoTitulo(t, fpNome);
     return;
   }
   // NE017's observations: 04 reads the abatement to cancel, 06 the "Uso da Empresa"; the term of
@@ -874,15 +917,15 @@ void TZuvoCaixaEconomica::ValidarDadosInstrucao(const TZuvoTitulo& t, TZuvoLayou
       if (Trim(t.SeuNumero()).empty()) SemODado(tipo, fpNome, u"o uso da empresa", u"o seu número (SeuNumero)");
       break;
     case toRemessaAlterarDevolucaoProtesto:
-      if (!protesto) SemODado(tipo, fpNome, u"os dias de protesto", kProtesto);
-      break;
-    case toRemessaAlterarPrazoDevolucao:
-    case toRemessaAlterarProtestoDevolucao:
-      if (protesto) ComProtesto(tipo, fpNome, u"a devolução do título");
+      if (DiasProtestoRemessa(t) == 0) SemODado(tipo, fpNome, u"os dias de protesto", kProtesto);
       break;
     default:
       break;
   }
+}
+
+std::u16string_view TZuvoCaixaEconomica::ColunasDoProtesto(TZuvoLayoutRemessa familia) const {
+  return familia == TZuvoLayoutRemessa::c240 ? u"221 a 223" : u"157 a 158 e 392 a 393";
 }
 
 TZuvoCaixaEconomica::TZuvoCaixaEconomica(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
@@ -1209,13 +1252,28 @@ std::u16string TZuvoCaixaEconomica::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .Brancos(230, 240);
 
   std::u16string texto = p.Texto() + u"\r\n" + q.Texto() + u"\r\n" + r.Texto();
-  if (mensagem.Count() <= 2) return texto;
+  // Segment S goes only with an entry: instructions and changes are segments P, Q, R and Y (3.1.2).
+  if (instrucao == u"01" && mensagem.Count() > 2) {
+    TRegistro sg = segmento(u'S');
+    sg.L(18, 18, u"3");
+    for (int i = 0; i < 4; ++i) sg.A(19 + 40 * i, 58 + 40 * i, Linha(mensagem, 2 + i));
+    sg.Brancos(179, 240);
+    texto += u"\r\n" + sg.Texto();
+  }
+  if (instrucao != u"48") return texto;
 
-  TRegistro sg = segmento(u'S');
-  sg.L(18, 18, u"3");
-  for (int i = 0; i < 4; ++i) sg.A(19 + 40 * i, 58 + 40 * i, Linha(mensagem, 2 + i));
-  sg.Brancos(179, 240);
-  return texto + u"\r\n" + sg.Texto();
+  // The new limits of the payment, in segment Y-53.
+  const LimitesDePagamento limites = LimitesDoTitulo(t, fpNome);
+  TRegistro y = segmento(u'Y');
+  y.L(18, 19, u"53")
+      .L(20, 21, limites.tipo)
+      .N(22, 23, limites.quantidade, u"Quantidade de pagamentos possíveis")
+      .L(24, 24, limites.tipoValor)
+      .Valor(25, 39, limites.maximo, limites.casas, u"Valor máximo de pagamento")
+      .L(40, 40, limites.tipoValor)
+      .Valor(41, 55, limites.minimo, limites.casas, u"Valor mínimo de pagamento")
+      .Brancos(56, 240);
+  return texto + u"\r\n" + y.Texto();
 }
 
 std::u16string TZuvoCaixaEconomica::GerarRegistroTrailler240(TStringList& ARemessa) {
@@ -1295,8 +1353,14 @@ void TZuvoCaixaEconomica::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   // the title unpaid, after its calendar days ("Qualquer outro valor ... = Devolver"). One field
   // holds the days of either: every title not protested is returned, one without a write-off date
   // 99 days, the longest term, after the due date.
-  const int diasProtesto = caixa::DiasProtesto(t, fpNome);
-  const int diasBaixa = DiasBaixaRemessa(t);
+  // The changes of the term (07, 08) and of the option (11, 12) read the term "Instrução 1" names:
+  // the return's beside a title registered with its protest, the protest's beside one with a
+  // write-off date (NE017, note 6).
+  const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+  const bool soDevolucao = tipo == toRemessaAlterarPrazoDevolucao || tipo == toRemessaAlterarProtestoDevolucao;
+  const bool soProtesto = tipo == toRemessaAlterarPrazoProtesto || tipo == toRemessaAlterarDevolucaoProtesto;
+  const int diasProtesto = soDevolucao ? 0 : caixa::DiasProtesto(t, fpNome);
+  const int diasBaixa = soProtesto ? 0 : DiasBaixaRemessa(t);
   if (diasProtesto > 0 && diasBaixa > 0)
     throw Exception(Format(u"O %s não recebe a baixa em %d dias junto do protesto: o prazo das posições 392 a 393 é "
                            u"de um ou de outro",
@@ -1324,9 +1388,12 @@ void TZuvoCaixaEconomica::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   RecusaSemCampos(t, fpNome, {.negativacao = true});
   // The guarantor's name has its field; its document has none.
   if (!Trim(t.Sacado().SacadoAvalista().CNPJCPF()).empty()) RecusaSemCampo(fpNome, u"o CNPJ/CPF do sacador avalista");
-  // NE030: the type 2 record's lines are printed when "instrução número 3" holds "1".
+  // NE030: the type 2 record's lines are printed when "instrução número 3" holds "1". The record
+  // goes with an entry and with the changes (05 to 12), never with an instruction (02 to 04), whose
+  // records are types 1, 3 and 4 only (3.1.2).
   const TStringList& m = t.Mensagem();
-  const std::u16string instrucao3 = !Trim(t.Instrucao3()).empty() ? t.Instrucao3() : m.Count() > 0 ? u"01" : u"";
+  const bool mensagens = m.Count() > 0 && ocorrencia != u"02" && ocorrencia != u"03" && ocorrencia != u"04";
+  const std::u16string instrucao3 = !Trim(t.Instrucao3()).empty() ? t.Instrucao3() : mensagens ? u"01" : u"";
 
   const int sequencia = aRemessa.Count() + 1;
   TRegistro r(400);
@@ -1382,7 +1449,7 @@ void TZuvoCaixaEconomica::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .N(395, 400, sequencia, u"Sequencial do registro");
   std::u16string tipo1 = UpperCase(r.Texto());
 
-  if (m.Count() == 0) {
+  if (!mensagens) {
     aRemessa.Add(std::move(tipo1));
     return;
   }

@@ -275,8 +275,6 @@ int Operacao(const std::u16string& convenio) {
   return StrToIntDef(Copy(convenio, 1, 3), 0);
 }
 
-bool ProtestoAplica(const TZuvoTitulo& t) { return t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento(); }
-
 // The postal code goes as its digits; one with letters is refused rather than reduced to its
 // digits, which would be another number.
 std::u16string SemLetras(const std::u16string& texto, const char16_t* campo) {
@@ -304,6 +302,10 @@ TZuvoEspeciesDoc TZuvoCaixaEconomicaSICOB::EspeciesDoc(TZuvoLayoutRemessa famili
 TZuvoInstrucoesRemessa TZuvoCaixaEconomicaSICOB::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
   if (familia == TZuvoLayoutRemessa::c240) return kInstrucoes240;
   return kInstrucoes400;
+}
+
+std::u16string_view TZuvoCaixaEconomicaSICOB::ColunasDoProtesto(TZuvoLayoutRemessa familia) const {
+  return familia == TZuvoLayoutRemessa::c240 ? u"221 a 223" : u"157 a 158 e 392 a 393";
 }
 
 TZuvoCaixaEconomicaSICOB::TZuvoCaixaEconomicaSICOB(TZuvoBanco* AOwner) : TZuvoBancoClass(AOwner) {
@@ -756,8 +758,10 @@ void TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
   const std::u16string digito = comNossoNumero ? CalcularDigitoVerificador(t) : u" ";
 
   // Without a protest the title is to be returned: the record asks for it, and the title keeps
-  // the host's instruction (a writer changes nothing in the titles it writes).
-  const bool protesto = ProtestoAplica(t);
+  // the host's instruction (a writer changes nothing in the titles it writes). No protest goes
+  // beside an instruction that withdraws it or writes the title off.
+  const int diasProtesto = DiasProtestoRemessa(t);
+  const bool protesto = diasProtesto > 0;
   const std::u16string instrucao1 = protesto ? Instrucao(t.Instrucao1(), u"Instrução 1") : u"07";
   const std::u16string instrucao2 = Instrucao(t.Instrucao2(), u"Instrução 2");
 
@@ -836,12 +840,11 @@ void TZuvoCaixaEconomicaSICOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
       .N(358, 367, multa, u"Valor da multa")
       .A(368, 389, s.NomeSacado())
       .L(390, 391, u"00")
-      .N(392, 393, protesto ? DaysBetween(t.Vencimento(), t.DataProtesto()) : 0, u"Dias para protesto")
+      .N(392, 393, diasProtesto, u"Dias para protesto")
       .L(394, 394, u"1")
       .N(395, 400, aRemessa.Count() + 1, u"Sequencial do registro");
   if (protesto)
-    ExigeInstrucaoDeProtesto(fpNome, static_cast<int>(DaysBetween(t.Vencimento(), t.DataProtesto())), instrucao1,
-                             u"Instrução 1", {u"07"});
+    ExigeInstrucaoDeProtesto(fpNome, diasProtesto, instrucao1, u"Instrução 1", {u"07"});
   aRemessa.Add(UpperCase(r.Texto()));
 }
 

@@ -189,8 +189,9 @@ constexpr CodigoTipo kCodigoRemessa[] = {
 // protesto e baixar Título" / "e manter em carteira", 31 "Alteração de outros dados" by the
 // manual's words, each also under the kind earlier versions wrote it as; 31 with 9999 in 157-160
 // is the manual's "Cancelamento da Instrução Automática de Protesto/Negativação", the title's
-// protest not made: the last row, which only Bradesco's writer takes. 21 (alteração de valor com
-// emissão de Boleto) has no kind of its own.
+// protest not made. 21 "Alteração de valor com emissão de Boleto (quando a emissão é pelo Banco)"
+// under the change of the nominal value, which its record carries as 20 does. The last two rows
+// only Bradesco's writer takes.
 constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
     {toRemessaRegistrar, u"01"},
     {toRemessaBaixar, u"02"},
@@ -217,9 +218,12 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
     {toRemessaExcluirNegativacaoManterEmCarteira, u"47"},
     {toRemessaAcertarRateioCredito, u"68"},
     {toRemessaCancelarRateioCredito, u"69"},
+    {toRemessaAlteracaoValorNominal, u"21"},
     {toRemessaNaoProtestar, u"31"},
 };
-static_assert(std::size(kInstrucoes400) > 1 &&
+constexpr size_t kSoDoBradesco = 2;
+static_assert(std::size(kInstrucoes400) > kSoDoBradesco &&
+              kInstrucoes400[std::size(kInstrucoes400) - 2].tipo == toRemessaAlteracaoValorNominal &&
               kInstrucoes400[std::size(kInstrucoes400) - 1].tipo == toRemessaNaoProtestar);
 
 // C004 as Bradesco's manual keeps it. 10 and 11 also under the kinds earlier versions wrote, and
@@ -261,7 +265,7 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
 TZuvoInstrucoesRemessa InstrucoesRemessa(bool c240, bool cancelaProtestoAutomatico) {
   if (c240) return kInstrucoes240;
   const TZuvoInstrucoesRemessa todas = kInstrucoes400;
-  return cancelaProtestoAutomatico ? todas : todas.first(todas.size() - 1);
+  return cancelaProtestoAutomatico ? todas : todas.first(todas.size() - kSoDoBradesco);
 }
 
 TZuvoTipoOcorrencia Tipo(bool c240, int codigo) { return kOcorrencias.Tipo(c240, codigo); }

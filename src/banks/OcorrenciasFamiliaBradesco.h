@@ -27,8 +27,9 @@ TZuvoTipoOcorrencia TipoOcorrenciaRemessa(int codigo);
 
 // Bradesco's movement tables: the CNAB 400 "Identificações de Ocorrência" (109-110) and the CNAB
 // 240 C004 less the codes its manual marks "NÃO TRATADO PELO BANCO". The cancellation of the
-// automatic protest (31 with 9999 in 157-160) only where the writer puts the 9999 there
-// (`cancelaProtestoAutomatico`): another layout's 31 would carry its own 157-160.
+// automatic protest (31 with 9999 in 157-160) and the change of value with a boleto issued by the
+// bank (21) only for Bradesco's own writer (`cancelaProtestoAutomatico`): another layout's 31
+// would carry its own 157-160.
 TZuvoInstrucoesRemessa InstrucoesRemessa(bool c240, bool cancelaProtestoAutomatico = false);
 
 }  // namespace tavro::ocorrenciasbradesco

@@ -249,6 +249,14 @@ constexpr TZuvoEspecieDoc kEspecies[] = {
     {u"LC", u"10"}, {u"ND", u"11"}, {u"DS", u"12"}, {u"Outros", u"99"},
 };
 
+// 157-160: Bradesco's protest field, which writes the protest date the title carries. A title whose
+// instruction asks no protest (a write-off, a withdrawal of the protest) goes without it, so that
+// the record never asks the protest beside the instruction that forbids it.
+std::u16string Protesto(TZuvoTitulo& t, const std::u16string& instrucao) {
+  if (DiasProtestoRemessa(t) == 0 && t.DataProtesto() > t.Vencimento()) return instrucao == u"31" ? u"9999" : u"0000";
+  return bradesco400::Protesto(t, instrucao);
+}
+
 // A check digit of two characters would push every later column of both detail records.
 std::u16string DigitoConta(const TZuvoCedente& c) {
   if (c.ContaDigito().size() > 1)
@@ -393,7 +401,7 @@ void TZuvoUniprime::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
       .A(148, 149, CodigoEspecieDoc(t, TZuvoLayoutRemessa::c400))
       .L(150, 150, u"N")
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
-      .A(157, 160, bradesco400::Protesto(t, instrucao))
+      .A(157, 160, Protesto(t, instrucao))
       .N(161, 173, juros.digitos, u"Valor de juros de mora")
       .Data(174, 179, dataDesconto, u"ddmmyy")
       .N(180, 192, desconto.digitos, u"Valor do desconto")

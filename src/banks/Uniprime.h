@@ -43,6 +43,7 @@ class TZuvoUniprime : public TZuvoBancoClass {
   // A code read back: the Part's table, which holds codes the writer does not send (22, 68, 69).
   TZuvoTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa) const override { return u"157 a 160"; }
 
  private:
   bool CNAB240() const;

@@ -120,7 +120,9 @@ std::u16string TZuvoUniprimeNortePR::InstrucaoProtesto(TZuvoTitulo& ZuvoTitulo) 
   TZuvoTitulo& t = ZuvoTitulo;
   int64_t instrucao = StrToInt64Def(Trim(t.Instrucao1()), 0);
   if (instrucao == 0) {
-    if (t.DiasDeProtesto() < 1) instrucao = t.DiasDeNegativacao() < 1 ? 3 : 7;
+    // The protest the title's instruction asks: none beside a write-off or a withdrawal of the
+    // protest, whatever the registration carried.
+    if (DiasProtestoRemessa(t) < 1) instrucao = t.DiasDeNegativacao() < 1 ? 3 : 7;
     else instrucao = t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diCorridos ? 1 : 2;
     // One instruction asks the protest or the negative listing: the other would be lost.
     if (instrucao != 7 && t.DiasDeNegativacao() > 0)
@@ -284,8 +286,6 @@ std::u16string TZuvoUniprimeNortePR::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorr
 // The one family the layout writes, CNAB 400.
 TZuvoInstrucoesRemessa TZuvoUniprimeNortePR::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
 
-void TZuvoUniprimeNortePR::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
-  ExigeProtestoDaInstrucao(ZuvoTitulo, fpNome, u"157 a 160");
-}
+std::u16string_view TZuvoUniprimeNortePR::ColunasDoProtesto(TZuvoLayoutRemessa) const { return u"157 a 160"; }
 
 }  // namespace tavro

@@ -46,7 +46,7 @@ class TZuvoUniprimeNortePR : public TZuvoBancoClass {
   // The record asks a protest in 157-160 beside its movement code: an instruction that writes the
   // title off or withdraws its protest is refused while the title asks one, and a protest
   // instruction while it asks none.
-  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
 
   // The four characters of the protest and negative-listing field: instruction and days.
   static std::u16string InstrucaoProtesto(TZuvoTitulo& ZuvoTitulo);

@@ -386,6 +386,15 @@ class TZuvoBancoClass {
   // it, a title whose instruction its record would send without what the manual requires of it.
   // Nothing by default.
   virtual void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const;
+  // Whether a protest instruction of `familia` goes to the bank without the title's protest days:
+  // where the records have no room for them (the instruction alone asks the protest), or where the
+  // manual gives the days of a protest asked without them and the layout writes those. Otherwise
+  // (the default) it is refused without them, since the record would ask the protest beside a
+  // protest field saying "do not protest" or a term of none.
+  virtual bool ProtestoSemDiasNaInstrucao(TZuvoLayoutRemessa familia) const;
+  // Where the records of `familia` carry the protest's days ("157 a 160"), for the refusal of a
+  // protest instruction without them; empty where the layout does not say.
+  virtual std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const;
 
   // --- Required beneficiary data -------------------------------------------------------------
   virtual void EhObrigatorioAgencia();

@@ -39,8 +39,36 @@ TDateTime PrimeiroDiaAposVencimento(TDateTime data, TDateTime vencimento) {
   return DateOf(data) < seguinte ? seguinte : data;
 }
 
+bool InstrucaoDeProtesto(TZuvoTipoOcorrencia tipo) {
+  using enum TZuvoTipoOcorrencia;
+  return tipo == toRemessaProtestar || tipo == toRemessaProtestoFinsFalimentares || tipo == toRemessaProtestarUrgente ||
+         tipo == toRemessaProtestoAutomatico;
+}
+
+bool InstrucaoSemProtesto(TZuvoTipoOcorrencia tipo) {
+  using enum TZuvoTipoOcorrencia;
+  switch (tipo) {
+    case toRemessaBaixar:
+    case toRemessaBaixaporPagtoDiretoCedente:
+    case toRemessaNaoProtestar:
+    case toRemessaSustarProtesto:
+    case toRemessaSustarProtestoBaixarTitulo:
+    case toRemessaSustarProtestoManterCarteira:
+    case toRemessaCancelarInstrucaoProtesto:
+    case toRemessaCancelarInstrucaoProtestoBaixa:
+    case toRemessaAlterarVencimentoSustarProtesto:
+    case toRemessaAlterarVencSustarProtesto:
+    case toRemessaAlterarProtestoDevolucao: return true;
+    default: return false;
+  }
+}
+
 int DiasProtestoRemessa(const TZuvoTitulo& t) {
   if (t.CodigoNegativacao() == TZuvoCodigoNegativacao::cnNaoProtestar) return 0;
+  // A registration, as nearly every title is, asks its protest as the host gave it.
+  if (const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+      tipo != TZuvoTipoOcorrencia::toRemessaRegistrar && InstrucaoSemProtesto(tipo))
+    return 0;
   if (t.DataProtesto() > 0 && !(t.DataProtesto() > t.Vencimento())) return 0;
   return t.DiasDeProtesto() > 0 ? t.DiasDeProtesto() : 0;
 }
@@ -67,29 +95,6 @@ void ExigeInstrucaoDeProtesto(std::u16string_view banco, int dias, std::u16strin
   if (semCodigo)
     throw Exception(
         Format(u"%s: a data de protesto precisa da instrução de protesto do banco em %s", {banco, campos}));
-}
-
-void ExigeProtestoDaInstrucao(const TZuvoTitulo& t, std::u16string_view banco, std::u16string_view colunas) {
-  using enum TZuvoTipoOcorrencia;
-  const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
-  if (tipo == toRemessaProtestar && DiasProtestoRemessa(t) == 0)
-    throw Exception(Format(u"A instrução %s leva ao %s os dias de protesto (posições %s), e o título não os tem: "
-                           u"informe a data de protesto (pDataProtesto)",
-                           {EnumName(tipo), banco, colunas}));
-  switch (tipo) {
-    case toRemessaBaixar:
-    case toRemessaNaoProtestar:
-    case toRemessaSustarProtesto:
-    case toRemessaSustarProtestoBaixarTitulo:
-    case toRemessaSustarProtestoManterCarteira:
-    case toRemessaCancelarInstrucaoProtestoBaixa:
-    case toRemessaCancelarInstrucaoProtesto: break;
-    default: return;
-  }
-  if (!(t.DataProtesto() > t.Vencimento()) && t.DiasDeProtesto() <= 0) return;
-  throw Exception(Format(u"A instrução %s ao %s e a data de protesto (pDataProtesto) se contradizem: o registro "
-                         u"pediria o protesto nas posições %s; envie a instrução sem data de protesto",
-                         {EnumName(tipo), banco, colunas}));
 }
 
 std::u16string CodigoProtestoFebraban(const TZuvoTitulo& t) {

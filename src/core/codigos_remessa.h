@@ -39,8 +39,17 @@ TDateTime DataMultaRemessa(const TZuvoTitulo& t);
 // one on or before it, which means that day (a payment on the due date is on time); 0 for none.
 TDateTime PrimeiroDiaAposVencimento(TDateTime data, TDateTime vencimento);
 
+// Whether an instruction asks the bank to protest the title (a protest, urgent or for bankruptcy
+// purposes, or the automatic one): its record carries the protest's days.
+bool InstrucaoDeProtesto(TZuvoTipoOcorrencia tipo);
+// Whether an instruction writes the title off or withdraws or forbids its protest: its record
+// asks for no protest, whatever the title carried when it was registered, since one record asking
+// to protest and not to protest is refused by the bank.
+bool InstrucaoSemProtesto(TZuvoTipoOcorrencia tipo);
+
 // Days after the due date the title goes to protest, counted as its kind of days says; 0 when
-// it does not go (no protest date or days, or the caller asked for no protest).
+// it does not go (no protest date or days, the caller asked for no protest, or the title's
+// instruction asks for none: InstrucaoSemProtesto).
 int DiasProtestoRemessa(const TZuvoTitulo& t);
 
 // FEBRABAN's CNAB 240 protest code (segment P): "1" calendar days, "2" working days, "3" do not
@@ -65,13 +74,6 @@ void ExigeInstrucaoDeProtesto(std::u16string_view banco, int dias, std::u16strin
                               std::u16string_view campos,
                               std::initializer_list<std::u16string_view> naoProtesta = {});
 
-// For records that ask a title's protest in an instruction field beside the movement code
-// (`colunas` says where), so that the two agree: an instruction that writes the title off or
-// withdraws or forbids its protest is refused naming the protest date while the title carries one,
-// since the record would ask the bank for the protest it tells it to drop; a protest instruction
-// is refused while the title carries no protest days, since the record would ask no protest, or
-// none in days, beside it.
-void ExigeProtestoDaInstrucao(const TZuvoTitulo& t, std::u16string_view banco, std::u16string_view colunas);
 
 // FEBRABAN's guarantor kind (segment Q 154): "0" when the title names no guarantor's document,
 // otherwise "1" a person, "2" a company, "9" another kind.

@@ -179,10 +179,21 @@ void TZuvoBancoClass::ValidarInstrucaoRemessa(const TZuvoTitulo& ZuvoTitulo, TZu
         throw Exception(Format(u"A instrução %s leva ao %s %s, e o título não %s tem: informe %s",
                                {EnumName(tipo), fpNome, std::u16string(d.oQue), std::u16string(d.pronome),
                                 std::u16string(d.campo)}));
+  if (InstrucaoDeProtesto(tipo) && DiasProtestoRemessa(ZuvoTitulo) == 0 && !ProtestoSemDiasNaInstrucao(familia)) {
+    const std::u16string_view colunas = ColunasDoProtesto(familia);
+    throw Exception(Format(u"A instrução %s leva ao %s os dias de protesto%s, e o título não os tem: informe a data de "
+                           u"protesto (pDataProtesto) ou os dias de protesto (DiasDeProtesto)",
+                           {EnumName(tipo), fpNome,
+                            colunas.empty() ? std::u16string() : u" (posições " + std::u16string(colunas) + u")"}));
+  }
   ValidarDadosInstrucao(ZuvoTitulo, familia);
 }
 
 void TZuvoBancoClass::ValidarDadosInstrucao(const TZuvoTitulo&, TZuvoLayoutRemessa) const {}
+
+bool TZuvoBancoClass::ProtestoSemDiasNaInstrucao(TZuvoLayoutRemessa) const { return false; }
+
+std::u16string_view TZuvoBancoClass::ColunasDoProtesto(TZuvoLayoutRemessa) const { return {}; }
 
 TZuvoTipoOcorrencia TZuvoBancoClass::InstrucaoDoHost(std::u16string_view texto, TZuvoLayoutRemessa familia) const {
   const std::u16string_view nome = TrimView(texto);

@@ -314,6 +314,14 @@ TEST_F(ExportsABC, Cnab240RemittanceRefusals) {
   Titulo(0).SetSeuNumero(u"SEU-1");
   EXPECT_EQ(GerarRemessa(3), u"O ABC Brasil não recebe o seu número ao lado do número do documento no arquivo de "
                              u"remessa: o registro do título não tem campo para isso");
+
+  // A guarantor's document without its kind: C005 at 154 of segment Q is a number, which a blank
+  // is not.
+  Titulo(0).SetSeuNumero(u"");
+  Titulo(0).Sacado().SacadoAvalista().SetCNPJCPF(u"123.456.789-09");
+  Titulo(0).Sacado().SacadoAvalista().SetPessoa(TZuvoPessoa::pNenhum);
+  EXPECT_EQ(GerarRemessa(4), u"Tipo de pessoa do avalista sem código no CNAB 240 do ABC Brasil (segmento Q, posição "
+                             u"154): informe pFisica, pJuridica ou pOutras");
 }
 
 // --- CNAB 400 remittance ----------------------------------------------------------------------------

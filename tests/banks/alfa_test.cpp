@@ -5,6 +5,7 @@
 // exports, with the agency size put back after every read; the code tables row by row.
 
 #include <algorithm>
+#include <utility>
 #include <chrono>
 #include <vector>
 #include <filesystem>
@@ -280,12 +281,16 @@ TEST_F(ExportsAlfa, Cnab400RemittanceWholeFile) {
 
   EXPECT_EQ(l[5], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000006").Texto());
 
-  // An instruction that withdraws the protest beside the protest 157-160 asks is refused.
-  t2.OcorrenciaOriginal().SetTipo(toRemessaSustarProtestoManterCarteira);
-  EXPECT_EQ(GerarRemessa(8),
-            u"A instrução toRemessaSustarProtestoManterCarteira ao BANCO ALFA S.A. e a data de protesto "
-            u"(pDataProtesto) se contradizem: o registro pediria o protesto nas posições 157 a 160; envie a "
-            u"instrução sem data de protesto");
+  // An instruction that withdraws the protest asks none at 157-160, whatever protest the title was
+  // registered with; nor does a write-off.
+  for (const auto& [tipo, codigo] : {std::pair{toRemessaSustarProtestoManterCarteira, u"19"},
+                                     std::pair{toRemessaBaixar, u"02"}}) {
+    t2.OcorrenciaOriginal().SetTipo(tipo);
+    ASSERT_EQ(GerarRemessa(8), u"OK");
+    const auto m = teste::LinhasCrLf(dir_ / "alfa400.rem");
+    ASSERT_EQ(m.size(), 6u);
+    EXPECT_EQ(m[3].substr(108, 2) + m[3].substr(156, 4), std::u16string(codigo) + u"0000");
+  }
 }
 
 TEST_F(ExportsAlfa, BankIssuedTitlesCarryZerosAndCnab240IsRefused) {

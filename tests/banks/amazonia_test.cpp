@@ -293,8 +293,9 @@ TEST_F(ExportsAmazonia, Cnab240RemittanceWholeFile) {
   // The batch trailer counts the two titles and their total (R$ 100,00 + R$ 250,50).
   EXPECT_EQ(l[8], Registro()(1, 3, u"003")(4, 7, u"0001")(8, 8, u"5").Brancos(9, 17)(18, 23, u"000008")(
                       24, 29, u"000002")(30, 46, u"00000000000035050").Zeros(47, 115).Brancos(116, 240).Texto());
+  // FEBRABAN's count of accounts to reconcile is numeric: zeros, not the Part's blanks.
   EXPECT_EQ(l[9], Registro()(1, 3, u"003")(4, 7, u"9999")(8, 8, u"9").Brancos(9, 17)(18, 23, u"000001")(
-                      24, 29, u"000010").Brancos(30, 240).Texto());
+                      24, 29, u"000010")(30, 35, u"000000").Brancos(36, 240).Texto());
 
   // The species codes are the records': the titles keep the host's.
   EXPECT_EQ(Titulo(0).EspecieDoc(), u"DM");
@@ -451,6 +452,19 @@ constexpr teste::LinhaInstrucao kInstrucoes[] = {
 };
 
 TEST_F(ExportsAmazonia, InstructionCodesOfBothFamilies) { teste::ConfereInstrucoesLinhaALinha(Boleto(), kInstrucoes); }
+
+// A protest instruction goes with its days, which segment P carries: without them it is refused where
+// it enters, naming the columns, and the title is not added.
+TEST_F(ExportsAmazonia, ProtestInstructionWithoutItsDaysIsRefusedWhereItEnters) {
+  opcoes.LayoutRemessa = "CNAB240";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  Host::Titulo t;
+  t.OcorrenciaOriginal = "toRemessaProtestar";
+  EXPECT_EQ(NovoTitulo(t), u"A instrução toRemessaProtestar leva ao Banco da Amazônia os dias de protesto (posições 221 "
+                           u"a 223 do segmento P), e o título não os tem: informe a data de protesto (pDataProtesto) ou "
+                           u"os dias de protesto (DiasDeProtesto)");
+  EXPECT_EQ(Boleto().ListadeBoletos().Count(), 0);
+}
 
 TEST_F(ExportsAmazonia, Cnab400RemittanceIsRefused) {
   opcoes.NomeArqRemessa = "amz400.rem";

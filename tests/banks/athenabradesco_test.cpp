@@ -60,7 +60,9 @@ TEST_F(ExportsAthena, BradescoBoleto) {
   EXPECT_EQ(d[8], u"09/00000000002-P");
   TZuvoBanco& banco = Boleto().Banco();
   EXPECT_EQ(banco.Numero(), 237);
-  EXPECT_EQ(banco.Nome(), u"BRADESCO");
+  // The layout's own name, which its refusals give; the boleto is Bradesco's.
+  EXPECT_EQ(banco.Nome(), u"ATHENA BANCO (BRADESCO)");
+  EXPECT_EQ(banco.LocalPagamento(), u"Pagar preferencialmente nas agencias do BRADESCO");
 }
 
 TEST_F(ExportsAthena, RemittanceWholeFile) {
@@ -113,7 +115,7 @@ TEST_F(ExportsAthena, RemittanceWholeFile) {
   fs::remove(dir_ / "remessa.txt");
   Nota(t2, kChave2);
   EXPECT_EQ(GerarRemessa(9),
-            u"O BRADESCO recebe uma nota fiscal por título no arquivo de remessa, e o título tem 2: o registro não "
+            u"O ATHENA BANCO (BRADESCO) recebe uma nota fiscal por título no arquivo de remessa, e o título tem 2: o registro não "
             u"tem campo para as outras");
   EXPECT_FALSE(fs::exists(dir_ / "remessa.txt"));
   t2.ListaDadosNFe().Clear();
@@ -160,6 +162,9 @@ TEST_F(ExportsAthena, DiscountsReachTheRecordsInTheirKind) {
   ASSERT_EQ(GerarRemessa(4), u"OK");
   const auto l240 = teste::LinhasCrLf(dir_ / "remessa.txt");
   ASSERT_EQ(l240.size(), 7u);
+  // Bradesco reads its own name in the file header, whatever the layout calls itself.
+  EXPECT_EQ(l240[0].substr(102, 30), u"BRADESCO                      ");
+  EXPECT_EQ(Boleto().Banco().Nome(), u"ATHENA BANCO (BRADESCO)");
   EXPECT_EQ(l240[2].substr(141, 24), u"1" u"05042024" u"000000000000500");
   ASSERT_EQ(l240[4].substr(13, 1), u"R");
   EXPECT_EQ(l240[4].substr(17, 48), u"1" u"07042024" u"000000000000250" u"0" u"00000000" u"000000000000000");

@@ -726,5 +726,22 @@ TEST_F(ExportsBanese, RefusedRemittancesLeaveNoFile) {
   EXPECT_FALSE(fs::exists(dir_ / "recusada.rem"));
 }
 
+// A protest instruction goes with its days, which both families' records carry: without them it is
+// refused where it enters, naming the columns, and the title is not added.
+TEST_F(ExportsBanese, ProtestInstructionWithoutItsDaysIsRefusedWhereItEnters) {
+  for (const auto& [familia, colunas] : {std::pair{"CNAB400", u"157 a 160"}, std::pair{"CNAB240", u"221 a 223 do segmento P"}}) {
+    opcoes.LayoutRemessa = familia;
+    ASSERT_EQ(DefineBoleto(), u"OK");
+    Host::Titulo t;
+    t.OcorrenciaOriginal = "toRemessaProtestar";
+    EXPECT_EQ(NovoTitulo(t), u"A instrução toRemessaProtestar leva ao Banese os dias de protesto (posições " +
+                                 std::u16string(colunas) +
+                                 u"), e o título não os tem: informe a data de protesto (pDataProtesto) ou os dias de "
+                                 u"protesto (DiasDeProtesto)")
+        << familia;
+    EXPECT_EQ(Boleto().ListadeBoletos().Count(), 0) << familia;
+  }
+}
+
 }  // namespace
 }  // namespace tavro::teste_banese

@@ -174,6 +174,30 @@ TEST_F(BanestesRemessa240, CodedFieldsOfSegmentP) {
       {"no protest", [](T& t) { t.SetCodigoNegativacao(TZuvoCodigoNegativacao::cnNaoProtestar); }, 221, 221, u"3"},
       {"protest cancelled", [](T& t) { t.SetCodigoNegativacao(TZuvoCodigoNegativacao::cnCancelamento); }, 221, 221,
        u"9"},
+      // A write-off or a withdrawal of the protest asks for none, whatever the title registered.
+      {"write-off of a title with a protest",
+       [](T& t) {
+         t.SetCodigoNegativacao(TZuvoCodigoNegativacao::cnProtestarCorrido);
+         t.SetDiasDeProtesto(10);
+         t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaBaixar);
+       },
+       221, 223, u"3" u"00"},
+      {"withdrawal of the protest",
+       [](T& t) {
+         t.SetDiasDeProtesto(10);
+         t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaSustarProtestoManterCarteira);
+       },
+       221, 223, u"3" u"00"},
+      {"protest instruction", [](T& t) {
+         t.SetDiasDeProtesto(10);
+         t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaProtestar);
+       },
+       221, 223, u"1" u"10"},
+      {"change of wallet", [](T& t) {
+         t.SetCarteira(u"13");
+         t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaTransferenciaCarteira);
+       },
+       16, 17, u"40"},
       {"write-off on the due date", [](T& t) { t.SetDataBaixa(t.Vencimento()); }, 224, 227, u"2" u"000"},
       {"write-off a year later", [](T& t) { t.SetDataBaixa(t.Vencimento() + 365); }, 224, 227, u"1" u"365"},
   };

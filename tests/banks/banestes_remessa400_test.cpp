@@ -88,6 +88,32 @@ TEST_F(BanestesRemessa400, CodedFieldsOfTheDetail) {
       // Anexo VIII's "P7" beside Anexo IV's "10 - Não Protestar".
       {"not to protest", [](T& t) { t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaNaoProtestar); },
        157, 160, u"P700"},
+      // A title registered with its protest asks for none with a write-off or a withdrawal: "00",
+      // the bank's individual command after the registration.
+      {"write-off of a title with a protest",
+       [](T& t) {
+         t.SetDataProtesto(t.Vencimento() + 5);
+         t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaBaixar);
+       },
+       157, 160, u"0000"},
+      {"withdrawal of the protest of a title with one",
+       [](T& t) {
+         t.SetDataProtesto(t.Vencimento() + 5);
+         t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaCancelarInstrucaoProtesto);
+       },
+       157, 160, u"0000"},
+      {"not to protest a title with a protest",
+       [](T& t) {
+         t.SetDataProtesto(t.Vencimento() + 5);
+         t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaNaoProtestar);
+       },
+       157, 160, u"P700"},
+      {"protest instruction",
+       [](T& t) {
+         t.SetDataProtesto(t.Vencimento() + 5);
+         t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaProtestar);
+       },
+       157, 160, u"P605"},
       {"not to protest with an instruction", [](T& t) {
          t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaNaoProtestar);
          t.SetInstrucao1(u"12");

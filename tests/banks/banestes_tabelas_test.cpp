@@ -350,13 +350,46 @@ constexpr teste::LinhaInstrucao kInstrucoes[] = {
     {toRemessaAlterarDadosPagador, 23, 23},
     {toRemessaAlterarNomeEnderecoSacado, 23, 23},
     {toRemessaAlterarDadosSacadorAvalista, 24, 24},
+    {toRemessaRecusaAlegacaoPagador, 30, 0},
+    {toRemessaRecusaAlegacaoSacado, 30, 0},
     {toRemessaAlterarOutrosDados, 31, 0},
+    {toRemessaAlterarDadosRateioCredito, 33, 0},
     {toRemessaPedidoCancelamentoDadosRateioCredito, 34, 0},
     {toRemessaBaixaporPagtoDiretoCedente, 0, 34},
     {toRemessaPedidoDesagendamentoDebietoAutom, 35, 0},
+    // "Alteração de Carteira": the title goes to the wallet segment P carries.
+    {toRemessaTransferenciaCarteira, 40, 0},
 };
 
 TEST_F(BanestesTabelas, RemittanceInstructionsOfBothFamilies) { teste::ConfereInstrucoesLinhaALinha(boleto, kInstrucoes); }
+
+// What an instruction the bank takes cannot go without is refused by the remittance, naming it: Anexo
+// XV's 30 and 33 carry what no field of a title holds, and a protest its days.
+TEST_F(BanestesTabelas, InstructionsRefusedForTheirDatum) {
+  const struct {
+    TZuvoTipoOcorrencia tipo;
+    TZuvoLayoutRemessa familia;
+    const char16_t* recusa;
+  } casos[] = {
+      {toRemessaRecusaAlegacaoPagador, c240,
+       u"A instrução toRemessaRecusaAlegacaoPagador leva ao Banestes o código da ocorrência do sacado que o cedente "
+       u"recusa (segmento R, posições 200 a 207), e nenhum campo do título o informa"},
+      {toRemessaAlterarDadosRateioCredito, c240,
+       u"A instrução toRemessaAlterarDadosRateioCredito leva ao Banestes os dados do rateio de crédito, para os quais "
+       u"o leiaute do banco não tem segmento, e nenhum campo do título o informa"},
+      {toRemessaProtestar, c240,
+       u"A instrução toRemessaProtestar leva ao Banestes os dias de protesto (posições 221 a 223 do segmento P), e o "
+       u"título não os tem: informe a data de protesto (pDataProtesto) ou os dias de protesto (DiasDeProtesto)"},
+      {toRemessaProtestar, c400,
+       u"A instrução toRemessaProtestar leva ao Banestes os dias de protesto (posições 157 a 160), e o título não os "
+       u"tem: informe a data de protesto (pDataProtesto) ou os dias de protesto (DiasDeProtesto)"},
+  };
+  for (const auto& c : casos) {
+    boleto.ListadeBoletos().Clear();
+    Titulo().OcorrenciaOriginal().SetTipo(c.tipo);
+    EXPECT_EQ(teste::RecusaDaRemessa(boleto, c.familia), c.recusa) << ToUtf8(EnumName(c.tipo));
+  }
+}
 
 }  // namespace
 }  // namespace tavro::teste_banestes

@@ -164,15 +164,15 @@ TEST_F(ExportsBanrisul, Cnab240RemittanceLineByLine) {
 
   const auto l = Linhas(dir_ / "banrisul240.rem");
   ASSERT_EQ(l.size(), 9u);
-  EXPECT_EQ(l[0], u"041" u"0000" u"0" + Brancos(9) + u"2" u"11222333000181" u"0000007654321" + Brancos(7) +
+  EXPECT_EQ(l[0], u"041" u"0000" u"0" + Brancos(9) + u"2" u"11222333000181" u"0000007654321" + Zeros(7) +
                       u"0" u"0100" u"5" u"000000012345" u"6" u" " u"Empresa Teste Ltda" + Brancos(12) +
                       u"BANRISUL" + Brancos(22) + Brancos(10) + u"1" u"15032024" u"102030" u"000009" u"040" u"00000" +
-                      Brancos(69));
+                      Brancos(54) + u"000" + Brancos(12));
   EXPECT_EQ(l[1], u"041" u"0001" u"1" u"R" u"01" u"00" u"020" u" " u"2" u"011222333000181" u"0000007654321" +
-                      Brancos(7) + u"00100" u"5" u"000000012345" u"6" u" " + Brancos(12) + u"Empresa Teste Ltda" +
+                      Zeros(7) + u"00100" u"5" u"000000012345" u"6" u" " + Brancos(12) + u"Empresa Teste Ltda" +
                       Brancos(80) + u"00000009" u"15032024" u"00000000" + Brancos(33));
   EXPECT_EQ(l[2], u"04100013" u"00001" u"P" u" " u"01" u"00100" u"5" u"000000012345" u"6" u" " u"0000000183" +
-                      Brancos(10) + u"1" u"1" u"0" u"2" u"0" u"NF-1" + Brancos(11) + u"10042024" u"000000000123456" +
+                      Zeros(10) + u"1" u"1" u"0" u"2" u"0" u"NF-1" + Brancos(11) + u"10042024" u"000000000123456" +
                       u"00000" u"0" u"02" u"N" u"15032024" u"1" u"11042024" u"000000000000050" u"0" + Zeros(8) +
                       Zeros(15) + Zeros(15) + Zeros(15) + u"NF-1" + Brancos(21) + u"300" u" " + Brancos(3) + u"09" +
                       Zeros(10) + u" ");
@@ -183,7 +183,7 @@ TEST_F(ExportsBanrisul, Cnab240RemittanceLineByLine) {
                       u"3" u"11042024" u"000000000000020" + Brancos(90) + u"000" u"0000" + Zeros(13) + Zeros(8) +
                       Brancos(33));
   EXPECT_EQ(l[5], u"04100013" u"00004" u"P" u" " u"01" u"00100" u"5" u"000000012345" u"6" u" " u"0000000264" +
-                      Brancos(10) + u"1" u"1" u"0" u"2" u"0" u"NF-2" + Brancos(11) + u"20042024" u"000000000010000" +
+                      Zeros(10) + u"1" u"1" u"0" u"2" u"0" u"NF-2" + Brancos(11) + u"20042024" u"000000000010000" +
                       u"00000" u"0" u"02" u"A" u"15032024" + Zeros(24) + u"0" + Zeros(8) + Zeros(15) + Zeros(15) +
                       Zeros(15) + u"NF-2" + Brancos(21) + u"105" u"2" + Brancos(3) + u"09" + Zeros(10) + u" ");
   EXPECT_EQ(l[6], u"04100013" u"00005" u"Q " u"01" u"2" u"011444777000161" u"Pagador Teste" + Brancos(27) +

@@ -42,18 +42,18 @@ TEST_F(Remessa240Banrisul, EveryRecordOfATitleWithAFineColumnByColumn) {
   const auto r = Gerar({&t});
   ASSERT_EQ(r.size(), 7u);
 
-  EXPECT_EQ(r[0], u"041" u"0000" u"0" + Brancos(9) + u"2" u"11222333000181" u"0000007654321" + Brancos(7) +
+  EXPECT_EQ(r[0], u"041" u"0000" u"0" + Brancos(9) + u"2" u"11222333000181" u"0000007654321" + Zeros(7) +
                       u"0" u"0100" u"5" u"000000012345" u"6" u" " u"Empresa Teste Ltda" + Brancos(12) +
                       u"BANRISUL" + Brancos(22) + Brancos(10) + u"1" u"15032024" u"102030" u"000007" u"040" u"00000" +
-                      Brancos(69));
+                      Brancos(54) + u"000" + Brancos(12));
   // The batch header puts the name on the right.
   EXPECT_EQ(r[1], u"041" u"0001" u"1" u"R" u"01" u"00" u"020" u" " u"2" u"011222333000181" u"0000007654321" +
-                      Brancos(7) + u"00100" u"5" u"000000012345" u"6" u" " + Brancos(12) + u"Empresa Teste Ltda" +
+                      Zeros(7) + u"00100" u"5" u"000000012345" u"6" u" " + Brancos(12) + u"Empresa Teste Ltda" +
                       Brancos(80) + u"00000007" u"15032024" u"00000000" + Brancos(33));
   // Nosso número 1 and its digits 83; simple collection; the beneficiary issues; no interest,
   // discount, protest or return date.
   EXPECT_EQ(r[2], u"04100013" u"00001" u"P" u" " u"01" u"00100" u"5" u"000000012345" u"6" u" " u"0000000183" +
-                      Brancos(10) + u"1" u"1" u"0" u"2" u"0" u"DOC-1" + Brancos(10) + u"10042024" u"000000000123456" +
+                      Zeros(10) + u"1" u"1" u"0" u"2" u"0" u"DOC-1" + Brancos(10) + u"10042024" u"000000000123456" +
                       u"00000" u"0" u"02" u"N" u"15032024" + Zeros(24) + u"0" + Zeros(8) + Zeros(15) + Zeros(15) +
                       Zeros(15) + u"SEU-1" + Brancos(20) + u"300" u" " + Brancos(3) + u"09" + Zeros(10) + u" ");
   EXPECT_EQ(r[3], u"04100013" u"00002" u"Q " u"01" u"1" u"000012345678909" u"Maria da Silva" + Brancos(26) +
@@ -79,11 +79,11 @@ TEST_F(Remessa240Banrisul, NewerVersionsColumnByColumn) {
 
   EXPECT_EQ(r[0].substr(163, 3), u"103");
   EXPECT_EQ(r[1], u"041" u"0001" u"1" u"R" u"01" u"  " u"060" u" " u"2" u"011222333000181" u"0000007654321" +
-                      Brancos(7) + u"00100" u"5" u"000000012345" u"6" u" " u"Empresa Teste Ltda" + Brancos(12) +
+                      Zeros(7) + u"00100" u"5" u"000000012345" u"6" u" " u"Empresa Teste Ltda" + Brancos(12) +
                       Brancos(80) + u"00000007" u"15032024" + Brancos(8) + Brancos(33));
   // Discounted collection with its wallet code; the beneficiary distributes; no protest.
   EXPECT_EQ(r[2], u"04100013" u"00001" u"P" u" " u"01" u"00100" u"5" u"000000012345" u"6" u" " u"0000000183" +
-                      Brancos(10) + u"4" u"1" u"1" u"2" u"2" u"DOC-1" + Brancos(10) + u"10042024" u"000000000123456" +
+                      Zeros(10) + u"4" u"1" u"1" u"2" u"2" u"DOC-1" + Brancos(10) + u"10042024" u"000000000123456" +
                       u"00000" u"0" u"02" u"N" u"15032024" + Zeros(24) + u"0" + Zeros(8) + Zeros(15) + Zeros(15) +
                       Zeros(15) + u"SEU-1" + Brancos(20) + u"300" u" " + Brancos(3) + u"09" u"0000603015" u"1");
   EXPECT_EQ(r[4], u"04100013" u"00003" u"R" u" " u"01" u"0" + Zeros(8) + Zeros(15) + u"0" + Zeros(8) + Zeros(15) +
@@ -195,6 +195,10 @@ TEST_F(Remessa240Banrisul, MovementAndCollectionCodes) {
       {TZuvoTipoOcorrencia::toRemessaSustarProtesto, u"10"},
       {TZuvoTipoOcorrencia::toRemessaCancelarInstrucaoProtesto, u"10"},
       {TZuvoTipoOcorrencia::toRemessaOutrasOcorrencias, u"31"},
+      // "No código de movimento 31 serão considerados para alteração ... Segmento Q: ... Nome,
+      // Endereço".
+      {TZuvoTipoOcorrencia::toRemessaAlterarDadosPagador, u"31"},
+      {TZuvoTipoOcorrencia::toRemessaAlterarNomeEnderecoSacado, u"31"},
   };
   TZuvoTitulo& t = ComMulta(u"1");
   t.SetValorAbatimento(Currency::FromCents(100));
@@ -214,22 +218,26 @@ TEST_F(Remessa240Banrisul, MovementAndCollectionCodes) {
     const auto r = Gerar({&t});
     EXPECT_EQ(r[2].substr(15, 2) + r[2].substr(220, 3), codigo);
   }
-  for (const auto& [tipo, mensagem] :
-       {std::pair{TZuvoTipoOcorrencia::toRemessaSustarProtesto,
-                  "A instrução toRemessaSustarProtesto contradiz o protesto que o registro levaria ao Banrisul: retire "
-                  "a data de protesto (pDataProtesto)"},
-        std::pair{TZuvoTipoOcorrencia::toRemessaCancelarInstrucaoProtestoBaixa,
-                  "O Banrisul não recebe a instrução toRemessaCancelarInstrucaoProtestoBaixa no arquivo de remessa "
-                  "CNAB 240"}}) {
+  // The write-off and the withdrawal of the protest ask for none ("3 – Não protestar"), whatever
+  // the title was registered with.
+  for (const auto& [tipo, codigo] : {std::pair{TZuvoTipoOcorrencia::toRemessaBaixar, u"02" u"300"},
+                                     std::pair{TZuvoTipoOcorrencia::toRemessaSustarProtesto, u"10" u"300"},
+                                     std::pair{TZuvoTipoOcorrencia::toRemessaCancelarInstrucaoProtesto, u"10" u"300"}}) {
     t.OcorrenciaOriginal().SetTipo(tipo);
-    EXPECT_TRUE(ToUtf8(Recusa()).starts_with(mensagem)) << ToUtf8(Recusa());
+    const auto r = Gerar({&t});
+    EXPECT_EQ(r[2].substr(15, 2) + r[2].substr(220, 3), codigo);
   }
+  t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaCancelarInstrucaoProtestoBaixa);
+  EXPECT_TRUE(ToUtf8(Recusa()).starts_with(
+      "O Banrisul não recebe a instrução toRemessaCancelarInstrucaoProtestoBaixa no arquivo de remessa CNAB 240"))
+      << ToUtf8(Recusa());
   t.SetDataProtesto(0);
   t.SetValorAbatimento(Currency());
   for (const auto& [tipo, mensagem] :
        {std::pair{TZuvoTipoOcorrencia::toRemessaProtestar,
-                  "A instrução toRemessaProtestar leva ao Banrisul os dias de protesto, e o título não o tem: informe a "
-                  "data de protesto (pDataProtesto)"},
+                  "A instrução toRemessaProtestar leva ao Banrisul os dias de protesto (posições 221 a 223 do segmento "
+                  "P), e o título não os tem: informe a data de protesto (pDataProtesto) ou os dias de protesto "
+                  "(DiasDeProtesto)"},
         // "Subtrai o valor informado nas posições 181 a 195".
         std::pair{TZuvoTipoOcorrencia::toRemessaCancelarAbatimento,
                   "A instrução toRemessaCancelarAbatimento leva ao Banrisul o valor do abatimento a cancelar, e o "
@@ -266,9 +274,9 @@ TEST_F(Remessa240Banrisul, PayerKindsAndDocuments) {
   t.Sacado().SetPessoa(TZuvoPessoa::pJuridica);
   t.Sacado().SetCNPJCPF(u"11.222.333/0001-81");
   EXPECT_EQ(Gerar({&t})[3].substr(17, 16), u"2" u"011222333000181");
-  // Neither a person nor a company: "other", so the segment keeps its width.
+  // Neither a person nor a company: 08.3Q "3 – Outros".
   t.Sacado().SetPessoa(TZuvoPessoa::pOutras);
-  EXPECT_EQ(Gerar({&t})[3].substr(17, 16), u"9" u"011222333000181");
+  EXPECT_EQ(Gerar({&t})[3].substr(17, 16), u"3" u"011222333000181");
 
   t.Sacado().SetCNPJCPF(u"12.ABC.345/0001-99");
   EXPECT_EQ(MensagemDe([&] { Gerar({&t}); }),

@@ -59,15 +59,16 @@ TEST_F(Remessa400Banrisul, HeaderDetailAndTrailerColumnByColumn) {
                       Brancos(13) + Brancos(13) + u"01" u"00012345678909" u"MARIA DA SILVA" + Brancos(21) + Brancos(5) +
                       u"RUA DOS ANDRADAS 100 SALA 2" + Brancos(13) + Brancos(7) + Brancos(3) + u"00" u"90020005" +
                       u"PORTO ALEGRE" + Brancos(3) + u"RS" + Brancos(18) + Brancos(2) + Brancos(23) + u"000002");
-  // Protest 5 days after the due date: instruction 09; a fine of 2% from 3 days after the due date:
-  // instruction 18, 020 and 02 ("após 02 dias do vencimento"; 00 is the day after it).
+  // A write-off asks no protest, whatever the title was registered with: instruction 23 and no
+  // days; a fine of 2% from 3 days after the due date: instruction 18, 020 and 02 ("após 02 dias do
+  // vencimento"; 00 is the day after it).
   EXPECT_EQ(r[2], u"1" + Brancos(16) + u"0100123456789" + Brancos(7) + u"SEU-1" + Brancos(20) + u"00000016" u"78" +
                       u"NAO RECEBER APOS 30 DIAS" + Brancos(8) + Brancos(3) + u"C" u"02" u"DOC-1" + Brancos(5) +
-                      u"100424" u"0000000050000" u"041" + Brancos(5) + u"06" u"A" u"150324" u"09" u"18" u"0" +
+                      u"100424" u"0000000050000" u"041" + Brancos(5) + u"06" u"A" u"150324" u"23" u"18" u"0" +
                       u"000000000050" u"050424" u"0000000001000" u"0000000000007" u"0000000000300" u"02"
                       u"11444777000161" u"MARIA DA SILVA" + Brancos(21) + Brancos(5) + u"RUA DOS ANDRADAS 100 SALA 2" +
                       Brancos(13) + Brancos(7) + u"020" u"02" u"90020005" u"PORTO ALEGRE" + Brancos(3) + u"RS" +
-                      Brancos(18) + u"05" + Brancos(23) + u"000003");
+                      Brancos(18) + Brancos(2) + Brancos(23) + u"000003");
   // 1234.56 + 500.00
   EXPECT_EQ(r[3], u"9" + Brancos(26) + u"0000000173456" + Brancos(354) + u"000004");
 
@@ -227,22 +228,42 @@ TEST_F(Remessa400Banrisul, CodesOfTheDetail) {
     const std::u16string r = Detalhe(t);
     EXPECT_EQ(r.substr(108, 2) + r.substr(156, 2) + r.substr(369, 2), codigo) << ToUtf8(EnumName(tipo));
   }
-  t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaSustarProtesto);
-  EXPECT_EQ(ToUtf8(Recusa()),
-            "A instrução toRemessaSustarProtesto contradiz o protesto que o registro levaria ao Banrisul: retire a "
-            "data de protesto (pDataProtesto)");
+  // The write-off and the withdrawal of the protest go with "23 – Não protestar" and no days,
+  // whatever the title was registered with; so does a host's own "09".
+  t.SetInstrucao1(u"09");
+  for (const auto& [tipo, codigo] : {std::pair{TZuvoTipoOcorrencia::toRemessaBaixar, u"02" u"23" u"  "},
+                                     std::pair{TZuvoTipoOcorrencia::toRemessaSustarProtesto, u"10" u"23" u"  "}}) {
+    t.OcorrenciaOriginal().SetTipo(tipo);
+    const std::u16string r = Detalhe(t);
+    EXPECT_EQ(r.substr(108, 2) + r.substr(156, 2) + r.substr(369, 2), codigo) << ToUtf8(EnumName(tipo));
+  }
+  // With a return date, 15 and its days in the host's "09"'s place.
+  t.SetDataBaixa(t.Vencimento() + 30);
+  t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaBaixar);
+  EXPECT_EQ(Detalhe(t).substr(156, 2) + Detalhe(t).substr(369, 2), u"15" u"30");
+  t.SetDataBaixa(0);
+  t.SetInstrucao1(u"");
   t.SetDataProtesto(0);
   t.SetValorAbatimento(Currency());
   t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaCancelarInstrucaoProtesto);
   EXPECT_TRUE(ToUtf8(Recusa())
                   .starts_with("O Banrisul não recebe a instrução toRemessaCancelarInstrucaoProtesto no arquivo de "
                                "remessa CNAB 400"));
+  // "11 – Não cobrar juros de mora" without the interest the title was registered with.
   t.SetValorMoraJuros(Currency::FromCents(50));
-  t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaDispensarJuros);
-  EXPECT_EQ(ToUtf8(Recusa()),
-            "A instrução toRemessaDispensarJuros contradiz os juros de mora que o registro levaria ao Banrisul: retire "
-            "os juros de mora (pValorMoraJuros)");
+  for (const auto& [tipo, juros] : {std::pair{TZuvoTipoOcorrencia::toRemessaRegistrar, u"01" u"0" u"000000000050"},
+                                    std::pair{TZuvoTipoOcorrencia::toRemessaDispensarJuros, u"11" u"0" u"            "},
+                                    std::pair{TZuvoTipoOcorrencia::toRemessaNaoCobrarJurosMora, u"11" u"0" u"            "}}) {
+    t.OcorrenciaOriginal().SetTipo(tipo);
+    const std::u16string r = Detalhe(t);
+    EXPECT_EQ(r.substr(108, 2) + r.substr(160, 13), juros) << ToUtf8(EnumName(tipo));
+  }
   t.SetValorMoraJuros(Currency());
+  // 68 resends the split of the credit, in a type 3 record no field of a title fills.
+  t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaAcertarRateioCredito);
+  EXPECT_EQ(ToUtf8(Recusa()),
+            "A instrução toRemessaAcertarRateioCredito leva ao Banrisul, no registro tipo 3, os beneficiários do "
+            "rateio de crédito e a parte de cada um, e o título não os tem: o componente não tem campo para o rateio");
   t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaRegistrar);
 
   struct {

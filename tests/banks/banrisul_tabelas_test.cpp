@@ -299,6 +299,9 @@ const teste::LinhaInstrucao kRemessa[] = {
     {toRemessaAlterarNumeroDiasProtesto, 0, 16},
     {toRemessaAlterarOutrosDados, 31, 0},
     {toRemessaOutrasOcorrencias, 31, 0},
+    {toRemessaAlterarDadosPagador, 31, 0},
+    {toRemessaAlterarNomeEnderecoSacado, 31, 0},
+    {toRemessaAcertarRateioCredito, 0, 68},
     {toRemessaCancelarRateioCredito, 0, 69},
 };
 

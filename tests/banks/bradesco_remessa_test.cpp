@@ -173,7 +173,7 @@ TEST(BradescoRemessa400, ProtestoDescontoEResponsavel) {
 // "31 - Alteração de outros dados" goes "com as mesmas informações enviadas no registro do título":
 // the protest it asked stays at 157-160; 9999 there, with 31, is the "Cancelamento da Instrução
 // Automática de Protesto", which the title asks with toRemessaNaoProtestar, and which carries no
-// protest nor write-off beside it. The whole remittance, so that the instructions are checked
+// protest nor write-off beside it, whatever the title carried. The whole remittance, so that the instructions are checked
 // before any record.
 TEST(BradescoRemessa400, AlteracaoDeOutrosDadosECancelamentoDoProtestoAutomatico) {
   CenarioBradesco c;
@@ -193,27 +193,60 @@ TEST(BradescoRemessa400, AlteracaoDeOutrosDadosECancelamentoDoProtestoAutomatico
   EXPECT_EQ(Col(l[2], 109, 110) + Col(l[2], 157, 160), u"31" u"0000");
   EXPECT_EQ(Col(l[3], 109, 110) + Col(l[3], 157, 160), u"31" u"9999");
 
-  // A cancellation of the protest that still asks one, or a write-off, is refused: the record
-  // could carry neither.
+  // The cancellation of a title registered with its protest, or with a write-off by "decurso de
+  // prazo", asks the cancellation alone: 9999, never the registration's protest beside it.
   cancela.SetDataProtesto(EncodeDate(2024, 1, 11));
-  std::ostringstream recusado;
-  try {
-    c.boleto.GerarRemessaStream(2, recusado);
-    ADD_FAILURE() << "escrita";
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), u"A instrução toRemessaNaoProtestar cancela no BRADESCO a instrução automática de protesto "
-                           u"(9999 nas posições 157 a 160 do registro 1), e o título leva a data de protesto "
-                           u"(pDataProtesto), que o registro não carrega");
-  }
-  cancela.SetDataProtesto(0);
   cancela.SetDataBaixa(EncodeDate(2024, 1, 21));
+  std::ostringstream outro;
+  c.boleto.GerarRemessaStream(2, outro);
+  const std::vector<std::u16string> m = Linhas(AnsiToNativeString(outro.str()));
+  ASSERT_GE(m.size(), 5u);
+  EXPECT_EQ(Col(m[3], 109, 110) + Col(m[3], 157, 160), u"31" u"9999");
+}
+
+// Each instruction asks one thing of the bank: a write-off or a withdrawal of the protest of a
+// title registered with its protest goes with zeros at 157-160 ("Não havendo interesse, preencher
+// com Zeros"), a protest instruction with "06" and its days, or is refused without them; 21, the
+// change of value with a boleto issued by the bank, carries the new value.
+TEST(BradescoRemessa400, CadaInstrucaoPedeUmaCoisa) {
+  using enum TZuvoTipoOcorrencia;
+  const struct {
+    TZuvoTipoOcorrencia tipo;
+    const char16_t* campos;  // 109-110, 127-139 and 157-160
+  } casos[] = {
+      {toRemessaProtestar, u"09" u"0000000012345" u"0610"},
+      {toRemessaBaixar, u"02" u"0000000012345" u"0000"},
+      {toRemessaSustarProtestoBaixarTitulo, u"18" u"0000000012345" u"0000"},
+      {toRemessaCancelarInstrucaoProtesto, u"19" u"0000000012345" u"0000"},
+      {toRemessaAlteracaoValorNominal, u"21" u"0000000054321" u"0610"},
+  };
+  for (const auto& caso : casos) {
+    CenarioBradesco c;
+    c.boleto.SetLayoutRemessa(c400);
+    TZuvoTitulo& t = c.Titulo(u"1");
+    t.SetDataProtesto(EncodeDate(2024, 1, 11));
+    t.OcorrenciaOriginal().SetTipo(caso.tipo);
+    if (caso.tipo == toRemessaAlteracaoValorNominal) t.SetValorDocumento(Currency::FromCents(54321));
+    std::ostringstream arquivo;
+    c.boleto.GerarRemessaStream(1, arquivo);
+    const std::u16string r = Linhas(AnsiToNativeString(arquivo.str()))[1];
+    EXPECT_EQ(Col(r, 109, 110) + Col(r, 127, 139) + Col(r, 157, 160), caso.campos) << ToUtf8(EnumName(caso.tipo));
+  }
+
+  // A protest instruction without the protest's days is refused, naming them and where they go.
+  CenarioBradesco c;
+  c.boleto.SetLayoutRemessa(c400);
+  c.Titulo(u"1").OcorrenciaOriginal().SetTipo(toRemessaProtestar);
+  std::ostringstream arquivo;
   try {
-    c.boleto.GerarRemessaStream(2, recusado);
+    c.boleto.GerarRemessaStream(1, arquivo);
     ADD_FAILURE() << "escrita";
   } catch (const Exception& e) {
-    EXPECT_NE(e.Message().find(u"a data de baixa (DataBaixa)"), std::u16string::npos) << ToUtf8(e.Message());
+    EXPECT_EQ(e.Message(), u"A instrução toRemessaProtestar leva ao BRADESCO os dias de protesto (posições 157 a 160), "
+                           u"e o título não os tem: informe a data de protesto (pDataProtesto) ou os dias de protesto "
+                           u"(DiasDeProtesto)");
   }
-  EXPECT_TRUE(recusado.str().empty());
+  EXPECT_TRUE(arquivo.str().empty());
 }
 
 TEST(BradescoRemessa400, MensagensVaoParaORegistroTipo2) {
@@ -468,17 +501,24 @@ TEST(BradescoRemessa240, SegmentoPColunaPorColuna) {
 }
 
 TEST(BradescoRemessa240, ProtestoEBaixaSoQuandoHaPrazo) {
+  using enum TZuvoTipoOcorrencia;
   struct Caso {
     const char* caso;
     TDateTime protesto, baixa;
-    const char16_t* campo;  // columns 221-227
+    const char16_t* campo;  // columns 16-17 and 221-227
+    TZuvoTipoOcorrencia instrucao = toRemessaRegistrar;
   };
   const TDateTime venc = EncodeDate(2024, 1, 1);
   const Caso casos[] = {
-      {"nothing set", 0, 0, u"3002000"},
-      {"protest on the due date has no days", venc, 0, u"3002000"},
-      {"write-off on the due date", 0, venc, u"3002000"},
-      {"protest and write-off after 10 days", venc + 10, venc + 10, u"1101010"},
+      {"nothing set", 0, 0, u"01" u"3002000"},
+      {"protest on the due date has no days", venc, 0, u"01" u"3002000"},
+      {"write-off on the due date", 0, venc, u"01" u"3002000"},
+      {"protest and write-off after 10 days", venc + 10, venc + 10, u"01" u"1101010"},
+      // One record asks one thing: a protest instruction its days, a write-off or a withdrawal of
+      // the protest none, whatever the title was registered with.
+      {"a protest instruction", venc + 10, 0, u"09" u"1102000", toRemessaProtestar},
+      {"a write-off of a title registered with its protest", venc + 10, 0, u"02" u"3002000", toRemessaBaixar},
+      {"the withdrawal of its protest", venc + 10, 0, u"11" u"3002000", toRemessaSustarProtestoManterCarteira},
   };
   for (const Caso& caso : casos) {
     CenarioBradesco c;
@@ -486,7 +526,9 @@ TEST(BradescoRemessa240, ProtestoEBaixaSoQuandoHaPrazo) {
     TZuvoTitulo& t = c.Titulo(u"1");
     t.SetDataProtesto(caso.protesto);
     t.SetDataBaixa(caso.baixa);
-    EXPECT_EQ(Col(Linhas(c.Banco().GerarRegistroTransacao240(t))[0], 221, 227), caso.campo) << caso.caso;
+    t.OcorrenciaOriginal().SetTipo(caso.instrucao);
+    const std::u16string p = Linhas(c.Banco().GerarRegistroTransacao240(t))[0];
+    EXPECT_EQ(Col(p, 16, 17) + Col(p, 221, 227), caso.campo) << caso.caso;
   }
 }
 

@@ -431,6 +431,8 @@ const LinhaInstrucao kRemessa[] = {
     {toRemessaAlterarDesconto, 16, 0},
     {toRemessaAlterarValorAbatimento, 18, 0},
     {toRemessaAlterarValorTitulo, 0, 20},
+    // "Alteração de valor com emissão de Boleto (quando a emissão é pelo Banco)".
+    {toRemessaAlteracaoValorNominal, 0, 21},
     {toRemessaAlterarNumeroTituloBeneficiario, 21, 0},
     {toRemessaTransfCessaoCreditoIDProd10, 0, 22},
     {toRemessaAlterarDadosPagador, 23, 0},

@@ -158,11 +158,12 @@ TEST_F(ExportsBradescoSICOOB, Cnab400RemittanceWholeFile) {
                       .A(275, 314, u"RUA A 10 CENTRO SAO PAULO SP").Brancos(315, 326)(327, 334, u"01310100")
                       .Brancos(335, 335)(336, 349, u"00000000000000")(350, 351, u"01").Brancos(352, 394)(
                       395, 400, u"000002").Texto());
-  // "924001000007" for the second title's digit: sum 111, remainder 1, the letter P (by hand).
+  // "924001000007" for the second title's digit: sum 111, remainder 1, the letter P (by hand). A
+  // write-off asks no protest, though the title carries the one it was registered with.
   EXPECT_EQ(l[2], abre(u"SEU-2", u"24001000007", u"P")(83, 92, u"0000000250")(93, 93, u"2")(94, 94, u"N")
                       .Brancos(95, 108)(109, 110, u"02").A(111, 120, u"DOC-2")(121, 126, u"100424")(
                       127, 139, u"0000000025050").Zeros(140, 147)(148, 149, u"99")(150, 150, u"N")(
-                      151, 156, u"020324")(157, 160, u"0615")(161, 173, u"0000000000015")(174, 179, u"050424")(
+                      151, 156, u"020324")(157, 160, u"0000")(161, 173, u"0000000000015")(174, 179, u"050424")(
                       180, 192, u"0000000000123").Zeros(193, 205)(206, 218, u"0000000000050")(219, 220, u"02")(
                       221, 234, u"11222333000181").A(235, 274, u"EMPRESA PAGADORA")
                       .A(275, 314, u"AV BRASIL 500 JARDIM RIO RJ").Brancos(315, 326)(
@@ -226,6 +227,30 @@ TEST_F(ExportsBradescoSICOOB, RemittanceFieldRulesAndRefusals) {
   EXPECT_EQ(Cortado(lista[2], 157, 160), u"9999");
   EXPECT_EQ(Cortado(lista[3], 395, 400), u"000004");
 
+  // "06" and the days to the protest date beside a protest instruction or an "Alteração de Outros
+  // Dados", which carries them as the registration did; none beside a write-off or the withdrawal
+  // of the protest, whatever the title carries.
+  titulo.SetDataProtesto(titulo.Vencimento() + 15);
+  const std::pair<TZuvoTipoOcorrencia, const char16_t*> protestos[] = {
+      {toRemessaProtestar, u"0615"},
+      {toRemessaOutrasOcorrencias, u"0615"},
+      {toRemessaBaixar, u"0000"},
+      {toRemessaCancelarInstrucaoProtestoBaixa, u"0000"},
+      {toRemessaSustarProtestoManterCarteira, u"0000"},
+  };
+  for (const auto& [tipo, campo] : protestos) {
+    titulo.OcorrenciaOriginal().SetTipo(tipo);
+    lista.Clear();
+    Layout().GerarRegistroTransacao400(titulo, lista);
+    EXPECT_EQ(Cortado(lista[0], 157, 160), campo) << ToUtf8(EnumName(tipo));
+  }
+  // A protest instruction without the protest's days is refused naming them and their columns.
+  titulo.SetDataProtesto(0);
+  titulo.OcorrenciaOriginal().SetTipo(toRemessaProtestar);
+  EXPECT_EQ(GerarRemessa(1), u"A instrução toRemessaProtestar leva ao Bradesco os dias de protesto (posições 157 a "
+                             u"160), e o título não os tem: informe a data de protesto (pDataProtesto) ou os dias de "
+                             u"protesto (DiasDeProtesto)");
+  titulo.OcorrenciaOriginal().SetTipo(toRemessaOutrasOcorrencias);
   titulo.SetDataProtesto(titulo.Vencimento() + 100);
   EXPECT_EQ(GerarRemessa(1), u"Protesto (100 dias corridos): o registro do Bradesco só recebe protesto de 5 a 99 dias "
                              u"corridos");

@@ -2,10 +2,14 @@
 // 6 digits) or "7" (7 digits), the fine record, the trailer, and the protest instructions.
 
 #include <sstream>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "banks/brasil_ambiente.h"
+#include "banks/leitura.h"
 #include "core/registro.h"
+#include "util/dates.h"
 
 namespace tavro::teste_bb {
 namespace {
@@ -73,6 +77,16 @@ TEST_F(Remessa400, SixDigitAgreementFileColumnByColumn) {
   EXPECT_EQ(LerCampo(m, 26, 400), Brancos(369) + u"000003");
 
   EXPECT_EQ(r[3], u"9" + Brancos(393) + u"000004");
+
+  // The contracts write 7-digit agreements: the pictures of these records, checked here, with the
+  // movement of the type 1 detail.
+  std::vector<std::string> linhas;
+  for (const std::u16string& linha : r) linhas.push_back(ToUtf8(linha));
+  const teste::Leitura movimento{{TZuvoTipoCobranca::cobBancoDoBrasil},
+                                 TZuvoLayoutRemessa::c400,
+                                 "bb-cnab400-cbr641.txt",
+                                 {{teste::Tipo('1'), 109, 110, teste::Papel::Movimento, "01=Registrar"}}};
+  EXPECT_EQ(teste::ErrosDasFiguras(TZuvoTipoCobranca::cobBancoDoBrasil, movimento, linhas), std::vector<std::string>{});
 }
 
 TEST_F(Remessa400, SevenDigitAgreementUsesTheTypeSevenForms) {
@@ -328,8 +342,7 @@ TEST_F(Remessa400, EachCommandWritesWhatItReads) {
 }
 
 // What a command reads beside its code, asked before any record: a write-off ends as 42, 44 or 46;
-// the protest's term is the command's only instruction; the commands that take the discount or the
-// fine away do not go with one.
+// a receiving term runs from the due date on.
 TEST_F(Remessa400, ACommandWithoutWhatItReadsIsRefusedBeforeAnyRecord) {
   using enum TZuvoTipoOcorrencia;
   boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c400);
@@ -345,27 +358,65 @@ TEST_F(Remessa400, ACommandWithoutWhatItReadsIsRefusedBeforeAnyRecord) {
     }
     return std::u16string(u"escrita");
   };
-  t.SetInstrucao1(u"06");
+  t.SetInstrucao1(u"43");
   EXPECT_EQ(recusa(toRemessaBaixar),
-            u"A instrução toRemessaBaixar (comando 02) do Banco do Brasil: a instrução 1 (pInstrucao1) \"06\" não é 42 "
+            u"A instrução toRemessaBaixar (comando 02) do Banco do Brasil: a instrução 1 (pInstrucao1) \"43\" não é 42 "
             u"(devolver), 44 (baixar) nem 46 (entregar ao sacado franco de pagamento), os códigos que o banco lê no "
             u"pedido de baixa (posições 157 a 158)");
-  t.SetDataProtesto(t.Vencimento() + 10);
-  EXPECT_EQ(recusa(toRemessaProtestar),
-            u"A instrução toRemessaProtestar (comando 09) do Banco do Brasil: o banco lê no pedido de protesto o prazo "
-            u"da data de protesto (pDataProtesto) nas posições 157 a 158, e o título tem as instruções (pInstrucao1, "
-            u"pInstrucao2) \"06\" e \"\"");
   t.SetInstrucao1(u"");
-  t.SetDataProtesto(0);
+  t.SetDataLimitePagto(t.Vencimento() - 1);
+  EXPECT_EQ(recusa(toRemessaAlterarPrazoLimiteRecebimento),
+            u"A instrução toRemessaAlterarPrazoLimiteRecebimento (comando 39) do Banco do Brasil: o banco lê os dias após "
+            u"o vencimento em que recebe o título (posições 174 a 176), e a data limite de pagamento (DataLimitePagto) " +
+                DateToStr(t.Vencimento() - 1) + u" é anterior ao vencimento (pVencimento) " + DateToStr(t.Vencimento()));
+}
+
+// A command goes with what note 09 and note 11 have it read, whatever the title was registered
+// with: its instructions, its protest, its discount and its fine stay out of the commands that do
+// not read them.
+TEST_F(Remessa400, ACommandIsWrittenWhateverTheRegistrationCarried) {
+  using enum TZuvoTipoOcorrencia;
+  TZuvoTitulo& t = Titulo(u"17", u"1");
+  t.SetInstrucao1(u"06");
+  t.SetInstrucao2(u"07");
+  t.SetDataProtesto(t.Vencimento() + 10);
   t.SetValorDesconto(Currency::FromCents(100));
-  EXPECT_EQ(recusa(toRemessaNaoConcederDesconto),
-            u"A instrução toRemessaNaoConcederDesconto (comando 32) do Banco do Brasil: o registro não leva desconto "
-            u"(posições 174 a 192 em zeros), e o título tem o desconto (pValorDesconto)");
-  t.SetValorDesconto(Currency());
   t.SetPercentualMulta(2);
-  EXPECT_EQ(recusa(toRemessaDispensarMulta),
-            u"A instrução toRemessaDispensarMulta (comando 36) do Banco do Brasil: o registro dispensa a multa (código 9 "
-            u"na posição 174), e o título tem a multa (pPercentualMulta)");
+  auto detalhe = [&](TZuvoTipoOcorrencia tipo) {
+    t.OcorrenciaOriginal().SetTipo(tipo);
+    const TStringList r = Gerar(t);
+    // Only the registration is followed by its fine record (note 14).
+    EXPECT_EQ(r.Count(), tipo == toRemessaRegistrar ? 4 : 3) << ToUtf8(EnumName(tipo));
+    return r[1];
+  };
+  const std::u16string registro = detalhe(toRemessaRegistrar);
+  EXPECT_EQ(LerCampo(registro, 157, 160) + LerCampo(registro, 392, 393), u"0607" u"10");
+  // A write-off ends as "Baixar": the registration's "06" says nothing of how.
+  EXPECT_EQ(LerCampo(detalhe(toRemessaBaixar), 157, 160), u"4400");
+  // The protest's term, the command's only instruction, none at 392-393.
+  const std::u16string protesto = detalhe(toRemessaProtestar);
+  EXPECT_EQ(LerCampo(protesto, 157, 160) + LerCampo(protesto, 392, 393), u"1000" u"  ");
+  // The commands that withdraw the protest, or ask other things, carry no instruction.
+  for (const TZuvoTipoOcorrencia tipo :
+       {toRemessaSustarProtesto, toRemessaCancelarInstrucaoProtesto, toRemessaConcederAbatimento, toRemessaDispensarJuros}) {
+    const std::u16string d = detalhe(tipo);
+    EXPECT_EQ(LerCampo(d, 157, 160) + LerCampo(d, 392, 393), u"0000" u"  ") << ToUtf8(EnumName(tipo));
+  }
+  EXPECT_EQ(LerCampo(detalhe(toRemessaNaoConcederDesconto), 174, 192), std::u16string(19, u'0'));
+  EXPECT_EQ(LerCampo(detalhe(toRemessaDispensarMulta), 174, 192), u"9" + std::u16string(18, u'0'));
+}
+
+// A protest command without the title's days asks the bank's own term (note 09 c: "00", five
+// business days), through the exports too; never a term counted back from no date.
+TEST_F(Remessa400, AProtestCommandWithoutDaysAsksTheBanksTerm) {
+  using enum TZuvoTipoOcorrencia;
+  TZuvoTitulo& t = Titulo(u"17", u"1");
+  t.OcorrenciaOriginal().SetTipo(toRemessaProtestar);
+  t.SetTipoDiasProtesto(TZuvoTipoDiasIntrucao::diUteis);
+  const std::u16string d = Gerar(t)[1];
+  EXPECT_EQ(LerCampo(d, 109, 110) + LerCampo(d, 157, 160) + LerCampo(d, 392, 393), u"09" u"0000" u"  ");
+  t.SetDiasDeProtesto(4);
+  EXPECT_EQ(LerCampo(Gerar(t)[1], 157, 160), u"0400");
 }
 
 }  // namespace

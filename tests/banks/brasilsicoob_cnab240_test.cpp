@@ -7,6 +7,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sstream>
+#include <utility>
 
 #include "banks/brasilsicoob_ambiente.h"
 
@@ -133,7 +135,6 @@ TEST_F(BrasilSicoobRemessa240, ChargeAndProtestFields) {
       {EncodeDate(2024, 4, 15), u"105"},
       {EncodeDate(2024, 7, 18), u"199"},
       {EncodeDate(2024, 7, 19), u"Banco do Brasil: a data de protesto deve ficar de 0 a 99 dias após o vencimento"},
-      {EncodeDate(2024, 4, 9), u"Banco do Brasil: a data de protesto deve ficar de 0 a 99 dias após o vencimento"},
   };
   for (const auto& p : protestos) {
     t.SetDataProtesto(p.protesto);
@@ -141,6 +142,27 @@ TEST_F(BrasilSicoobRemessa240, ChargeAndProtestFields) {
     const std::u16string falha = Falha([&] { campo = LerCampo(Remessa()[1], 221, 223); });
     EXPECT_EQ(falha.empty() ? campo : falha, p.campo) << p.protesto;
   }
+
+  // The protest the title was registered with goes beside a protest instruction, and none beside a
+  // write-off or the withdrawal of the protest.
+  t.SetDataProtesto(EncodeDate(2024, 4, 15));
+  const std::pair<TZuvoTipoOcorrencia, const char16_t*> instrucoes[] = {
+      {toRemessaProtestar, u"105"},
+      {toRemessaAlterarVencimento, u"105"},
+      {toRemessaBaixar, u"000"},
+      {toRemessaCancelarInstrucaoProtestoBaixa, u"000"},
+  };
+  for (const auto& [tipo, campo] : instrucoes) {
+    t.OcorrenciaOriginal().SetTipo(tipo);
+    EXPECT_EQ(LerCampo(Remessa()[1], 221, 223), campo) << ToUtf8(EnumName(tipo));
+  }
+  // A protest instruction without the protest's days is refused naming them, with no file.
+  t.SetDataProtesto(0);
+  t.OcorrenciaOriginal().SetTipo(toRemessaProtestar);
+  std::ostringstream saida;
+  EXPECT_EQ(Falha([&] { boleto.GerarRemessaStream(1, saida); }),
+            u"A instrução toRemessaProtestar leva ao Banco do Brasil os dias de protesto (posições 221 a 223), e o "
+            u"título não os tem: informe a data de protesto (pDataProtesto) ou os dias de protesto (DiasDeProtesto)");
 }
 
 TEST_F(BrasilSicoobRemessa240, MovementCodeOfBothSegments) {

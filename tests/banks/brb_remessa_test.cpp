@@ -218,6 +218,11 @@ TEST(BRBRemessa, Instructions) {
   t.SetDiasDeProtesto(3);
   EXPECT_EQ(Mensagem([&] { Detalhe(c, t); }),
             u"Protesto (3 dias úteis): o registro do BRB só recebe protesto em dias corridos");
+  // A host that asks for no protest gets none, whatever date the title keeps.
+  t.SetTipoDiasProtesto(TZuvoTipoDiasIntrucao::diCorridos);
+  t.SetDataProtesto(t.Vencimento() + 10);
+  t.SetCodigoNegativacao(TZuvoCodigoNegativacao::cnNaoProtestar);
+  EXPECT_EQ(LerCampo(Detalhe(c, t), 276, 283), u"00000300");
 }
 
 // The Part's detail has no movement field: it registers its title, and every other instruction is

@@ -239,7 +239,10 @@ TEST_F(ExportsBTG, Cnab240RemittanceWholeFile) {
                       .Zeros(213, 232).Brancos(233, 240).Texto());
   EXPECT_EQ(l[6], Abre(u"00005", u"R", u"01")(18, 18, u"0").Zeros(19, 26).Zeros(27, 41)(42, 42, u"0").Zeros(43, 50)
                       .Zeros(51, 65)(66, 66, u"2")(67, 74, u"12042024")(75, 89, u"000000000000200").Brancos(90, 99)
-                      .A(100, 139, u"Primeira linha").A(140, 179, u"Segunda linha").Brancos(180, 240).Texto());
+                      .A(100, 139, u"Primeira linha").A(140, 179, u"Segunda linha").Brancos(180, 199)
+                      // The debit data, numbers of none: C038, the bank, agency and account, C039.
+                      .Zeros(200, 207).Zeros(208, 210).Zeros(211, 215).Brancos(216, 216).Zeros(217, 228)
+                      .Brancos(229, 230)(231, 231, u"0").Brancos(232, 240).Texto());
   EXPECT_EQ(l[7], Abre(u"00006", u"S", u"01")(18, 18, u"2").A(19, 58, u"Terceira linha").Brancos(59, 218)
                       .Brancos(219, 240).Texto());
 
@@ -307,11 +310,14 @@ TEST_F(ExportsBTG, Cnab240FieldRules) {
     for (const auto& linha : segmentos()) EXPECT_EQ(linha.substr(15, 2), m.codigo) << ToUtf8(EnumName(m.tipo));
   }
 
-  // Protest: 10 days after the due date; on the due date, none. Write-off days only with movement
-  // 01, and C028's "1" beside them (C029 "000" and "2" without).
+  // Protest: 10 days after the due date; on the due date, none; beside a write-off, none whatever
+  // the title was registered with. Write-off days only with movement 01, and C028's "1" beside them
+  // (C029 "000" and "2" without).
   t.OcorrenciaOriginal().SetTipo(toRemessaBaixar);
   t.SetDataProtesto(EncodeDate(2024, 4, 20));
   t.SetDataLimitePagto(EncodeDate(2024, 5, 10));
+  EXPECT_EQ(segmentos()[0].substr(220, 7), u"3002000");
+  t.OcorrenciaOriginal().SetTipo(toRemessaProtestar);
   EXPECT_EQ(segmentos()[0].substr(220, 7), u"1102000");
   t.OcorrenciaOriginal().SetTipo(toRemessaRegistrar);
   EXPECT_EQ(segmentos()[0].substr(220, 7), u"110" u"1" u"030");

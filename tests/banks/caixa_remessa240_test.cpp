@@ -1,7 +1,10 @@
 // Caixa CNAB 240 remittance: segments P, Q, R and S compared whole with lines typed from the
 // bank's record tables, the field rules one by one, and the batch counters of the trailers.
 
+#include <functional>
+
 #include "banks/caixa_ambiente.h"
+#include "banks/tabela_instrucoes.h"
 
 namespace tavro::teste_caixa {
 namespace {
@@ -121,6 +124,16 @@ TEST_F(CaixaRemessa240, MessagesOfSegmentS) {
   }
   // A long first line is cut at the field of segment R, as every text field.
   EXPECT_EQ(LerCampo(Remessa(c240)[4], 100, 139), u"Texto que passa de quarenta caracteres n");
+  // The messages of segment S go with an entry only (3.1.2): an instruction's segment R keeps its
+  // two lines, and no segment S follows.
+  boleto.ListadeBoletos().Clear();
+  TZuvoTitulo& t = Titulo(u"RG", u"1");
+  t.Mensagem().SetText(u"L1\r\nL2\r\nL3");
+  t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaConcederAbatimento);
+  t.SetValorAbatimento(Currency::FromCents(100));
+  const auto l = Remessa(c240);
+  EXPECT_EQ(l.size(), 7u);
+  EXPECT_EQ(LerCampo(l[4], 100, 179), A(u"L1", 40) + A(u"L2", 40));
 }
 
 TEST_F(CaixaRemessa240, TwoTitlesNumberTheirSegmentsAndTheTrailersCountThem) {
@@ -277,14 +290,69 @@ TEST_F(CaixaRemessa240, IssuerCodesAndInstruction) {
   EXPECT_EQ(Falha([&] { Remessa(c240); }),
             u"Responsável pela emissão \"tbBancoPreEmite\" sem código no CNAB 240 da Caixa");
 
-  // The instruction opens every segment of the title.
+  // The instruction opens every segment of the title, P, Q and R: segment S goes only with an
+  // entry (3.1.2), the batch trailer follows.
   boleto.ListadeBoletos().Clear();
   Cedente().SetResponEmissao(tbCliEmite);
   TZuvoTitulo& t = Titulo(u"RG", u"1");
   t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaAlterarVencimento);
   t.Mensagem().SetText(u"x\r\ny\r\nz");
   const auto l = Remessa(c240);
-  for (size_t i = 2; i <= 5; ++i) EXPECT_EQ(LerCampo(l[i], 16, 17), u"06") << i;
+  ASSERT_EQ(l.size(), 7u);
+  for (size_t i = 2; i <= 4; ++i) EXPECT_EQ(LerCampo(l[i], 14, 17), std::u16string(1, u"PQR"[i - 2]) + u" 06") << i;
+  EXPECT_EQ(LerCampo(l[5], 1, 8) + LerCampo(l[5], 18, 23), u"10400015" u"000005");
+}
+
+// C004's 48 "Alteração valor/percentual mínimo/máximo" goes with segment Y-53, which carries the
+// new limits (C093 to C097): a range, or a minimum alone, in amounts or in percentages.
+TEST_F(CaixaRemessa240, ChangeOfTheLimitsOfPaymentGoesWithSegmentY53) {
+  using enum TZuvoTipoOcorrencia;
+  TZuvoTitulo& t = Titulo(u"RG", u"1");
+  t.OcorrenciaOriginal().SetTipo(toRemessaAlterarValorMinimoMaximo);
+  t.SetValorMinPagamento(Currency::FromCents(5000));
+  t.SetValorMaxPagamento(Currency::FromCents(20050));
+  t.SetQtdePagamentoParcial(3);
+  auto l = Remessa(c240);
+  ASSERT_EQ(l.size(), 8u);
+  EXPECT_EQ(LerCampo(l[2], 16, 17), u"48");
+  EXPECT_EQ(l[5], Abertura(u"00004", u'Y', u"48") + u"53" u"02" u"03" u"2" u"000000000020050" u"2" u"000000000005000" +
+                      Brancos(185));
+  // Counted as a segment of the batch.
+  EXPECT_EQ(LerCampo(l[6], 18, 23), u"000006");
+
+  // A minimum alone, as a percentage with five decimals, a title paid once.
+  boleto.ListadeBoletos().Clear();
+  TZuvoTitulo& m = Titulo(u"RG", u"1");
+  m.OcorrenciaOriginal().SetTipo(toRemessaAlterarValorMinimo);
+  m.SetPercentualMinPagamento(Currency::FromUnits(25));
+  l = Remessa(c240);
+  EXPECT_EQ(LerCampo(l[5], 14, 55), u"Y 48" u"53" u"04" u"01" u"1" u"000000000000000" u"1" u"000000002500000");
+
+  // Limits the segment cannot carry as the title gives them.
+  const struct {
+    std::function<void(TZuvoTitulo&)> prepara;
+    const char16_t* porque;
+  } recusas[] = {
+      {[](TZuvoTitulo& x) { x.SetValorMaxPagamento(Currency::FromUnits(300)); x.SetPercentualMinPagamento(Currency::FromUnits(10)); },
+       u"o mínimo e o máximo vão no mesmo tipo de valor (C095), e o título tem um em valor e o outro em percentual"},
+      {[](TZuvoTitulo& x) { x.SetValorMinPagamento(Currency::FromUnits(20)); x.SetValorMaxPagamento(Currency::FromUnits(10)); },
+       u"o valor mínimo de pagamento é maior que o máximo"},
+      {[](TZuvoTitulo& x) {
+         x.SetValorMinPagamento(Currency::FromUnits(20));
+         x.SetTipoPagamento(TTipo_Pagamento::tpNao_Aceita_Valor_Divergente);
+       },
+       u"o tipo de pagamento (TipoPagamento) tpNao_Aceita_Valor_Divergente contradiz os limites do título, que pedem "
+       u"tpSomente_Valor_Minimo"},
+  };
+  for (const auto& r : recusas) {
+    boleto.ListadeBoletos().Clear();
+    TZuvoTitulo& x = Titulo(u"RG", u"1");
+    x.OcorrenciaOriginal().SetTipo(toRemessaAlterarValorMinimo);
+    r.prepara(x);
+    EXPECT_EQ(teste::RecusaDaRemessa(boleto, c240),
+              u"A alteração do valor mínimo e máximo de pagamento (segmento Y-53) do Caixa Economica Federal: " +
+                  std::u16string(r.porque));
+  }
 }
 
 TEST_F(CaixaRemessa240, LayoutVersionsAndTestFiles) {

@@ -290,7 +290,8 @@ TEST_F(CaixaRemessa400, CodeTablesOfTheDetail) {
 }
 
 // The instruction opens the detail and its message record alike, with what NE017's observations
-// have it read beside it.
+// have it read beside it; the instructions proper (02 to 04) go without the message record, which
+// 3.1.2 gives the entry and the changes only.
 TEST_F(CaixaRemessa400, InstructionsAndWhatTheyRead) {
   using enum TZuvoTipoOcorrencia;
   const struct {
@@ -314,7 +315,10 @@ TEST_F(CaixaRemessa400, InstructionsAndWhatTheyRead) {
     if (c.protesto) t.SetDiasDeProtesto(10);
     t.Mensagem().Add(u"m");
     const auto l = Remessa(c400);
-    EXPECT_EQ(LerCampo(l[1], 109, 110) + LerCampo(l[2], 109, 110), std::u16string(c.codigo) + c.codigo)
+    const bool mensagens = c.tipo != toRemessaBaixar && c.tipo != toRemessaConcederAbatimento &&
+                           c.tipo != toRemessaCancelarAbatimento;
+    EXPECT_EQ(LerCampo(l[1], 109, 110) + LerCampo(l[1], 390, 391) + LerCampo(l[2], 1, 1) + LerCampo(l[2], 109, 110),
+              mensagens ? std::u16string(c.codigo) + u"01" u"2" + c.codigo : std::u16string(c.codigo) + u"00" u"9  ")
         << ToUtf8(EnumName(c.tipo));
     // "Instrução 1" says whose term 392-393 is (NE024, NE025).
     EXPECT_EQ(LerCampo(l[1], 157, 158) + LerCampo(l[1], 392, 393), c.protesto ? u"0110" : u"0299")
@@ -336,10 +340,6 @@ TEST_F(CaixaRemessa400, InstructionsAndWhatTheyRead) {
       {toRemessaAlterarDevolucaoProtesto, [](TZuvoTitulo&) {},
        "A instrução toRemessaAlterarDevolucaoProtesto leva ao Caixa Economica Federal os dias de protesto, e o título "
        "não o tem: informe a data de protesto (pDataProtesto) ou os dias de protesto (DiasDeProtesto)"},
-      {toRemessaAlterarProtestoDevolucao, [](TZuvoTitulo& t) { t.SetDiasDeProtesto(10); },
-       "A instrução toRemessaAlterarProtestoDevolucao pede ao Caixa Economica Federal a devolução do título, e o "
-       "registro levaria o protesto do título: retire a data de protesto (pDataProtesto) ou os dias de protesto "
-       "(DiasDeProtesto)"},
       // The bank numbers the titles it issues: an instruction names the one it gave (NE015).
       {toRemessaBaixar, [](TZuvoTitulo& t) { t.SetNossoNumero(u""); },
        "A instrução toRemessaBaixar leva ao Caixa Economica Federal o nosso número do título, e o título não o tem: "
@@ -354,6 +354,27 @@ TEST_F(CaixaRemessa400, InstructionsAndWhatTheyRead) {
     r.prepara(t);
     const std::string falha = ToUtf8(teste::RecusaDaRemessa(boleto, c400));
     EXPECT_TRUE(falha.starts_with(r.mensagem)) << falha;
+  }
+
+  // The changes of the term and of the option read the term "Instrução 1" names, whatever else the
+  // title was registered with: the return's beside its protest, the protest's beside its write-off.
+  const struct {
+    TZuvoTipoOcorrencia tipo;
+    const char16_t* campos;
+  } prazos[] = {
+      {toRemessaAlterarPrazoDevolucao, u"02" u"30"},
+      {toRemessaAlterarProtestoDevolucao, u"02" u"30"},
+      {toRemessaAlterarPrazoProtesto, u"01" u"10"},
+      {toRemessaAlterarDevolucaoProtesto, u"01" u"10"},
+  };
+  for (const auto& p : prazos) {
+    boleto.ListadeBoletos().Clear();
+    TZuvoTitulo& t = Titulo(u"RG", u"1");
+    t.OcorrenciaOriginal().SetTipo(p.tipo);
+    t.SetDiasDeProtesto(10);
+    t.SetDataBaixa(t.Vencimento() + 30);
+    const auto l = Remessa(c400);
+    EXPECT_EQ(LerCampo(l[1], 157, 158) + LerCampo(l[1], 392, 393), p.campos) << ToUtf8(EnumName(p.tipo));
   }
 
   // A title the bank issues enters with zeros; its instructions carry the number it was given.

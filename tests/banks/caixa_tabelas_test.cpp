@@ -147,7 +147,8 @@ TEST_F(CaixaTabelas, KindsWithoutACodeInTheFamily) {
   EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRemessaRegistrar), u"");
 }
 
-// The movement tables of the manuals, kind by kind: CNAB 240 C004, CNAB 400 NE017.
+// The movement tables of the manuals, kind by kind: CNAB 240 C004 (less the codes no kind names,
+// and 33, whose split of the credit no field carries), CNAB 400 NE017.
 const teste::LinhaInstrucao kRemessa[] = {
     {toRemessaRegistrar, 1, 1},
     {toRemessaBaixar, 2, 2},
@@ -180,6 +181,8 @@ const teste::LinhaInstrucao kRemessa[] = {
     {toRemessaPedidoCancelamentoDadosRateioCredito, 34, 0},
     {toRemessaAlteracaoValorNominal, 47, 0},
     {toRemessaAlterarValorTitulo, 47, 0},
+    {toRemessaAlterarValorMinimoMaximo, 48, 0},
+    {toRemessaAlterarValorMinimo, 48, 0},
 };
 
 TEST_F(CaixaTabelas, RemittanceInstructions) { teste::ConfereInstrucoesLinhaALinha(boleto, kRemessa); }

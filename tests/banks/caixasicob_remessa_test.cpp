@@ -302,6 +302,14 @@ TEST_F(SicobRemessa, Cnab400ProtestDiscountInterestAndFine) {
   EXPECT_EQ(Col(l[1], 395, 400), u"000002");
   EXPECT_EQ(Col(l[3], 395, 400), u"000004");
   EXPECT_EQ(l[4], u"9" + Brancos(393) + u"000005");
+
+  // The title registered with its protest, written off or its protest withdrawn: the record asks
+  // for none, as a title without one.
+  for (const TZuvoTipoOcorrencia tipo : {toRemessaBaixar, toRemessaCancelarInstrucaoProtesto}) {
+    comProtesto.OcorrenciaOriginal().SetTipo(tipo);
+    const std::u16string d = Remessa(c400)[2];
+    EXPECT_EQ(Col(d, 157, 160) + Col(d, 392, 393), u"07" u"02" u"00") << ToUtf8(EnumName(tipo));
+  }
 }
 
 TEST_F(SicobRemessa, Cnab400PayerFields) {

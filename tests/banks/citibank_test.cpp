@@ -221,6 +221,33 @@ TEST_F(ExportsCiti, Cnab240RemittanceWholeFile) {
   EXPECT_EQ(teste_inter::ExportsBancoDigital::Cortado(l2[5], 18, 29), u"000001" u"000006");
 }
 
+// C026 and C027 beside each movement: the protest the title carries beside its registration and a
+// protest instruction, none ("3", "00") beside a write-off or a stay of the protest, whatever the
+// title was registered with; a protest instruction without its days is refused naming them.
+TEST_F(ExportsCiti, TheProtestEachMovementAsks) {
+  opcoes.NomeArqRemessa = "protesto.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  Host::Titulo t;
+  t.Vencimento = "10/04/2024";
+  t.DataMoraJuros = t.DataMulta = "11/04/2024";
+  t.DataProtesto = "20/04/2024";
+  ASSERT_EQ(NovoTitulo(t), u"OK");
+  for (const auto& [tipo, campos] : {std::pair{toRemessaRegistrar, u"01" u"110"}, std::pair{toRemessaProtestar, u"09" u"110"},
+                                     std::pair{toRemessaBaixar, u"02" u"300"},
+                                     std::pair{toRemessaSustarProtesto, u"11" u"300"}}) {
+    Titulo(0).OcorrenciaOriginal().SetTipo(tipo);
+    ASSERT_EQ(GerarRemessa(1), u"OK");
+    const auto l = teste::LinhasCrLf(dir_ / "protesto.rem");
+    ASSERT_EQ(l.size(), 6u);
+    EXPECT_EQ(l[2].substr(15, 2) + l[2].substr(220, 3), campos) << ToUtf8(EnumName(tipo));
+  }
+  Titulo(0).SetDataProtesto(0);
+  Titulo(0).OcorrenciaOriginal().SetTipo(toRemessaProtestar);
+  EXPECT_EQ(GerarRemessa(1),
+            u"A instrução toRemessaProtestar leva ao CITIBANK os dias de protesto (posições 221 a 223 do segmento P), e "
+            u"o título não os tem: informe a data de protesto (pDataProtesto) ou os dias de protesto (DiasDeProtesto)");
+}
+
 TEST_F(ExportsCiti, RemittanceRefusalsLeaveNoFile) {
   opcoes.NomeArqRemessa = "recusa.rem";
   ASSERT_EQ(DefineBoleto(), u"OK");

@@ -454,6 +454,7 @@ class ContratoCobranca : public HostEmTodosOsLeiautes, public ::testing::WithPar
     if (!leitura) return true;
     const Lida lida = LeCobranca(*leitura, r.linhas, r.base);
     std::vector<std::string> erros = lida.erros;
+    for (const std::string& e : ErrosDasFiguras(l.banco, *leitura, r.linhas)) erros.push_back(e);
     const bool avalista = !r.antes.avalistaNome.texto.empty() || !r.antes.avalistaDocumento.empty();
     for (const std::string& d :
          Diferencas(r.antes, lida.cobranca, r.base, {aRegistro, MensagensQueCabem(*leitura, lida, avalista), false}))
@@ -566,6 +567,39 @@ TEST_F(ContratoCobrancaTabelas, CadaLeiauteQueEscreveTemTabela) {
       EXPECT_TRUE(vistos.insert({b, leitura.familia}).second) << NomeDe({b, leitura.familia}) << ": duas tabelas";
     for (const std::string& e : ErrosDaTabela(leitura))
       ADD_FAILURE() << NomeDe({leitura.bancos.front(), leitura.familia}) << " (" << leitura.manual << "): " << e;
+  }
+}
+
+// Every layout and family that writes has the pictures of its records, which the contracts read
+// every numeric column of every record by; they are well formed and name only layouts that write.
+// The layouts still to be typed are listed.
+constexpr TZuvoTipoCobranca kFigurasPorTipar[] = {
+    cobBancoDoBrasil, cobSantander, cobCaixaEconomica, cobCaixaSicob, cobItau, cobBancoMercantil,
+    cobSicred, cobBancoob, cobBanrisul, cobBanestes, cobHSBC, cobBancoDoNordeste, cobBRB, cobBicBanco,
+    cobBradescoSICOOB, cobBancoSafra, cobSafraBradesco, cobBancoCECRED, cobBancoDaAmazonia, cobBancoDoBrasilSICOOB,
+    cobUniprime, cobUnicredRS, cobBanese, cobCrediSIS, cobUnicredES, cobBancoCresolSCRS, cobCitiBank,
+    cobBancoABCBrasil, cobDaycoval, cobUniprimeNortePR, cobBancoPine, cobBancoPineBradesco, cobUnicredSC,
+    cobBancoAlfa, cobBancoDoBrasilAPI, cobBancoDoBrasilWS, cobBancoCresol, cobMoneyPlus, cobBancoC6,
+    cobBancoRendimento, cobBancoInter, cobBancoSofisaSantander, cobBS2, cobPenseBankAPI, cobBTGPactual,
+    cobBancoOriginal, cobBancoVotorantim, cobBancoPefisa, cobBancoFibra, cobBancoSofisaItau,
+    cobBancoIndustrialBrasil, cobBancoAthenaBradesco,
+};
+
+TEST(ContratoFiguras, CadaLeiauteQueEscreveTemAsFigurasDosSeusRegistros) {
+  for (const Leitura& leitura : Leituras())
+    for (TZuvoTipoCobranca b : leitura.bancos) {
+      const bool porTipar =
+          std::find(std::begin(kFigurasPorTipar), std::end(kFigurasPorTipar), b) != std::end(kFigurasPorTipar) ||
+          (b == cobBradesco && leitura.familia == c240);
+      if (porTipar) continue;
+      EXPECT_NE(FigurasDe(b, leitura.familia), nullptr)
+          << NomeDe({b, leitura.familia}) << ": escreve sem as figuras dos seus registros";
+    }
+  for (const Figuras& f : TodasAsFiguras()) {
+    for (TZuvoTipoCobranca b : f.bancos)
+      EXPECT_NE(LeituraDe(b, f.familia), nullptr) << NomeDe({b, f.familia}) << ": figuras de uma família que não escreve";
+    for (const std::string& e : ErrosDasFiguras(f))
+      ADD_FAILURE() << NomeDe({f.bancos.front(), f.familia}) << " (" << f.manual << "): " << e;
   }
 }
 

@@ -81,6 +81,7 @@ TEST_P(ContratoEspecies, CadaEspecieDoManualEscritaComSeuCodigo) {
       const Lida lida = LeCobranca(leitura, LinhasDoTexto(r), {Currency::FromCents(12345), EncodeDate(2026, 9, 10)});
       EXPECT_TRUE(lida.especie && *lida.especie == codigo)
           << onde << ": o registro leva \"" << lida.especie.value_or("?") << "\"\n" << r;
+      for (const std::string& e : ErrosDasFiguras(l.banco, leitura, LinhasDoTexto(r))) ADD_FAILURE() << onde << ": " << e;
     }
   }
   // The layout's own table holds the manual's codes, and no other.

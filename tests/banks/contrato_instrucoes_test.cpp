@@ -76,7 +76,13 @@ const std::vector<Dado>& Dados() {
   static const std::vector<Dado> d = {
       {{toRemessaAlterarVencimento, toRemessaAlterarVencimentoSustarProtesto, toRemessaAlterarVencSustarProtesto,
         toRemessaProrrogarVencimento},
-       [](TZuvoTitulo& t) { t.SetVencimento(Dia(24)); },
+       [](TZuvoTitulo& t) {
+         // A protest the title carried keeps its term after the new due date, as a host moves it.
+         const TDateTime protesto = t.DataProtesto();
+         const TDateTime vencimento = t.Vencimento();
+         t.SetVencimento(Dia(24));
+         if (protesto > vencimento) t.SetDataProtesto(Dia(24) + (protesto - vencimento));
+       },
        [](Host::Titulo& t) {
          // Interest and fine that started on the old due date would start before the new one.
          t.Vencimento = "24/04/2024";
@@ -177,6 +183,15 @@ bool Contem(const std::string& texto, const std::string& parte) {
   return Minusculas(texto).find(Minusculas(parte)) != std::string::npos;
 }
 
+// A refusal of an instruction the bank's table has, for a datum it carries that no field of a title
+// holds (the beneficiaries of a credit split, the payer's claim): it names the instruction and
+// the datum (in brackets, where a host would set it, or what the bank would read), never "the bank
+// does not take it".
+bool RecusaNomeandoODado(const std::string& texto, TZuvoTipoOcorrencia tipo) {
+  return texto.find(ToUtf8(EnumName(tipo))) != std::string::npos &&
+         texto.find("não recebe a instrução") == std::string::npos && texto.find('(') != std::string::npos;
+}
+
 struct Escrita {
   bool escrita = false;
   std::string texto;  // the file, or the refusal
@@ -192,7 +207,8 @@ class ContratoInstrucoes : public HostEmTodosOsLeiautes, public ::testing::WithP
   // A component of the layout with titles made by `titulos`, written into a stream; the kinds of
   // `pedidos` take the data only some banks ask.
   static Escrita PelaFachada(Leiaute l, const std::vector<TZuvoTipoOcorrencia>& tipos,
-                             const std::set<TZuvoTipoOcorrencia>& pedidos = {}) {
+                             const std::set<TZuvoTipoOcorrencia>& pedidos = {},
+                             const std::function<void(TZuvoTitulo&)>& registrado = {}) {
     const AjusteLayout ajuste = AjusteDe(l.banco);
     TZuvoBoleto boleto;
     boleto.Banco().SetTipoCobranca(l.banco);
@@ -208,6 +224,7 @@ class ContratoInstrucoes : public HostEmTodosOsLeiautes, public ::testing::WithP
       t.SetVencimento(Dia(10));
       t.SetValorDocumento(Currency::FromCents(150000));
       t.SetNumeroDocumento(FromUtf8("100" + std::to_string(n)));
+      if (registrado) registrado(t);
       t.OcorrenciaOriginal().SetTipo(tipo);
       for (const Dado& d : Dados())
         if (DoTipo(d, tipo) && (!d.protesto || LeProtesto(l.banco, l.familia)) &&
@@ -249,17 +266,20 @@ class ContratoInstrucoes : public HostEmTodosOsLeiautes, public ::testing::WithP
 
   // The instruction through the facade alone: with the data only some banks ask, where the layout
   // refuses it without them naming it.
-  static Escrita PelaFachadaComOQueOBancoPede(Leiaute l, TZuvoTipoOcorrencia tipo) {
-    Escrita e = PelaFachada(l, {tipo});
+  static Escrita PelaFachadaComOQueOBancoPede(Leiaute l, TZuvoTipoOcorrencia tipo,
+                                              const std::function<void(TZuvoTitulo&)>& registrado = {}) {
+    Escrita e = PelaFachada(l, {tipo}, {}, registrado);
     if (!e.escrita && TemDadoOndeOBancoPede(tipo) && Contem(e.texto, ToUtf8(EnumName(tipo))))
-      e = PelaFachada(l, {tipo}, {tipo});
+      e = PelaFachada(l, {tipo}, {tipo}, registrado);
     return e;
   }
 
   // A written instruction read back: the kind the record asks, and what it carries.
-  void ConfereEscrita(const std::string& onde, const Leitura& leitura, const Escrita& e, TZuvoTipoOcorrencia tipo) {
+  void ConfereEscrita(const std::string& onde, Leiaute l, const Leitura& leitura, const Escrita& e,
+                      TZuvoTipoOcorrencia tipo) {
     const Lida lida = LeCobranca(leitura, e.linhas, e.base);
     std::vector<std::string> erros = lida.erros;
+    for (const std::string& x : ErrosDasFiguras(l.banco, leitura, e.linhas)) erros.push_back(x);
     if (!lida.movimento)
       erros.push_back("o registro não diz a instrução");
     else if (!MovimentoE(leitura, *lida.movimento, tipo))
@@ -312,10 +332,11 @@ TEST_P(ContratoInstrucoes, CadaInstrucaoComSeuCodigoESeusDadosOuRecusada) {
     EXPECT_EQ(Descreve(e.antes), Descreve(e.depois)) << onde << ": a remessa mudou o título";
     if (tabela.count(tipo)) {
       if (!e.escrita) {
-        ADD_FAILURE() << onde << ": o manual dá o código " << CodigoDe(leitura, tipo) << ", e a remessa recusa: " << e.texto;
+        EXPECT_TRUE(RecusaNomeandoODado(e.texto, tipo))
+            << onde << ": o manual dá o código " << CodigoDe(leitura, tipo) << ", e a remessa recusa: " << e.texto;
         continue;
       }
-      ConfereEscrita(onde, leitura, e, tipo);
+      ConfereEscrita(onde, l, leitura, e, tipo);
     } else {
       EXPECT_FALSE(e.escrita) << onde << ": escrita, e o manual não tem código para ela\n" << e.texto;
       if (!e.escrita) {
@@ -348,7 +369,8 @@ TEST_P(ContratoInstrucoes, PelasExportacoesPeloNomeOuPeloCodigo) {
       }
       if (tabela.count(tipo) && (HostDa(tipo) || tipo == toRemessaRegistrar)) {
         if (r.starts_with("!")) {
-          ADD_FAILURE() << onde << ": recusada: " << r;
+          EXPECT_TRUE(RecusaNomeandoODado(r, tipo)) << onde << ": recusada: " << r;
+          EXPECT_EQ(Initialize().Boleto->ListadeBoletos().Count(), 0) << onde;
           continue;
         }
         const std::vector<std::string> lidos = MovimentosDoArquivo(leitura, LinhasDoTexto(r));
@@ -378,8 +400,11 @@ TEST_P(ContratoInstrucoes, UmArquivoComRegistroEInstrucoes) {
   std::vector<TZuvoTipoOcorrencia> tipos = {toRemessaRegistrar};
   std::set<TZuvoTipoOcorrencia> pedidos;
   for (const TZuvoTipoOcorrencia tipo : DaTabela(leitura)) {
-    if (tipo != toRemessaRegistrar) tipos.push_back(tipo);
-    if (TemDadoOndeOBancoPede(tipo) && !PelaFachada(l, {tipo}).escrita) pedidos.insert(tipo);
+    const Escrita so = PelaFachada(l, {tipo});
+    if (TemDadoOndeOBancoPede(tipo) && !so.escrita) pedidos.insert(tipo);
+    // An instruction refused for a datum no field holds has no record in any file.
+    if (tipo != toRemessaRegistrar && (so.escrita || !RecusaNomeandoODado(so.texto, tipo) || pedidos.count(tipo)))
+      tipos.push_back(tipo);
   }
   tipos.push_back(toRemessaRegistrar);
   const Escrita e = PelaFachada(l, tipos, pedidos);
@@ -389,6 +414,153 @@ TEST_P(ContratoInstrucoes, UmArquivoComRegistroEInstrucoes) {
   for (size_t i = 0; i < tipos.size(); ++i)
     EXPECT_TRUE(MovimentoE(leitura, lidos[i], tipos[i]))
         << NomeDe(l) << ": título " << i + 1 << ", " << ToUtf8(EnumName(tipos[i])) << ", código " << lidos[i];
+}
+
+// The instructions that ask the bank to protest the title, and those that write it off or withdraw
+// or forbid its protest: a record of the first asks a protest, one of the second none.
+constexpr TZuvoTipoOcorrencia kPedemProtesto[] = {toRemessaProtestar, toRemessaProtestoFinsFalimentares,
+                                                  toRemessaProtestarUrgente, toRemessaProtestoAutomatico,
+                                                  toRemessaAlterarNumeroDiasProtesto, toRemessaAlterarPrazoProtesto};
+constexpr TZuvoTipoOcorrencia kSemProtesto[] = {
+    toRemessaBaixar,
+    toRemessaBaixaporPagtoDiretoCedente,
+    toRemessaNaoProtestar,
+    toRemessaSustarProtesto,
+    toRemessaSustarProtestoBaixarTitulo,
+    toRemessaSustarProtestoManterCarteira,
+    toRemessaCancelarInstrucaoProtesto,
+    toRemessaCancelarInstrucaoProtestoBaixa,
+    toRemessaAlterarVencimentoSustarProtesto,
+    toRemessaAlterarVencSustarProtesto,
+    toRemessaAlterarProtestoDevolucao,
+};
+template <size_t N>
+bool Em(const TZuvoTipoOcorrencia (&lista)[N], TZuvoTipoOcorrencia tipo) {
+  return std::find(std::begin(lista), std::end(lista), tipo) != std::end(lista);
+}
+
+// What a title carried when it was registered: interest a day and a fine of 2 % from the day after
+// the due date, a discount up to a date before it, a protest ten calendar days after it.
+struct Encargo {
+  const char* nome;
+  std::function<void(TZuvoTitulo&)> aplica;
+};
+const std::vector<Encargo>& EncargosDoRegistro() {
+  static const std::vector<Encargo> e = {
+      {"juros", [](TZuvoTitulo& t) { t.SetValorMoraJuros(Currency::FromCents(41)); }},
+      {"multa", [](TZuvoTitulo& t) { t.SetPercentualMulta(2); }},
+      {"desconto",
+       [](TZuvoTitulo& t) {
+         t.SetValorDesconto(Currency::FromCents(500));
+         t.SetDataDesconto(Dia(5));
+       }},
+      {"protesto", [](TZuvoTitulo& t) { t.SetDataProtesto(Dia(20)); }},
+  };
+  return e;
+}
+
+// The same title, with what it carried when it was registered, re-added with every instruction of
+// the layout's table: each goes to the bank (with the datum the instruction itself changes), never
+// refused for what the registration carried, and its record asks one thing: a protest beside a
+// protest instruction, none beside one that writes the title off or withdraws the protest; every
+// numeric column digits only, and only the records its manual allows after the movement.
+TEST_P(ContratoInstrucoes, OMesmoTituloComCadaInstrucao) {
+  const Leiaute l = GetParam();
+  const Leitura& leitura = *LeituraDe(l.banco, l.familia);
+  // What the layout registers of those charges: each that its registration takes alone, then as
+  // many of them as it takes together.
+  std::vector<const Encargo*> registrados;
+  std::string nomes;
+  const auto aplica = [&registrados](TZuvoTitulo& t) {
+    for (const Encargo* e : registrados) e->aplica(t);
+  };
+  for (const Encargo& e : EncargosDoRegistro()) {
+    registrados.push_back(&e);
+    if (PelaFachada(l, {toRemessaRegistrar}, {}, aplica).escrita) nomes += std::string(nomes.empty() ? "" : " + ") + e.nome;
+    else registrados.pop_back();
+  }
+  const bool leProtesto = LeProtesto(l.banco, l.familia);
+  for (const TZuvoTipoOcorrencia tipo : DaTabela(leitura)) {
+    if (tipo == toRemessaRegistrar) continue;
+    const std::string onde = NomeDe(l) + ", título registrado com " + (nomes.empty() ? "nada" : nomes) + ", " +
+                             ToUtf8(EnumName(tipo));
+    const Escrita e = PelaFachadaComOQueOBancoPede(l, tipo, aplica);
+    if (!e.escrita) {
+      // Refused only where it is refused alone, for a datum no field of a title holds.
+      EXPECT_TRUE(RecusaNomeandoODado(e.texto, tipo) && !PelaFachadaComOQueOBancoPede(l, tipo).escrita)
+          << onde << ": recusada: " << e.texto;
+      continue;
+    }
+    const Lida lida = LeCobranca(leitura, e.linhas, e.base);
+    std::vector<std::string> erros = lida.erros;
+    for (const std::string& x : ErrosDasFiguras(l.banco, leitura, e.linhas)) erros.push_back(x);
+    if (!lida.movimento || !MovimentoE(leitura, *lida.movimento, tipo))
+      erros.push_back("o registro pede outra instrução: " + lida.movimento.value_or("?"));
+    const bool protesta = lida.cobranca.protesto.tipo != TipoDias::Nenhum;
+    if (leProtesto && Em(kPedemProtesto, tipo) && !protesta)
+      erros.push_back("pede o protesto e o registro diz não protestar");
+    if (Em(kSemProtesto, tipo) && protesta)
+      erros.push_back("pede não protestar e o registro pede o protesto em " +
+                      std::to_string(lida.cobranca.protesto.dias) + " dias");
+    if (!erros.empty()) {
+      std::string texto;
+      for (const std::string& x : erros) texto += "\n  " + x;
+      ADD_FAILURE() << onde << ":" << texto << "\n" << e.texto;
+    }
+  }
+}
+
+// A protest instruction to a title without the protest's days: where the records carry the days,
+// refused naming the protest date (or written with the days the manual gives such a protest, which
+// the record then says), never a protest beside "do not protest" or a term of none; where they
+// carry none, the instruction alone. Through the facade and the exports alike.
+TEST_P(ContratoInstrucoes, ProtestoSemDias) {
+  const Leiaute l = GetParam();
+  const Leitura& leitura = *LeituraDe(l.banco, l.familia);
+  const bool leProtesto = LeProtesto(l.banco, l.familia);
+  for (const TZuvoTipoOcorrencia tipo : DaTabela(leitura)) {
+    if (!Em(kPedemProtesto, tipo) || tipo == toRemessaAlterarNumeroDiasProtesto || tipo == toRemessaAlterarPrazoProtesto)
+      continue;
+    const std::string nome = ToUtf8(EnumName(tipo));
+    const std::string onde = NomeDe(l) + ", " + nome + " sem dias de protesto";
+    // Built here: PelaFachada gives a protest instruction its days where the record reads them.
+    TZuvoBoleto boleto;
+    boleto.Banco().SetTipoCobranca(l.banco);
+    boleto.SetLayoutRemessa(l.familia);
+    const AjusteLayout ajuste = AjusteDe(l.banco);
+    CedenteDeTeste(boleto.Cedente(), ajuste, u"11.222.333/0001-81");
+    boleto.Cedente().SetModalidade(u"1");
+    TZuvoTitulo& t = boleto.CriarTituloNaLista();
+    TituloDeTeste(t, ajuste, u"1", u"11.222.333/0001-81");
+    t.SetDataDocumento(Dia(15, 3));
+    t.SetVencimento(Dia(10));
+    t.SetValorDocumento(Currency::FromCents(150000));
+    t.SetNumeroDocumento(u"1001");
+    t.OcorrenciaOriginal().SetTipo(tipo);
+    std::string texto;
+    bool escrita = false;
+    try {
+      std::ostringstream saida;
+      boleto.GerarRemessaStream(1, saida);
+      escrita = true;
+      texto = saida.str();
+    } catch (const Exception& ex) {
+      texto = ToUtf8(ex.Message());
+    }
+    if (!escrita) {
+      EXPECT_TRUE(leProtesto && Contem(texto, "pDataProtesto")) << onde << ": recusada: " << texto;
+    } else if (leProtesto) {
+      const Lida lida = LeCobranca(leitura, LinhasDoTexto(texto), BaseDe(t));
+      EXPECT_NE(lida.cobranca.protesto.tipo, TipoDias::Nenhum) << onde << ": o registro não pede o protesto\n" << texto;
+    }
+    const std::string r = PelasExportacoes(l, nome, toRemessaRegistrar);
+    if (r.starts_with("!")) {
+      EXPECT_TRUE(leProtesto && Contem(r, "pDataProtesto")) << NomeDe(l) << ", exports, " << nome << ": " << r;
+      EXPECT_EQ(Initialize().Boleto->ListadeBoletos().Count(), 0) << NomeDe(l) << ", exports, " << nome;
+    } else {
+      EXPECT_EQ(escrita, true) << NomeDe(l) << ", exports, " << nome << ": escrita pelas exportações e recusada pela fachada";
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(TodosOsLeiautes, ContratoInstrucoes, ::testing::ValuesIn(LeiautesComMovimento()),

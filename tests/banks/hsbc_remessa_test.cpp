@@ -38,7 +38,7 @@ class HSBCRemessaExports : public ExportsHSBC {
     t.DataProtesto = "15/04/2024";
     t.DataMulta = "12/04/2024";
     t.Instrucao1 = "15";
-    t.Instrucao2 = "6";
+    t.Instrucao2 = "";
     t.ValorDocumento = 12345600;
     t.ValorMoraJuros = 5000;
     t.ValorDesconto = 100000;
@@ -119,7 +119,8 @@ TEST_F(HSBCRemessaExports, Cnab400RegistroARegistro) {
                  {150, 150, u"N"},
                  {151, 156, u"150324"},
                  {157, 158, u"15"},
-                 {159, 160, u"06"},
+                 // The protest's own instruction in the place the host left free.
+                 {159, 160, u"75"},
                  {161, 173, u"0000000000050"},
                  {174, 179, u"050424"},
                  {180, 192, u"0000000001000"},
@@ -192,8 +193,11 @@ TEST_F(HSBCRemessa, AbatimentoOuMultaPelaPrimeiraRegraQueValer) {
   } casos[] = {
       {toRemessaConcederAbatimento, 15000, u"15", 0, u"0000000015000"},
       {toRemessaCancelarAbatimento, 15000, u"", 0, u"0000000015000"},
+      {toRemessaConcederAbatimento, 15000, u"15", 2, u"0000000015000"},
+      // The fine goes in the "arquivo remessa de entrada de boletos" only: an instruction after the
+      // registration leaves it to the bank as registered.
+      {toRemessaAlterarVencimento, 0, u"15", 2, u"0000000000000"},
       // Without rebate the fine rules apply.
-      {toRemessaAlterarVencimento, 0, u"15", 2, u"1001250200   "},
       {toRemessaRegistrar, 0, u" 16 ", 2.5, u"1001250250   "},
       // 12,5 per cent of 1234.56 is 154.32; the fine's date is 3 days after the due date, so it is
       // charged "após 2 dias ... do vencimento".
@@ -227,16 +231,24 @@ TEST_F(HSBCRemessa, AbatimentoOuMultaPelaPrimeiraRegraQueValer) {
     t.SetPercentualMulta(2);
     EXPECT_EQ(Col(Remessa400()[1], 206, 215), u"0000002469");
   }
-  // One field carries the rebate or the fine: a fine beside a rebate, or the rebate of a new title,
-  // would not reach the bank.
-  for (const auto& [ocorrencia, multa] : {std::pair{toRemessaConcederAbatimento, 2.0}, std::pair{toRemessaRegistrar, 0.0}}) {
+  // One field carries the rebate or the fine: the rebate of a new title, or beside another
+  // instruction, would not reach the bank.
+  for (const auto ocorrencia : {toRemessaRegistrar, toRemessaAlterarVencimento}) {
     boleto.ListadeBoletos().Clear();
     TZuvoTitulo& t = Titulo(u"CSB", u"678");
     t.SetVencimento(EncodeDate(2025, 1, 7));
     t.OcorrenciaOriginal().SetTipo(ocorrencia);
     t.SetValorAbatimento(Currency::FromCents(15000));
-    t.SetPercentualMulta(multa);
     EXPECT_NE(teste::MensagemDe([&] { Remessa400(); }).find(u"não recebe"), std::u16string::npos);
+  }
+  // An instruction after the registration writes neither the fine nor the host's instruction of it.
+  {
+    boleto.ListadeBoletos().Clear();
+    TZuvoTitulo& t = Titulo(u"CSB", u"678");
+    t.OcorrenciaOriginal().SetTipo(toRemessaBaixar);
+    t.SetInstrucao1(u"24");
+    t.SetPercentualMulta(2);
+    EXPECT_EQ(Col(Remessa400()[1], 157, 160) + Col(Remessa400()[1], 206, 218), u"0000" u"0000000000000");
   }
 
   // Instruction 15 goes in the first instruction left free, with the fine's own date when it has
@@ -271,6 +283,10 @@ TEST_F(HSBCRemessa, JurosPorDiaOuTaxaAoMes) {
   t.SetCodigoMoraJuros(TZuvoCodigoJuros::cjValorMensal);
   t.SetValorMoraJuros(Currency::FromCents(3000));
   EXPECT_EQ(Col(Remessa400()[1], 161, 173), u"0000000000100");
+  // "11-Não cobrar juros de mora", whatever the title was registered with: "Quando não houver mora
+  // informar zeros".
+  t.OcorrenciaOriginal().SetTipo(toRemessaNaoCobrarJurosMora);
+  EXPECT_EQ(Col(Remessa400()[1], 109, 110) + Col(Remessa400()[1], 161, 173), u"11" u"0000000000000");
 }
 
 TEST_F(HSBCRemessa, ColunasCodificadas) {
@@ -337,8 +353,31 @@ TEST_F(HSBCRemessa, RecusaOQueNaoCabe) {
             u"dias úteis");
   t.SetTipoDiasProtesto(TZuvoTipoDiasIntrucao::diCorridos);
   t.SetDiasDeProtesto(5);
+  // The host's own protest instruction takes the days; another instruction of the host's leaves the
+  // bank's the other place, and with both taken the protest is refused rather than sent without
+  // the instruction that asks it.
+  t.SetInstrucao2(u"76");
+  EXPECT_EQ(Col(Remessa400()[1], 157, 160) + Col(Remessa400()[1], 392, 393), u"0076" u"05");
   t.SetInstrucao2(u"06");
-  EXPECT_EQ(Col(Remessa400()[1], 157, 160) + Col(Remessa400()[1], 392, 393), u"0006" u"05");
+  EXPECT_EQ(Col(Remessa400()[1], 157, 160) + Col(Remessa400()[1], 392, 393), u"7506" u"05");
+  t.SetInstrucao1(u"42");
+  EXPECT_EQ(Falha([&] { Remessa400(); }),
+            u"HSBC: a data de protesto precisa da instrução de protesto do banco em Instrução 1 ou Instrução 2, e as "
+            u"duas já estão ocupadas");
+  t.SetInstrucao1(u"");
+  // A protest instruction of the host's without days, where a registration asks them.
+  t.SetInstrucao2(u"84");
+  t.SetDiasDeProtesto(0);
+  EXPECT_EQ(Falha([&] { Remessa400(); }),
+            u"HSBC: a instrução de protesto 84 precisa dos dias de protesto (posições 392 a 393): informe a data de "
+            u"protesto (pDataProtesto)");
+  // A write-off asks none: the host's protest instruction and its days are not written.
+  t.SetDiasDeProtesto(5);
+  t.OcorrenciaOriginal().SetTipo(toRemessaBaixar);
+  EXPECT_EQ(Col(Remessa400()[1], 109, 110) + Col(Remessa400()[1], 157, 160) + Col(Remessa400()[1], 392, 393),
+            u"02" u"0000" u"  ");
+  // Under the host's own instruction the term is the host's: one the field cannot hold is refused.
+  t.OcorrenciaOriginal().SetTipo(toRemessaRegistrar);
   t.SetDiasDeProtesto(100);
   EXPECT_EQ(Falha([&] { Remessa400(); }), u"Dias de protesto: o valor 100 não cabe nas posições 392 a 393 do registro (2 dígitos)");
   t.SetDiasDeProtesto(99);

@@ -260,9 +260,9 @@ const Identidade kIdentidades[] = {
     {.caso = "cobBancoIndustrialBrasil", .tipo = T::cobBancoIndustrialBrasil,
      .classe = typeid(TZuvoBancoIndustrialBrasil), .numero = 604, .digito = 1, .nome = u"BCO INDUSTRIAL",
      .tamNossoNum = 10, .tamAgencia = 4, .tamConta = 7, .tamCarteira = 3},
-    // No constructor of its own: Bradesco's values.
+    // Bradesco's values under a name of its own, which its refusals give.
     {.caso = "cobBancoAthenaBradesco", .tipo = T::cobBancoAthenaBradesco, .classe = typeid(TZuvoBancoAthenaBradesco),
-     .numero = 237, .digito = 2, .nome = u"BRADESCO", .tamNossoNum = 11, .tamAgencia = 4, .tamConta = 7,
+     .numero = 237, .digito = 2, .nome = u"ATHENA BANCO (BRADESCO)", .tamNossoNum = 11, .tamAgencia = 4, .tamConta = 7,
      .tamCarteira = 2, .versaoArquivo = 84, .versaoLote = 42, .densidade = u"06250", .codParametroMovimento = u"MX",
      .multFinal = 7},
 };

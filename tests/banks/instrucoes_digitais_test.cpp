@@ -75,6 +75,35 @@ std::string Registro(const std::string& remessa, int coluna, char valor) {
   return {};
 }
 
+// The codes of a manual's table whose datum the record has no field for ("code=-" in the reading
+// table): the layout has them, and refuses the instruction naming what it would change.
+struct SemCampoDoDado {
+  Leiaute leiaute;
+  TZuvoTipoOcorrencia tipo;
+  const char* codigo;
+  const char* dado;
+};
+constexpr SemCampoDoDado kSemCampoDoDado[] = {
+    {{cobBancoVotorantim, c400}, toRemessaAlteracaoPercentualParaMinimo, "12", "o percentual mínimo de pagamento"},
+    {{cobBancoVotorantim, c400}, toRemessaAlteracaoPercentualParaMaximo, "13", "o percentual máximo de pagamento"},
+    {{cobBancoVotorantim, c400}, toRemessaAlteracaoPercentualParaMinimoMaximo, "14",
+     "os percentuais mínimo e máximo de pagamento"},
+    {{cobBancoVotorantim, c400}, toRemessaAlteracaoQuantidadeParcela, "15", "a quantidade de parcelas"},
+    {{cobBTGPactual, c240}, toRemessaAlterarPrazoLimiteRecebimento, "19", "a data limite de pagamento"},
+    {{cobBTGPactual, c240}, toRemessaAlterarDadosRateioCredito, "33", "os dados do rateio de crédito"},
+    {{cobBTGPactual, c240}, toRemessaAlterarContratoCobran, "44", "o contrato de cobrança"},
+    {{cobBTGPactual, c240}, toRemessaNegativacaoSemProtesto, "45", "os dias de negativação"},
+    {{cobBTGPactual, c240}, toRemessaAlterarValorMinimo, "48", "o valor mínimo de pagamento"},
+};
+
+const SemCampoDoDado* SemCampo(Leiaute l, TZuvoTipoOcorrencia tipo, int codigo = -1) {
+  for (const SemCampoDoDado& s : kSemCampoDoDado)
+    if (s.leiaute.banco == l.banco && s.leiaute.familia == l.familia &&
+        (s.tipo == tipo || std::stoi(s.codigo) == codigo))
+      return &s;
+  return nullptr;
+}
+
 // Every kind of the component has the code the manual gives it, or is refused naming it and the
 // bank; every code reads back as the first kind the manual gives it, a code it has none for as a
 // registration. A swap of two rows of a layout's table fails here.
@@ -95,6 +124,7 @@ TEST(InstrucoesDigitais, CodigosDeRemessaDoManualLinhaALinha) {
       std::string codigo;
       for (const auto& [c, t] : manual)
         if (t == tipo && codigo.empty()) codigo = c;
+      if (const SemCampoDoDado* sem = SemCampo(l, tipo)) codigo = sem->codigo;
       try {
         const std::string escrito = ToUtf8(banco.TipoOcorrenciaToCodRemessa(tipo));
         EXPECT_EQ(escrito, codigo) << NomeDe(l) << ", " << nome;
@@ -108,8 +138,9 @@ TEST(InstrucoesDigitais, CodigosDeRemessaDoManualLinhaALinha) {
       }
     }
     for (int codigo = 0; codigo <= 99; ++codigo) {
-      TZuvoTipoOcorrencia esperado = toRemessaRegistrar;
-      bool achado = false;
+      const SemCampoDoDado* sem = SemCampo(l, toRemessaRegistrar, codigo);
+      TZuvoTipoOcorrencia esperado = sem ? sem->tipo : toRemessaRegistrar;
+      bool achado = sem != nullptr;
       for (const auto& [c, t] : manual)
         if (!achado && std::stoi(c) == codigo) {
           esperado = t;
@@ -117,6 +148,22 @@ TEST(InstrucoesDigitais, CodigosDeRemessaDoManualLinhaALinha) {
         }
       EXPECT_EQ(banco.CodOcorrenciaToTipoRemessa(codigo), esperado) << NomeDe(l) << ", código " << codigo;
     }
+  }
+}
+
+// Those codes are refused naming the instruction and what it would change, where the bank's table
+// has them, never as an instruction the bank does not take.
+TEST(InstrucoesDigitais, InstrucaoSemCampoParaOQueMudaRecusadaNomeandoODado) {
+  for (const SemCampoDoDado& s : kSemCampoDoDado) {
+    const std::string r = Remessa(s.leiaute, [&s](TZuvoTitulo& t) {
+      t.OcorrenciaOriginal().SetTipo(s.tipo);
+      t.SetDataLimitePagto(EncodeDate(2026, 9, 30));
+      t.SetValorMinPagamento(Currency::FromCents(50000));
+    });
+    const std::string onde = NomeDe(s.leiaute) + ", " + ToUtf8(EnumName(s.tipo));
+    EXPECT_TRUE(r.starts_with("!" "A instrução " + ToUtf8(EnumName(s.tipo))) &&
+                r.find(s.dado) != std::string::npos && r.find("não tem campo para isso") != std::string::npos)
+        << onde << ": " << r.substr(0, 300);
   }
 }
 
@@ -155,41 +202,123 @@ TEST(InstrucoesDigitais, RegistroDeMensagensSoComAEntrada) {
 }
 
 // Where the protest goes in an instruction field with its days, a protest order without a protest
-// date would ask a protest in no days (or, as BTG's and ABC's "3", ask none), and a "não protestar"
-// with one would ask the protest it withdraws: both are refused naming the instruction.
-TEST(InstrucoesDigitais, InstrucaoDeProtestoConfereComOsDiasDoRegistro) {
+// date would ask a protest in no days (or, as BTG's and ABC's "3", ask none): it is refused naming
+// the protest date and the columns.
+TEST(InstrucoesDigitais, ProtestoSemDiasRecusadoNomeandoAsColunas) {
   struct Caso {
     Leiaute leiaute;
     TZuvoTipoOcorrencia tipo;
-    bool comData;
+    const char* colunas;
   };
   const Caso casos[] = {
-      {{cobBancoRendimento, c400}, toRemessaProtestar, false},
-      {{cobBancoRendimento, c400}, toRemessaNaoProtestar, true},
-      {{cobBancoFibra, c400}, toRemessaProtestar, false},
-      {{cobBancoIndustrialBrasil, c400}, toRemessaProtestar, false},
-      {{cobBancoIndustrialBrasil, c400}, toRemessaNaoProtestar, true},
-      {{cobDaycoval, c400}, toRemessaProtestar, false},
-      {{cobDaycoval, c400}, toRemessaNaoProtestar, true},
-      {{cobBancoC6, c400}, toRemessaProtestar, false},
-      {{cobBancoC6, c400}, toRemessaNaoProtestar, true},
-      {{cobBancoPefisa, c400}, toRemessaProtestar, false},
-      {{cobBancoABCBrasil, c400}, toRemessaProtestar, false},
-      {{cobBancoABCBrasil, c400}, toRemessaNaoProtestar, true},
-      {{cobBancoABCBrasil, c240}, toRemessaProtestar, false},
-      {{cobBTGPactual, c240}, toRemessaProtestar, false},
-      {{cobBTGPactual, c240}, toRemessaProtestoFinsFalimentares, false},
-      {{cobBancoVotorantim, c400}, toRemessaNaoProtestar, true},
+      {{cobBancoRendimento, c400}, toRemessaProtestar, "157 a 158 e 392 a 393"},
+      {{cobBancoFibra, c400}, toRemessaProtestar, "157 a 158 e 392 a 393"},
+      {{cobBancoIndustrialBrasil, c400}, toRemessaProtestar, "157 a 158 e 392 a 393"},
+      {{cobDaycoval, c400}, toRemessaProtestar, "392 a 393"},
+      {{cobBancoC6, c400}, toRemessaProtestar, "157 a 160 e 392 a 393"},
+      {{cobBancoPefisa, c400}, toRemessaProtestar, "157 a 160 e 392 a 393"},
+      {{cobBancoABCBrasil, c400}, toRemessaProtestar, "157 a 160 e 392 a 393"},
+      {{cobBancoABCBrasil, c240}, toRemessaProtestar, "221 a 223 do segmento P"},
+      {{cobBTGPactual, c240}, toRemessaProtestar, "221 a 223 do segmento P"},
+      {{cobBTGPactual, c240}, toRemessaProtestoFinsFalimentares, "221 a 223 do segmento P"},
+  };
+  for (const Caso& c : casos) {
+    const std::string r = Remessa(c.leiaute, [&c](TZuvoTitulo& t) { t.OcorrenciaOriginal().SetTipo(c.tipo); });
+    const std::string onde = NomeDe(c.leiaute) + ", " + ToUtf8(EnumName(c.tipo));
+    EXPECT_TRUE(r.starts_with("!") && r.find(ToUtf8(EnumName(c.tipo))) != std::string::npos &&
+                r.find("pDataProtesto") != std::string::npos &&
+                r.find(std::string("posições ") + c.colunas) != std::string::npos)
+        << onde << ": " << r.substr(0, 300);
+  }
+}
+
+// An instruction that withdraws or forbids the protest, or writes the title off, to a title
+// registered with a protest date: written, its instruction fields asking no protest, where they
+// were refused for the protest the registration carried.
+TEST(InstrucoesDigitais, SemProtestoAoLadoDeQuemODispensa) {
+  struct Caso {
+    Leiaute leiaute;
+    TZuvoTipoOcorrencia tipo;
+    int coluna;  // 14 for a CNAB 240 segment, 1 for a CNAB 400 record
+    char registro;
+    int ini, fim;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {{cobBancoRendimento, c400}, toRemessaNaoProtestar, 1, '1', 157, 158, "10"},
+      {{cobBancoRendimento, c400}, toRemessaNaoProtestar, 1, '1', 392, 393, "00"},
+      {{cobBancoFibra, c400}, toRemessaBaixar, 1, '1', 157, 158, "10"},
+      {{cobBancoFibra, c400}, toRemessaBaixar, 1, '1', 392, 393, "00"},
+      {{cobBancoIndustrialBrasil, c400}, toRemessaNaoProtestar, 1, '1', 157, 158, "10"},
+      {{cobBancoIndustrialBrasil, c400}, toRemessaNaoProtestar, 1, '1', 392, 393, "00"},
+      {{cobDaycoval, c400}, toRemessaNaoProtestar, 1, '1', 392, 393, "00"},
+      {{cobBancoC6, c400}, toRemessaNaoProtestar, 1, '1', 157, 160, "0000"},
+      {{cobBancoC6, c400}, toRemessaNaoProtestar, 1, '1', 392, 393, "00"},
+      {{cobBancoPefisa, c400}, toRemessaCancelarInstrucaoProtesto, 1, '1', 157, 160, "0000"},
+      {{cobBancoABCBrasil, c400}, toRemessaNaoProtestar, 1, '1', 157, 160, "0000"},
+      {{cobBancoABCBrasil, c400}, toRemessaNaoProtestar, 1, '1', 392, 393, "00"},
+      {{cobBancoABCBrasil, c240}, toRemessaSustarProtestoBaixarTitulo, 14, 'P', 221, 223, "300"},
+      {{cobBTGPactual, c240}, toRemessaCancelarInstrucaoProtesto, 14, 'P', 221, 223, "300"},
+      {{cobBancoVotorantim, c400}, toRemessaNaoProtestar, 1, '1', 124, 127, "0000"},
+      {{cobBancoVotorantim, c400}, toRemessaNaoProtestar, 1, '1', 375, 376, "00"},
   };
   for (const Caso& c : casos) {
     const std::string r = Remessa(c.leiaute, [&c](TZuvoTitulo& t) {
       t.OcorrenciaOriginal().SetTipo(c.tipo);
-      if (c.comData) t.SetDataProtesto(EncodeDate(2026, 9, 17));
+      t.SetDataProtesto(EncodeDate(2026, 9, 17));
     });
     const std::string onde = NomeDe(c.leiaute) + ", " + ToUtf8(EnumName(c.tipo));
-    EXPECT_TRUE(r.starts_with("!") && r.find(ToUtf8(EnumName(c.tipo))) != std::string::npos &&
-                r.find("pDataProtesto") != std::string::npos && r.find("posiç") != std::string::npos)
-        << onde << ": " << r.substr(0, 300);
+    ASSERT_FALSE(r.starts_with("!")) << onde << ": " << r;
+    const std::string linha = Registro(r, c.coluna, c.registro);
+    ASSERT_GE(linha.size(), static_cast<size_t>(c.fim)) << onde << "\n" << r;
+    EXPECT_EQ(linha.substr(c.ini - 1, c.fim - c.ini + 1), c.esperado) << onde;
+  }
+}
+
+// The optional records (the guarantor's, the invoices', the messages') hold digits in every column
+// their manuals picture as numbers, as the detail does: the contracts' titles carry none of them.
+TEST(InstrucoesDigitais, RegistrosOpcionaisComAsFigurasDoManual) {
+  struct Caso {
+    Leiaute leiaute;
+    bool avalista;      // the guarantor's document, name and address
+    bool nomeAvalista;  // its name alone
+    int notas;
+    bool mensagens;
+    const char16_t* carteira;  // nullptr: the layout's test wallet
+    const char* registros;     // the records that must be there: CNAB 400 types, CNAB 240 segments
+  };
+  const Caso casos[] = {
+      {{cobBancoRendimento, c400}, true, false, 0, true, nullptr, "125"},
+      {{cobBancoFibra, c400}, true, false, 4, true, nullptr, "1245"},
+      {{cobBancoIndustrialBrasil, c400}, true, false, 4, false, nullptr, "145"},
+      {{cobDaycoval, c400}, false, true, 2, true, nullptr, "124"},
+      {{cobBS2, c400}, false, false, 1, false, u"41", "12"},
+      {{cobBancoABCBrasil, c240}, true, false, 2, true, nullptr, "PQRSY"},
+      {{cobBTGPactual, c240}, true, false, 0, true, nullptr, "PQRS"},
+  };
+  for (const Caso& c : casos) {
+    const std::string r = Remessa(c.leiaute, [&c](TZuvoTitulo& t) {
+      if (c.carteira) t.SetCarteira(c.carteira);
+      if (c.avalista) AvalistaDeTeste(t, u"45.723.174/0001-10", u"AVALISTA QZ", true);
+      if (c.nomeAvalista) t.Sacado().SacadoAvalista().SetNomeAvalista(u"AVALISTA QZ");
+      for (int i = 0; i < c.notas; ++i) {
+        TZuvoDadosNFe& nota = t.CriarNFeNaLista();
+        nota.SetNumNFe(u"NF" + IntToStr(i + 1));
+        nota.SetValorNFe(Currency::FromCents(10000 + i));
+        nota.SetEmissaoNFe(EncodeDate(2026, 9, 1));
+        nota.SetChaveNFe(u"3526091122233300018155001000000001100000000" + IntToStr(i));
+      }
+      for (int i = 0; c.mensagens && i < 6; ++i) t.Mensagem().Add(u"LINHA QZ " + IntToStr(i + 1));
+    });
+    const std::string onde = NomeDe(c.leiaute);
+    ASSERT_FALSE(r.starts_with("!")) << onde << ": " << r;
+    const bool segmentos = c.leiaute.familia == c240;
+    for (const char* k = c.registros; *k; ++k)
+      EXPECT_FALSE(Registro(r, segmentos ? 14 : 1, *k).empty()) << onde << ": sem o registro " << *k << "\n" << r;
+    const Leitura* leitura = LeituraDe(c.leiaute.banco, c.leiaute.familia);
+    ASSERT_NE(leitura, nullptr) << onde;
+    for (const std::string& e : ErrosDasFiguras(c.leiaute.banco, *leitura, LinhasDoTexto(r)))
+      ADD_FAILURE() << onde << ": " << e << "\n" << r;
   }
 }
 

@@ -295,6 +295,8 @@ std::vector<std::pair<std::string, TZuvoTipoOcorrencia>> MovimentosDo(const Camp
   for (const auto& [codigo, nomes] : Pares(c, erro)) {
     std::istringstream alternativas(nomes);
     for (std::string nome; std::getline(alternativas, nome, '|');) {
+      // A code of the manual that no kind of the component names: the host cannot ask it.
+      if (nome == "-") continue;
       const auto tipo = InstrucaoDeNome(nome);
       if (!tipo) {
         erro = "instrução \"toRemessa" + nome + "\" desconhecida";
@@ -811,6 +813,130 @@ std::vector<std::string> ErrosDaTabela(const Leitura& leitura) {
 
 Lida LeCobranca(const Leitura& leitura, const std::vector<std::string>& linhas, const BaseDoTitulo& base) {
   return Leitor(leitura, linhas, base).Le();
+}
+
+// --- Pictures -------------------------------------------------------------------------------------
+
+namespace {
+
+std::vector<Figuras>& FigurasRegistradas() {
+  static std::vector<Figuras> r;
+  return r;
+}
+
+// The columns of a picture, "1-3 4-7 9"; nullopt where one is malformed.
+std::optional<std::vector<std::pair<int, int>>> ColunasDaFigura(const char* numericos) {
+  std::vector<std::pair<int, int>> r;
+  for (const std::string& p : Palavras(numericos)) {
+    const auto cols = Colunas(p);
+    if (!cols) return std::nullopt;
+    r.push_back(*cols);
+  }
+  return r;
+}
+
+// Whether the line `i` of `n` is the record `r`: a file's first and last lines by their place, a
+// batch's header and trailer and a CNAB 240 segment by their columns (a segment is a detail, "3"
+// at column 8), a CNAB 400 record by its first column between the file's header and trailer.
+bool EDoRegistro(Registro r, const std::string& l, size_t i, size_t n, bool c240) {
+  if (r.coluna == 0) return r.valor == 'C' ? i == 0 : i + 1 == n;
+  if (i == 0 || i + 1 == n) return false;
+  if (static_cast<int>(l.size()) < r.coluna) return false;
+  if (c240 && r.coluna == 14 && l[7] != '3') return false;
+  return l[r.coluna - 1] == r.valor || (r.outro != 0 && l[r.coluna - 1] == r.outro);
+}
+
+std::string NomeDaFigura(Registro r) {
+  if (r.coluna == 0) return r.valor == 'C' ? "header" : "trailer";
+  if (r.coluna == 8) return r.valor == '1' ? "header de lote" : r.valor == '5' ? "trailer de lote" : "registro";
+  return NomeDoRegistro(r);
+}
+
+bool CondicoesValem(const char* quando, const std::string& l) {
+  const auto condicoes = Condicoes(quando);
+  return condicoes && std::all_of(condicoes->begin(), condicoes->end(), [&l](const Condicao& k) { return Vale(k, l); });
+}
+
+}  // namespace
+
+bool RegistraFiguras(std::initializer_list<Figuras> figuras) {
+  for (const Figuras& f : figuras) FigurasRegistradas().push_back(f);
+  return true;
+}
+
+const std::vector<Figuras>& TodasAsFiguras() { return FigurasRegistradas(); }
+
+const Figuras* FigurasDe(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia) {
+  for (const Figuras& f : FigurasRegistradas())
+    if (f.familia == familia && std::find(f.bancos.begin(), f.bancos.end(), banco) != f.bancos.end()) return &f;
+  return nullptr;
+}
+
+std::vector<std::string> ErrosDasFiguras(TZuvoTipoCobranca banco, const Leitura& leitura,
+                                         const std::vector<std::string>& linhas) {
+  std::vector<std::string> erros;
+  const Figuras* figuras = FigurasDe(banco, leitura.familia);
+  if (!figuras) return erros;
+  const bool c240 = leitura.familia == TZuvoLayoutRemessa::c240;
+  const Campo* movimento = nullptr;
+  for (const Campo& c : leitura.campos)
+    if (c.papel == Papel::Movimento) movimento = &c;
+  std::string movimentoDoTitulo;
+  for (size_t i = 0; i < linhas.size(); ++i) {
+    const std::string& l = linhas[i];
+    const std::string linha = "linha " + std::to_string(i + 1);
+    if (movimento && EDoRegistro(movimento->registro, l, i, linhas.size(), c240) &&
+        CondicoesValem(movimento->quando, l) && static_cast<int>(l.size()) >= movimento->fim)
+      movimentoDoTitulo = l.substr(movimento->ini - 1, movimento->fim - movimento->ini + 1);
+    bool nomeado = false;
+    for (const Figura& f : figuras->registros) {
+      if (!EDoRegistro(f.registro, l, i, linhas.size(), c240) || !CondicoesValem(f.quando, l)) continue;
+      nomeado = true;
+      for (const auto& [ini, fim] : ColunasDaFigura(f.numericos).value_or(std::vector<std::pair<int, int>>{})) {
+        if (static_cast<int>(l.size()) < fim) {
+          erros.push_back(linha + " (" + NomeDaFigura(f.registro) + "): colunas " + std::to_string(ini) + "-" +
+                          std::to_string(fim) + " além do registro");
+          continue;
+        }
+        const std::string campo = l.substr(ini - 1, fim - ini + 1);
+        if (!SoDigitos(campo))
+          erros.push_back(linha + " (" + NomeDaFigura(f.registro) + "): colunas numéricas " + std::to_string(ini) +
+                          "-" + std::to_string(fim) + " com \"" + campo + "\"");
+      }
+    }
+    if (!nomeado) erros.push_back(linha + ": registro que as figuras da tabela não nomeiam: \"" + l.substr(0, 20) + "…\"");
+    for (const Seguimento& s : figuras->seguimentos) {
+      if (!EDoRegistro(s.registro, l, i, linhas.size(), c240)) continue;
+      const std::vector<std::string> permitidos = Palavras(s.movimentos);
+      if (std::find(permitidos.begin(), permitidos.end(), movimentoDoTitulo) == permitidos.end())
+        erros.push_back(linha + ": " + NomeDaFigura(s.registro) + " depois do movimento " + movimentoDoTitulo +
+                        ", que o manual só aceita depois de " + s.movimentos);
+    }
+  }
+  return erros;
+}
+
+std::vector<std::string> ErrosDasFiguras(const Figuras& figuras) {
+  std::vector<std::string> erros;
+  for (const Figura& f : figuras.registros) {
+    const std::string onde = NomeDaFigura(f.registro) + ": ";
+    if (!Condicoes(f.quando)) erros.push_back(onde + "condição \"" + std::string(f.quando) + "\" malformada");
+    const auto colunas = ColunasDaFigura(f.numericos);
+    if (!colunas) {
+      erros.push_back(onde + "colunas \"" + std::string(f.numericos) + "\" malformadas");
+      continue;
+    }
+    int anterior = 0;
+    // A record wider than its family's (Pefisa's 710, a detail carrying an invoice key) is
+    // numbered beyond it: a column past a record's end fails where a line is read.
+    for (const auto& [ini, fim] : *colunas) {
+      if (ini <= anterior) erros.push_back(onde + "colunas fora de ordem ou sobrepostas em " + std::to_string(ini));
+      anterior = fim;
+    }
+  }
+  for (const Seguimento& s : figuras.seguimentos)
+    if (Palavras(s.movimentos).empty()) erros.push_back(NomeDaFigura(s.registro) + ": seguimento sem movimentos");
+  return erros;
 }
 
 std::vector<Campo> CobrancaBradesco400() {

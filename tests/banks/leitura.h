@@ -55,9 +55,12 @@
 //   Movimento      the bank's whole movement table (código de movimento, identificação da
 //                  ocorrência) as "code=Kind" pairs, the kind a TZuvoTipoOcorrencia remittance
 //                  instruction without its "toRemessa" ("01=Registrar 02=Baixar 04=ConcederAbatimento"):
-//                  every code the manual gives a kind of the component to, and no other. A code
-//                  the layout takes under two kinds lists both: "18=SustarProtestoBaixarTitulo|
-//                  CancelarInstrucaoProtestoBaixa" (without the blank).
+//                  every code of the manual's table: a code no kind of the component names (which
+//                  a host therefore cannot ask) as "code=-". A code the layout takes under two
+//                  kinds lists both: "18=SustarProtestoBaixarTitulo|CancelarInstrucaoProtestoBaixa"
+//                  (without the blank). A kind whose datum no field of a title holds (the
+//                  beneficiaries of a credit split, the payer's claim) is listed all the same: the
+//                  layout refuses it naming that datum, never as an instruction it does not take.
 //   Vencimento     the due date: "ddmmyy" or "ddmmyyyy".
 //   ValorTitulo    the title's value: the decimals ("2").
 //   Especie        the bank's whole table of kinds of document as "code=ABBREVIATION" pairs
@@ -127,6 +130,60 @@ struct Leitura {
   std::vector<Campo> campos;
   int largura = 0;  // of a record wider than the family's (Pefisa's 710); 0: the family's
 };
+
+// The records of a layout's remittance as the manual pictures them, for the contract that a
+// record holds only digits where the manual gives a numeric picture (9(n)), whatever the title
+// and its instruction, and that after each movement the layout writes only the records its
+// manual allows with it.
+//
+// Typing a layout's pictures (in its group's leitura_<group>.cpp, with RegistraFiguras):
+//   1. One Figura per record the layout writes in the family, header and trailers included: the
+//      record (Cabecalho and Trailer are a file's first and last lines; a CNAB 240 batch's are
+//      CabecalhoLote and TrailerLote, by column 8; segments and CNAB 400 records as in Leitura),
+//      and every column the manual gives as numeric ("9(03)", "Num", "N"), as ranges separated by
+//      blanks: "1-3 4-7 9-13". A record whose fields differ by a condition (another kind of the
+//      same record) takes one Figura per condition (`quando`, as the rows of Leitura).
+//   2. A numeric column the manual lets hold blanks where it has nothing (an optional date the
+//      manual says "brancos" for) is not numeric for the contract: leave it out and say why in a
+//      comment naming the manual's note.
+//   3. Where the manual allows a record only after some movement codes ("será considerada erro"
+//      after any other), a Seguimento: the record and the movement codes it may follow.
+inline constexpr Registro Cabecalho{0, 'C'}, Trailer{0, 'T'};
+inline constexpr Registro CabecalhoLote{8, '1'}, TrailerLote{8, '5'};
+
+struct Figura {
+  Registro registro;
+  const char* numericos;  // the manual's numeric columns, "1-3 4-7 9-13"
+  const char* quando = "";
+};
+
+// A record the manual allows only after these movement codes ("01 49"), read by the layout's
+// Movimento row from the title's record that carries it.
+struct Seguimento {
+  Registro registro;
+  const char* movimentos;
+};
+
+struct Figuras {
+  std::vector<TZuvoTipoCobranca> bancos;
+  TZuvoLayoutRemessa familia;
+  const char* manual;
+  std::vector<Figura> registros;
+  std::vector<Seguimento> seguimentos = {};
+};
+bool RegistraFiguras(std::initializer_list<Figuras> figuras);
+const std::vector<Figuras>& TodasAsFiguras();
+const Figuras* FigurasDe(TZuvoTipoCobranca banco, TZuvoLayoutRemessa familia);
+
+// What a remittance's lines hold against the layout's pictures: a record no picture names, a
+// numeric column holding anything but digits, a record after a movement its manual does not
+// allow it with. Empty where the layout has no pictures registered. `leitura` gives the movement
+// code of each title (its Movimento row).
+std::vector<std::string> ErrosDasFiguras(TZuvoTipoCobranca banco, const Leitura& leitura,
+                                         const std::vector<std::string>& linhas);
+// What is wrong with a table of pictures: malformed columns or conditions, columns outside the
+// record.
+std::vector<std::string> ErrosDasFiguras(const Figuras& figuras);
 
 // The bank's answers to a layout's instructions, typed from the manual's table of return
 // occurrences of the same family: for each instruction the layout's Movimento row lists (by the

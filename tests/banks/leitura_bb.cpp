@@ -39,15 +39,15 @@ const bool kRegistrado = RegistraLeituras({
      TZuvoLayoutRemessa::c400,
      "bb-cnab400-cbr641.txt",
      {
-         // 21.7 Comando, note 20, each code under the kinds of the component that name it (34 and
-         // 37 have none).
+         // 21.7 Comando, note 20 whole, each code under the kinds of the component that name it (34
+         // "Alterar data para concessão de desconto" and 37 "Dispensar indexador" have none).
          {kDetalhe, 109, 110, Movimento,
           "01=Registrar 02=Baixar 03=DebitarEmConta 04=ConcederAbatimento 05=CancelarAbatimento "
           "06=AlterarVencimento 07=AlterarControleParticipante "
           "08=AlterarSeuNumero|AlterarNumeroTituloBeneficiario|AlterarNumeroControle 09=Protestar "
           "10=SustarProtesto|CancelarInstrucaoProtestoBaixa|CancelarInstrucaoProtesto 11=DispensarJuros "
           "12=AlterarNomeEnderecoSacado 16=AlterarJurosMora 31=ConcederDesconto 32=NaoConcederDesconto|CancelarDesconto "
-          "33=AlterarDesconto 35=AlterarMulta 36=DispensarMulta 38=DispensarPrazoLimiteRecebimento "
+          "33=AlterarDesconto 34=- 35=AlterarMulta 36=DispensarMulta 37=- 38=DispensarPrazoLimiteRecebimento "
           "39=AlterarPrazoLimiteRecebimento 40=AlterarModalidade"},
          {kDetalhe, 111, 120, NumeroDocumento},  // 22.7 Seu Número/Número do Título
          {kDetalhe, 121, 126, Vencimento, "ddmmyy"},  // 23.7
@@ -55,9 +55,9 @@ const bool kRegistrado = RegistraLeituras({
          // 28.7, note 07 whole, with FEBRABAN's abbreviations where the manual gives none.
          {kDetalhe, 148, 149, Especie,
           "01=DM 02=NP 03=NS 05=RC 08=LC 09=WR 10=CH 12=DS 13=ND 15=AP 25=DAU 26=DAE 27=DAM"},
-         // 31.7 and 32.7 Instrução Codificada, by command (note 09): the registration's; the end of
-         // a write-off (42 devolver, 44 baixar, 46 entregar franco de pagamento); the term of a
-         // protest.
+         // 31.7 and 32.7 Instrução Codificada, by command (note 09): the registration's ("00", no
+         // instruction, for the commands that have none of their own); the end of a write-off (42
+         // devolver, 44 baixar, 46 entregar franco de pagamento); the term of a protest.
          {kDetalhe, 157, 158, Instrucao, kInstrucao400, "109-110!=02|09"},
          {kDetalhe, 159, 160, Instrucao, kInstrucao400, "109-110!=02|09"},
          {kDetalhe, 157, 158, Instrucao, "42=Nenhum 44=Nenhum 46=Nenhum", "109-110=02"},
@@ -130,6 +130,52 @@ const bool kRegistrado = RegistraLeituras({
          // C037 Mensagem 3, which a title with a guarantor cannot use (note 13); the second and
          // third discounts (R 18-65) are "Campo não tratado".
          {R, 100, 139, Mensagem, "", "100-139!=branco"},
+     }},
+});
+
+// The numeric columns of every record the layouts write, as the manuals picture them ("9(n)",
+// "Numérico"). Left out: the check digits of the agency and the account, which may be "X"; the CNAB
+// 400 days of protest (48.7), which the manual pictures "X(002)" and which hold blanks beside a
+// command that reads none; the type 5 record's 023-394, pictured "9(372)" and described
+// "Complemento do Registro: Brancos"; and the CNAB 240 fields the manual lets hold blanks ("Informar
+// Zeros OU 'brancos'", "Pode ser informado 'branco'"): the density of the file header, the credit
+// date of the batch header, 59 and 61 of segment P, the guarantor of segment Q, the second and
+// third discounts of segment R, the accounts of the file trailer. The records of an agreement of
+// up to 6 digits (the header without the leader agreement at 130-136, the detail of type "1") are
+// the Part's, no manual of theirs being kept: its N columns.
+const bool kFiguras = RegistraFiguras({
+    {kBancos,
+     TZuvoLayoutRemessa::c400,
+     "bb-cnab400-cbr641.txt",
+     {
+         {Cabecalho, "1 2 10-11 27-30 32-39 41-46 95-100 101-107 130-136 395-400", "130-136!=branco"},
+         {Cabecalho, "1 2 10-11 27-30 32-39 41-46 95-100 101-107 395-400", "130-136=branco"},
+         {kDetalhe,
+          "1 2-3 4-17 18-21 23-30 32-38 64-80 81-82 83-84 92-94 95 96-101 107-108 109-110 121-126 127-139 140-142 "
+          "143-146 148-149 151-156 157-158 159-160 161-173 174-179 180-192 193-205 206-218 219-220 221-234 327-334 "
+          "395-400"},
+         {Tipo('1'), "1 2-3 4-17 18-21 75-78 86-88 89-101 107-108 109-110 121-126 127-139 140-142 143-146 148-149 "
+                     "151-156 157-158 159-160 161-173 174-179 180-192 193-205 206-218 219-220 221-234 327-334 "
+                     "395-400"},
+         {kMulta, "1 4 5-10 11-22 395-400"},
+         {Trailer, "1 395-400"},
+     },
+     // Note 14: "Este registro deve ser utilizado somente quando o campo 21.7 – Comando – for igual
+     // a "01"".
+     {{kMulta, "01"}}},
+    {kBancos,
+     TZuvoLayoutRemessa::c240,
+     "bb-cnab240-2017.txt",
+     {
+         {Cabecalho, "1-3 4-7 8 18 19-32 33-41 42-45 46-47 48-50 53-57 59-70 143 144-151 152-157 158-163 164-166"},
+         {CabecalhoLote, "1-3 4-7 8 10-11 14-16 18 19-33 34-42 43-46 47-48 49-51 54-58 60-71 184-191 192-199"},
+         {P, "1-3 4-7 8 9-13 16-17 18-22 24-35 58 78-85 86-100 101-105 107-108 110-117 118 119-126 127-141 142 "
+             "143-150 151-165 166-180 181-195 221 222-223 224 228-229 230-239"},
+         {Q, "1-3 4-7 8 9-13 16-17 18 19-33 129-133 134-136 210-212"},
+         {R, "1-3 4-7 8 9-13 16-17 67-74 75-89 200-207 208-210 211-215 217-228 231"},
+         {S, "1-3 4-7 8 9-13 16-17 18 19-20 161-162"},
+         {TrailerLote, "1-3 4-7 8 18-23"},
+         {Trailer, "1-3 4-7 8 18-23 24-29"},
      }},
 });
 

@@ -60,12 +60,12 @@ std::vector<Campo> ComMensagens400() {
 // What Bradesco's detail asks of the bank, the title's due date, value and kind of document.
 const std::vector<Campo> kProprios400 = {
     // "109 a 110 - Identificações de Ocorrência" whole, each under the kinds of the component
-    // that name it (21, a change of value with a new boleto, has none).
+    // that name it: 21, "Alteração de valor com emissão de Boleto", the change of the nominal value.
     {kDetalhe, 109, 110, Movimento,
      "01=Registrar 02=Baixar 03=ProtestoFinsFalimentares 04=ConcederAbatimento 05=CancelarAbatimento "
      "06=AlterarVencimento 07=AlterarControleParticipante 08=AlterarSeuNumero|AlterarNumeroControle "
      "09=Protestar 18=SustarProtestoBaixarTitulo|CancelarInstrucaoProtestoBaixa "
-     "19=SustarProtestoManterCarteira|CancelarInstrucaoProtesto 20=AlterarValorTitulo "
+     "19=SustarProtestoManterCarteira|CancelarInstrucaoProtesto 20=AlterarValorTitulo 21=AlteracaoValorNominal "
      "22=TransfCessaoCreditoIDProd10 23=TransferenciaCarteira 24=DevTransferenciaCarteira "
      "31=AlterarOutrosDados|OutrasOcorrencias|NaoProtestar 45=PedidoNegativacao 46=ExcluirNegativacaoBaixar "
      "47=ExcluirNegativacaoManterEmCarteira 68=AcertarRateioCredito 69=CancelarRateioCredito"},
@@ -175,6 +175,86 @@ const bool kRegistrado = RegistraLeituras({
      Junta({kSegmentos240, kMoneyPlus240})},
     {{cobBradesco, cobBancoAthenaBradesco}, TZuvoLayoutRemessa::c240, "bradesco-cnab240.txt",
      Junta({kSegmentos240, kProprios240})},
+});
+
+// The numeric columns of every record of Bradesco's CNAB 400 remittance, as its manual pictures
+// them ("N - Numérico"). The check digits of the agency, the account and the nosso número (the
+// account's and the number's may be "P"), the "N" of 094 and the texts are alphanumeric; so is
+// 107-108, "Pagamento Parcial", which the manual fills only for a beneficiary that contracted the
+// service ("caso não, informar Branco").
+constexpr const char* kCabecalho400 = "1 2 10-11 27-46 77-79 95-100 111-117 395-400";
+constexpr const char* kDetalhe400 =
+    "1 2-6 8-12 13-19 21-36 63-65 66 67-70 71-81 83-92 93 106 109-110 121-126 127-139 140-142 143-147 148-149 "
+    "151-156 157-158 159-160 161-173 174-179 180-192 193-205 206-218 219-220 221-234 327-331 332-334 395-400";
+constexpr const char* kMensagens400 = "1 322-327 328-340 341-346 347-359 367-369 370-374 375-381 383-393 395-400";
+constexpr const char* kAvalista400 = "1 47-51 52-54 367-369 370-374 375-381 383-393 395-400";
+
+// The same of the CNAB 240 records (Formato "Num"): the agency's, the account's and the nosso
+// número's check digits (the number's may be "P"), C029's days (Alfa), G073 (Alfa) and the
+// texts are not.
+const std::vector<Figura> kFiguras240 = {
+    {Cabecalho, "1-3 4-7 8 18 19-32 53-57 59-70 143 144-151 152-157 158-163 164-166 167-171"},
+    {CabecalhoLote, "1-3 4-7 8 10-11 14-16 18 19-33 54-58 60-71 184-191 192-199 200-207"},
+    {P, "1-3 4-7 8 9-13 16-17 18-22 24-35 38-40 41-45 46-56 58 59 61 78-85 86-100 101-105 107-108 110-117 118 "
+        "119-126 127-141 142 143-150 151-165 166-180 181-195 221 222-223 224 228-229 230-239"},
+    {Q, "1-3 4-7 8 9-13 16-17 18 19-33 129-133 134-136 154 155-169 210-212"},
+    {R, "1-3 4-7 8 9-13 16-17 18 19-26 27-41 42 43-50 51-65 67-74 75-89 200-207 208-210 211-215 217-228 231"},
+    {TrailerLote, "1-3 4-7 8 18-23 24-29 30-46 47-52 53-69 70-75 76-92 93-98 99-115"},
+    {Trailer, "1-3 4-7 8 18-23 24-29 30-35"},
+};
+
+const bool kFiguras = RegistraFiguras({
+    {{cobBradesco},
+     TZuvoLayoutRemessa::c400,
+     "bradesco-cnab400.txt",
+     {
+         {Cabecalho, kCabecalho400},
+         {kDetalhe, kDetalhe400},
+         {kMensagens, kMensagens400},
+         {Tipo('6'), "1 2-4 5-9 10-16 17-27 395-400"},
+         {Tipo('7'), kAvalista400},
+         {Trailer, "1 395-400"},
+     }},
+    // Money Plus writes Bradesco's records under its own number.
+    {{cobMoneyPlus},
+     TZuvoLayoutRemessa::c400,
+     "the layout's Part (no manual kept), bradesco-cnab400.txt for the records it writes",
+     {
+         {Cabecalho, kCabecalho400},
+         {kDetalhe, kDetalhe400},
+         {kMensagens, kMensagens400},
+         {Tipo('7'), kAvalista400},
+         {Trailer, "1 395-400"},
+     }},
+    // Athena's header names no bank ("000"); its 444-column detail is Bradesco's with zeros for the
+    // beneficiary's account and the NF-e access key after it.
+    {{cobBancoAthenaBradesco},
+     TZuvoLayoutRemessa::c400,
+     "bradesco-cnab400.txt, and the layout's Part for what Athena adds",
+     {
+         {Cabecalho, kCabecalho400},
+         {kDetalhe, "1 2-6 8-12 13-19 21-37 63-65 66 67-70 71-81 83-92 93 106 109-110 121-126 127-139 140-142 "
+                    "143-147 148-149 151-156 157-158 159-160 161-173 174-179 180-192 193-205 206-218 219-220 221-234 "
+                    "327-331 332-334 395-400 401-444"},
+         {Trailer, "1 395-400"},
+     }},
+    // Uniprime keeps no manual: its Part's pictures ("9", and the literal digits "K"), which leave
+    // 2-20 blank where Bradesco's record has the debit account.
+    {{cobUniprime},
+     TZuvoLayoutRemessa::c400,
+     "the layout's Part (no manual kept)",
+     {
+         {Cabecalho, "27-46 77-79 95-100 111-117 395-400"},
+         {kDetalhe, "1 21 22-24 25-29 30-36 63-65 67-70 83-92 106 121-126 127-139 140-147 151-156 161-173 174-179 "
+                    "180-192 193-205 206-218 221-234 395-400"},
+         {kMensagens, "1 367-369 370-374 375-381 395-400"},
+         {Trailer, "1 395-400"},
+     }},
+    {{cobBradesco, cobBancoAthenaBradesco}, TZuvoLayoutRemessa::c240, "bradesco-cnab240.txt", kFiguras240},
+    {{cobMoneyPlus},
+     TZuvoLayoutRemessa::c240,
+     "the layout's Part (no manual kept), bradesco-cnab240.txt for the records it writes",
+     kFiguras240},
 });
 
 // The bank's answers to each instruction: the return occurrences of Bradesco's manuals (CNAB 400

@@ -172,7 +172,8 @@ const bool kRegistrado = RegistraLeituras({
           "01=DM 02=NP 03=NS 05=RC 06=DR 08=LC 09=WR 10=CH 12=DS 13=ND 14=TM 15=TS 18=FAT 20=AP 21=ME 22=PC 99=OU"},
          // SEQ 34 and 35: codes that print an instruction on the boleto. The command "09 =
          // Instrução para Protestar" protests in the days of SEQ 52, "Quantidade dias para envio
-         // protesto".
+         // protesto", and in the client's own days at the cooperative where they are "0" ("Se = "0",
+         // utilizar dias protesto padrão do cliente").
          {kSicoobDetalhe, 157, 158, Instrucao, kSicoobInstrucao, "109-110!=09"},
          {kSicoobDetalhe, 159, 160, Instrucao, kSicoobInstrucao, "109-110!=09"},
          {kSicoobDetalhe, 0, 0, ProtestoCodigo, "Corridos", "109-110=09"},

@@ -57,8 +57,9 @@ const std::vector<Campo> kAutbankMensagens = {
 const std::vector<Campo> kC6Detalhe = Junta({kJurosDescontoAbatimento400, {
     {kDetalhe, 38, 62, NumeroDocumento},
     {kDetalhe, 157, 158, Instrucao, "00=Nenhum 06=ProtestoCorridos@159-160", "109-110!=31"},
-    // The base rule its Part gives the columns: movement 31 writes "9999" there.
-    {kDetalhe, 157, 158, Instrucao, "99=Nenhum", "109-110=31"},
+    // The base rule its Part gives the columns: movement 31 writes "9999" there, or the title's
+    // protest where it has one.
+    {kDetalhe, 157, 158, Instrucao, "99=Nenhum 06=ProtestoCorridos@159-160", "109-110=31"},
     {kDetalhe, 386, 391, JurosData, "ddmmyy"},
     {kDetalhe, 193, 198, MultaData, "ddmmyy"},
     {kDetalhe, 382, 382, MultaCodigo, "0=Nenhuma 2=Percentual"},
@@ -118,10 +119,12 @@ std::vector<Campo> Proprios240(const char* movimentos, const char* especies) {
 }
 
 // The AUTBANK manuals' N 6 (rendimento-cnab400.txt, fibra-cnab400.txt), by their codes; each bank
-// gives the kinds its own abbreviations.
+// gives the kinds its own abbreviations. Rendimento's N 4 whole: 07 "Alteração de Campo Livre" and
+// 08 "Alteração de Seu Número" are "(não disponível)", which the layout refuses.
 constexpr const char* kMovimentosRendimento =
-    "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento 09=Protestar "
-    "10=NaoProtestar 18=SustarProtesto|CancelarInstrucaoProtestoBaixa 47=AlteracaoValorNominal|AlterarValorTitulo";
+    "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento 07=- 08=- "
+    "09=Protestar 10=NaoProtestar 18=SustarProtesto|CancelarInstrucaoProtestoBaixa "
+    "47=AlteracaoValorNominal|AlterarValorTitulo";
 constexpr const char* kMovimentosC6 =
     "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento 07=AlterarUsoEmpresa "
     "09=Protestar 10=NaoProtestar 18=CancelarInstrucaoProtestoBaixa 19=CancelarInstrucaoProtesto "
@@ -169,6 +172,10 @@ const bool kRegistrado = RegistraLeituras({
                     "11=SustarProtestoManterCarteira 30=RecusaAlegacaoSacado|RecusaAlegacaoPagador",
                     "02=DM")})},
     // BTG's translation of FEBRABAN's CNAB 240 (btg-tradutor-cnab.txt, febraban-cnab240-v10-btg.txt).
+    // Its C004 whole: 40 "Alteração de Carteira" and 43 "Transferência de carteira/modalidade de
+    // cobrança" no kind names; 19 (the receiving limit), 33 (the shares of the credit), 44 (the
+    // collection contract), 45 (the negative listing) and 48 (the minimum payment) change what no
+    // field the layout writes carries, and the layout refuses them.
     {{cobBTGPactual},
      TZuvoLayoutRemessa::c240,
      "btg-tradutor-cnab.txt, febraban-cnab240-v10-btg.txt",
@@ -187,12 +194,12 @@ const bool kRegistrado = RegistraLeituras({
                     "06=AlterarVencimento 07=ConcederDesconto 08=CancelarDesconto 09=Protestar "
                     "10=SustarProtestoBaixarTitulo 11=SustarProtestoManterCarteira|SustarProtesto 12=AlterarJurosMora "
                     "13=DispensarJuros 14=AlterarMulta 15=DispensarMulta 16=AlterarDesconto 17=NaoConcederDesconto "
-                    "18=AlterarValorAbatimento 20=DispensarPrazoLimiteRecebimento 21=AlterarNumeroTituloBeneficiario "
-                    "22=AlterarControleParticipante 23=AlterarDadosPagador|AlterarNomeEnderecoSacado "
-                    "24=AlterarDadosSacadorAvalista 30=RecusaAlegacaoPagador 31=AlterarOutrosDados "
-                    "34=PedidoCancelamentoDadosRateioCredito 35=PedidoDesagendamentoDebietoAutom "
-                    "41=CancelarInstrucaoProtesto 42=AlterarEspecieTitulo 46=BaixaTituloNegativadoSemProtesto "
-                    "47=AlteracaoValorNominal",
+                    "18=AlterarValorAbatimento 19=AlterarPrazoLimiteRecebimento 20=DispensarPrazoLimiteRecebimento "
+                    "21=AlterarNumeroTituloBeneficiario 22=AlterarControleParticipante "
+                    "23=AlterarDadosPagador|AlterarNomeEnderecoSacado 24=AlterarDadosSacadorAvalista "
+                    "30=RecusaAlegacaoPagador 31=AlterarOutrosDados 33=AlterarDadosRateioCredito 34=PedidoCancelamentoDadosRateioCredito "
+                    "35=PedidoDesagendamentoDebietoAutom 40=- 41=CancelarInstrucaoProtesto 42=AlterarEspecieTitulo "
+                    "43=- 44=AlterarContratoCobran 45=NegativacaoSemProtesto 46=BaixaTituloNegativadoSemProtesto 47=AlteracaoValorNominal 48=AlterarValorMinimo",
                     // C015 whole.
                     "01=CH 02=DM 03=DMI 04=DS 05=DSI 06=DR 07=LC 08=NCC 09=NCE 10=NCI 11=NCR 12=NP 13=NPR 14=TM "
                     "15=TS 16=NS 17=RC 18=FAT 19=ND 20=AP 21=ME 22=PC 23=NF 24=DD 25=CPR 26=WAA 27=DAE 28=DAM "
@@ -362,6 +369,8 @@ const bool kRegistrado = RegistraLeituras({
          {kDetalhe, 78, 87, NumeroDocumento, "zeros"},
          {kDetalhe, 124, 125, Instrucao, "00=Nenhum 06=ProtestoCorridos@375-376"},
          {kDetalhe, 126, 127, Instrucao, "00=Nenhum 06=ProtestoCorridos@375-376"},
+         // 36, "protestar urgente", asks the protest by itself where the title gives no days.
+         {kDetalhe, 76, 77, Instrucao, "36=ProtestoCorridos:0", "076-077=36 375-376=00"},
          {kDetalhe, 0, 0, JurosCodigo, "ValorDia"},
          {kDetalhe, 0, 0, JurosData, "DiaSeguinte"},
          {kDetalhe, 138, 150, JurosValor, "2"},
@@ -370,9 +379,12 @@ const bool kRegistrado = RegistraLeituras({
          {kDetalhe, 157, 169, DescontoValor, "2"},
          {kDetalhe, 183, 195, AbatimentoValor, "2"},
          {kDetalhe, 329, 368, AvalistaNome},
+         // The Part's codes whole: 12 to 15 change the minimum and maximum percentages and the count
+         // of installments, which the record has no field for; the layout refuses them.
          {kDetalhe, 76, 77, Movimento,
           "01=Registrar 02=Baixar 04=ConcederAbatimento 06=ProrrogarVencimento 07=AlteracaoValorNominal "
-          "08=AlterarVencimento 09=NaoBaixarAutomaticamente 10=NaoProtestar 11=AlterarNumeroDiasProtesto "
+          "08=AlterarVencimento 09=NaoBaixarAutomaticamente 10=NaoProtestar 11=AlterarNumeroDiasProtesto 12=AlteracaoPercentualParaMinimo "
+          "13=AlteracaoPercentualParaMaximo 14=AlteracaoPercentualParaMinimoMaximo 15=AlteracaoQuantidadeParcela "
           "18=SustarProtesto 36=ProtestarUrgente 48=RegistrarDireta"},
          {kDetalhe, 88, 93, Vencimento, "ddmmyy"},
          {kDetalhe, 94, 106, ValorTitulo, "2"},
@@ -383,6 +395,175 @@ const bool kRegistrado = RegistraLeituras({
 // The banks' answers to the instructions their remittances send, typed from the return occurrence
 // tables of the same sources as the reading tables above. ABC Brasil's CNAB 400 return is not
 // read; Inter and Original send no instruction.
+// The records of each remittance as the manuals picture them: the numeric columns ("9", "Num",
+// "N") of every record each layout writes. A check digit that may be a letter (C6's and Pefisa's
+// "P" at 074) and the fields the Parts let be blank are left out.
+
+// The AUTBANK frame (rendimento-cnab400.txt, fibra-cnab400.txt): header, "Registro de Transação",
+// "Registro de Mensagem" (a "2" and a "Zero"), "Registro Sacador", "Registro de Nota Fiscal
+// Eletrônica" of three invoices, trailer. 108 (the wallet, "D" at Fibra) and 394 (the currency)
+// are "X".
+constexpr Figura kAutbankCabecalho{Cabecalho, "1 2 10-11 77-79 95-100 395-400"};
+constexpr Figura kAutbankDetalheFigura{
+    kDetalhe, "1 2-3 4-17 63-73 90 91-103 104-105 109-110 121-126 127-139 140-142 143-146 147 151-156 157-158 "
+              "159-160 161-173 174-179 180-192 193-205 206-218 219-220 221-234 327-334 392-393 395-400"};
+constexpr Figura kAutbankMensagensFigura{kMensagens, "2 395-400"};
+constexpr Figura kAutbankSacadorFigura{kSacador, "1 122-123 124-137 190-197 395-400"};
+constexpr Figura kAutbankNotasFigura{
+    Tipo('4'), "1 17-29 30-37 38-81 97-109 110-117 118-161 177-189 190-197 198-241 395-400"};
+constexpr Figura kTrailer400{Trailer, "1 395-400"};
+// 3.2: "O registro de mensagens deve vir acompanhado do respectivo registro de entrada de título
+// (Ocorrência 01 - Entrada)".
+const std::vector<Seguimento> kAutbankSeguimentos = {{kMensagens, "01"}};
+
+// FEBRABAN's CNAB 240 (febraban-cnab240-v10-btg.txt), as far as ABC Brasil and BTG Pactual write
+// the same: the segments' common opening, the trailers.
+constexpr const char* kAberturaSegmento = "1-3 4-7 8 9-13 16-17";
+constexpr Figura kFebrabanTrailerLote{TrailerLote, "1-3 4-7 8 18-23 24-29 30-46 47-52 53-69 70-75 76-92 93-98 99-115"};
+constexpr Figura kFebrabanTrailer{Trailer, "1-3 4-7 8 18-23 24-29 30-35"};
+
+// C6's type 1 record as its Part writes it, which Pefisa writes as its first 400 columns (less the
+// bank at 083-085): the numbers the Part zero-fills. The account (018-029) is blank-filled.
+constexpr const char* kC6Numericos =
+    "1 2-3 4-17 63 64-73 107-108 109-110 121-126 127-139 148-149 151-156 157-158 159-160 161-173 174-179 180-192 "
+    "193-198 206-218 219-220 221-234 327-334 382 383-384 386-391 392-393 395-400";
+
+const bool kFiguras = RegistraFiguras({
+    {{cobBancoRendimento},
+     TZuvoLayoutRemessa::c400,
+     "rendimento-cnab400.txt",
+     {kAutbankCabecalho, kAutbankDetalheFigura, kAutbankMensagensFigura, kAutbankSacadorFigura, kTrailer400},
+     kAutbankSeguimentos},
+    {{cobBancoFibra},
+     TZuvoLayoutRemessa::c400,
+     "fibra-cnab400.txt",
+     {kAutbankCabecalho, kAutbankDetalheFigura, kAutbankMensagensFigura, kAutbankSacadorFigura, kAutbankNotasFigura,
+      kTrailer400},
+     kAutbankSeguimentos},
+    // No manual of Original's or Industrial do Brasil's is kept: their Parts write the AUTBANK frame,
+    // pictured as its manual pictures it.
+    {{cobBancoOriginal},
+     TZuvoLayoutRemessa::c400,
+     "Part (Original CNAB 400), rendimento-cnab400.txt",
+     {kAutbankCabecalho, kAutbankDetalheFigura, kAutbankMensagensFigura, kTrailer400}},
+    {{cobBancoIndustrialBrasil},
+     TZuvoLayoutRemessa::c400,
+     "Part (Industrial do Brasil CNAB 400), rendimento-cnab400.txt",
+     {kAutbankCabecalho, kAutbankDetalheFigura, kAutbankSacadorFigura, kAutbankNotasFigura, kTrailer400}},
+    // No manual of Daycoval's is kept: its Part, on the AUTBANK frame but for the nosso número
+    // (063-070, then 071-083 blank) and an invoice a record.
+    {{cobDaycoval},
+     TZuvoLayoutRemessa::c400,
+     "Part (Daycoval CNAB 400), rendimento-cnab400.txt",
+     {kAutbankCabecalho,
+      {kDetalhe, "1 2-3 4-17 63-70 109-110 121-126 127-139 140-142 143-147 151-156 157-158 159-160 161-173 174-179 "
+                 "180-192 193-205 206-218 219-220 221-234 327-334 392-393 395-400"},
+      kAutbankMensagensFigura,
+      {Tipo('4'), "1 17-29 30-37 38-81 395-400"},
+      kTrailer400}},
+    // No manual of C6's or Pefisa's is kept: their Parts. Pefisa's detail goes on to 710: the
+    // beneficiary's document and postal code, the payment kind; the second and third discounts,
+    // the minimum and maximum and the count of partial payments are blank where the title has none.
+    {{cobBancoC6},
+     TZuvoLayoutRemessa::c400,
+     "Part (C6 CNAB 400)",
+     {{Cabecalho, "1 2 10-11 27-38 77-79 95-100 109-120 387-394 395-400"},
+      {kDetalhe, kC6Numericos},
+      {kDetalhe, "83-85"},
+      {kMensagens, "1 376-381 382-394 395-400"},
+      kTrailer400}},
+    {{cobBancoPefisa},
+     TZuvoLayoutRemessa::c400,
+     "Part (Pefisa CNAB 400)",
+     {{Cabecalho, "1 2 10-11 27-38 77-79 95-100 387-394 395-400"},
+      {kDetalhe, kC6Numericos},
+      {kDetalhe, "401-402 403-416 514-521 680"},
+      {kMensagens, "1 376-381 382-394 395-400"},
+      kTrailer400}},
+    // ABC Brasil's CNAB 400 is Santander's record (santander-cnab400-2018.txt pictures it); no
+    // manual of ABC's is kept: its Part. 383 ("I") and the account's last character and digit
+    // (384-385) are as the Part writes them.
+    {{cobBancoABCBrasil},
+     TZuvoLayoutRemessa::c400,
+     "Part (ABC Brasil CNAB 400), santander-cnab400-2018.txt",
+     {{Cabecalho, "1 2 10-11 27-46 77-79 95-100 101-116 392-394 395-400"},
+      {kDetalhe, "1 2-3 4-17 18-37 63-69 70 71-76 78 79-82 83-84 85-97 102-107 108 109-110 121-126 127-139 140-142 "
+                 "143-147 148-149 151-156 157-158 159-160 161-173 174-179 180-192 193-205 206-218 219-220 221-234 "
+                 "327-331 332-334 392-393 395-400"},
+      {kMensagens, "1 18-37 48-49 395-400"},
+      {Trailer, "1 2-7 8-20 21-394 395-400"}}},
+    // FEBRABAN's pictures, with ABC Brasil's Part where it writes otherwise: the agreement in the
+    // columns of the agency and account (053-072 of the file header, 054-073 of the batch's, 018-037
+    // of segment P), blank-filled; the nosso número field its own; segment R blank after 089.
+    {{cobBancoABCBrasil},
+     TZuvoLayoutRemessa::c240,
+     "febraban-cnab240-v10-btg.txt, Part (ABC Brasil CNAB 240)",
+     {{Cabecalho, "1-3 4-7 8 18 19-32 143 144-151 152-157 158-163 164-166 167-171"},
+      {CabecalhoLote, "1-3 4-7 8 10-11 14-16 18 19-33 184-191 192-199 200-207"},
+      {P, kAberturaSegmento},
+      {P, "58 59 61 78-85 86-100 101-105 107-108 110-117 118 119-126 127-141 142 143-150 151-165 166-180 181-195 "
+          "221 222-223 224 228-229 230-239"},
+      {Q, kAberturaSegmento},
+      {Q, "18 19-33 129-133 134-136 154 155-169 210-212"},
+      {R, kAberturaSegmento},
+      {R, "18 19-26 27-41 42 43-50 51-65 67-74 75-89"},
+      {S, kAberturaSegmento},
+      {S, "18 19-20 161-162"},
+      // Y-52: the second invoice's date and key at 132-139 and 140-183, as the Part writes them.
+      {Y, kAberturaSegmento},
+      {Y, "18-19 35-49 50-57 58-101 117-131 132-139 140-183"},
+      kFebrabanTrailerLote,
+      kFebrabanTrailer}},
+    // BTG's translation of FEBRABAN's CNAB 240 (btg-tradutor-cnab.txt, febraban-cnab240-v10-btg.txt).
+    {{cobBTGPactual},
+     TZuvoLayoutRemessa::c240,
+     "btg-tradutor-cnab.txt, febraban-cnab240-v10-btg.txt",
+     {{Cabecalho, "1-3 4-7 8 18 19-32 53-57 59-70 143 144-151 152-157 158-163 164-166 167-171"},
+      {CabecalhoLote, "1-3 4-7 8 10-11 14-16 18 19-33 54-58 60-71 184-191 192-199 200-207"},
+      {P, kAberturaSegmento},
+      {P, "18-22 24-35 58 59 61 78-85 86-100 101-105 107-108 110-117 118 119-126 127-141 142 143-150 151-165 "
+          "166-180 181-195 221 222-223 224 228-229 230-239"},
+      {Q, kAberturaSegmento},
+      {Q, "18 19-33 129-133 134-136 154 155-169 210-212"},
+      {R, kAberturaSegmento},
+      {R, "18 19-26 27-41 42 43-50 51-65 67-74 75-89 200-207 208-210 211-215 217-228 231"},
+      // Segment S of kind 2 (C040): "Informação 5" to "9".
+      {S, kAberturaSegmento},
+      {S, "18"},
+      kFebrabanTrailerLote,
+      kFebrabanTrailer}},
+    {{cobBancoInter},
+     TZuvoLayoutRemessa::c400,
+     "inter-cnab400.txt",
+     {{Cabecalho, "1 2 10-11 77-79 95-100 111-117 395-400"},
+      // 151-156, "Branco": the bank writes the day it registered the title.
+      {kDetalhe, "1 21-37 66 67-79 80-83 84-89 90-100 109-110 121-126 127-139 140-141 148-149 160 161-173 174-177 "
+                 "178-183 184 185-197 198-201 202-207 208-220 221-222 223-236 317-321 322-324 395-400"},
+      {kMensagens, "1 314-319 320-332 333-336 347-352 353-365 366-369 380-390 395-400"},
+      {Trailer, "1 2-7 395-400"}}},
+    // No manual of BS2's is kept: its Part (layout version 1). 148 ("0" or "M"), the beneficiary's
+    // document of the header, blank-filled, and the document number zero-filled as the host typed it
+    // (112-121) are not numbers.
+    {{cobBS2},
+     TZuvoLayoutRemessa::c400,
+     "Part (BS2 CNAB 400)",
+     {{Cabecalho, "1 2 10-11 77-79 95-102 103-111 112-119 120-122 287-289 390-394 395-400"},
+      {kDetalhe, "1 2-11 17 18-31 35-59 60-70 71-80 91 92-103 104-107 108-109 110-111 122-129 130-142 149 "
+                 "151-158 161 162-173 174-181 182-194 195-205 206-218 219-220 221-234 327-334 392-393 394 395-400"},
+      {kMensagens, "1 351-394 395-400"},
+      kTrailer400}},
+    // No manual of Votorantim's is kept: its Part. The document number zero-filled as the host typed
+    // it (078-087, "0000000ABC") is no number.
+    {{cobBancoVotorantim},
+     TZuvoLayoutRemessa::c400,
+     "Part (Votorantim CNAB 400)",
+     {{Cabecalho, "1 2 10-11 77-79 100-105 392-394 395-400"},
+      {kDetalhe, "1 2-3 4-17 18-19 20-29 63-72 73-75 76-77 88-93 94-106 107-109 110-114 115-116 118-123 "
+                 "124-125 126-127 138-150 151-156 157-169 170-182 183-195 196-197 198-211 304-311 369-374 375-376 "
+                 "377 395-400"},
+      kTrailer400}},
+});
+
 const bool kRespostas = RegistraRespostas({
     // N 8 and 2.3.3 (Instruções Rejeitadas – Ocorrência 16).
     {{cobBancoRendimento},

@@ -200,6 +200,90 @@ const bool kRegistrado = RegistraLeituras({
             kQuatroMensagens})},
 });
 
+// The numeric columns of every record each layout writes: where no manual of the bank is kept, the
+// layout's Part (its "9" and literal digits, or the numbers, dates, amounts and codes its table
+// writes) in the columns of the record the layout follows. Check digits that may be a letter and
+// the fields a manual lets hold blanks are left out.
+const std::vector<Figura> kCabecalhoETrailer240 = {
+    {Cabecalho, "1-3 4-7 8 18 19-32 53-57 59-70 143 144-151 152-157 158-163 164-166 167-171"},
+    {CabecalhoLote, "1-3 4-7 8 10-11 14-16 18 19-33 54-58 60-71 184-191 192-199 200-207"},
+    {TrailerLote, "1-3 4-7 8 18-23 24-29 30-46 47-52 53-69 70-75 76-92 93-98 99-115"},
+    {Trailer, "1-3 4-7 8 18-23 24-29 30-35"},
+};
+
+std::vector<Figura> Cresol240() {
+  std::vector<Figura> f = kCabecalhoETrailer240;
+  f.insert(f.end(), {
+      // The layout's own nosso número field (46-57) and wallet (58) are left out.
+      {P, "1-3 4-7 8 9-13 16-17 18-22 24-35 38-45 59 61 78-85 86-100 101-105 107-108 110-117 118 119-126 127-141 "
+          "142 143-150 151-165 166-180 181-195 221 222-223 224 228-229"},
+      {Q, "1-3 4-7 8 9-13 16-17 18 19-33 129-133 134-136 154 155-169 210-212"},
+      {R, "1-3 4-7 8 9-13 16-17 18 19-26 27-41 42 43-50 51-65 67-74 75-89 200-207 208-210 211-215 217-228 231"},
+  });
+  return f;
+}
+
+const bool kFiguras = RegistraFiguras({
+    {{cobBicBanco},
+     TZuvoLayoutRemessa::c400,
+     "no manual kept: the layout's Part",
+     {
+         {Cabecalho, "27-36 44-46 77-79 95-100 101-105 109-115 395-400"},
+         {kDetalhe, "1 4-18 19-28 63 121-126 127-139 140-142 143-147 151-156 161-173 174-179 180-192 193-205 "
+                    "206-218 221-235 354-359 360-372 394 395-400"},
+         {kMensagens, "1 4-18 19-28 63 150-164 395-400"},
+         {Trailer, "1 395-400"},
+     }},
+    {{cobUniprimeNortePR},
+     TZuvoLayoutRemessa::c400,
+     "no manual kept: the layout's Part",
+     {
+         {Cabecalho, "1 2 10-11 27-46 77-79 95-100 111-117 395-400"},
+         {kDetalhe, "1 21 22-24 25-29 30-36 63-65 66 67-70 71-81 93 109-110 121-126 127-139 151-156 157-160 "
+                    "161-173 174-179 180-192 206-218 221-234 327-334 395-400"},
+         {kMensagens, "1 395-400"},
+         {Trailer, "1 395-400"},
+     }},
+    // The manual's "N" columns; its header leaves the date and the file's number blank ("Branco"),
+    // and the detail the instructions (157-160) and the bank's fields.
+    {{cobBancoCresolSCRS, cobBancoCresol},
+     TZuvoLayoutRemessa::c400,
+     "cresol-cnab400-remessa.txt",
+     {
+         {Cabecalho, "1 2 10-11 27-46 77-79 395-400"},
+         {kDetalhe, "1 21-36 66 67-70 71-81 93 109-110 121-126 127-139 151-156 161-173 174-179 180-192 193-205 "
+                    "206-218 219-220 221-234 327-331 332-334 395-400"},
+         {Trailer, "1 395-400"},
+     }},
+    {{cobBancoCresol},
+     TZuvoLayoutRemessa::c240,
+     "no manual kept: FEBRABAN's segments (febraban-cnab240-v10-btg.txt)",
+     Cresol240()},
+    {{cobBancoPine, cobBancoPineBradesco},
+     TZuvoLayoutRemessa::c400,
+     "no manual kept: the layout's Part",
+     {
+         {Cabecalho, "1 2 10-11 77-79 95-100 395-400"},
+         {kDetalhe, "1 2-3 4-17 90 91-103 104-105 109-110 121-126 127-139 140-142 143-147 151-156 157-158 159-160 "
+                    "161-173 174-179 180-192 193-205 206-218 219-220 221-234 327-334 392-393 394 395-400"},
+         {kMensagens, "1-2 395-400"},
+         {Tipo('4'), "1 395-400"},
+         {Tipo('5'), "1 122-123 124-137 395-400"},
+         {Trailer, "1 395-400"},
+     }},
+    {{cobBancoAlfa},
+     TZuvoLayoutRemessa::c400,
+     "no manual kept: the layout's Part",
+     {
+         {Cabecalho, "1 2 10-11 27-46 77-79 95-100 111-117 395-400"},
+         {kDetalhe, "1 21 22-24 25-29 30-36 63-65 66-70 71-81 83-92 93 109-110 121-126 127-139 140-142 143-147 "
+                    "151-156 157-160 161-173 174-179 180-192 193-205 206-218 219-220 221-234 327-334 335-349 "
+                    "395-400"},
+         {kMensagens, "1 367-369 370-374 375-381 383-393 395-400"},
+         {Trailer, "1 395-400"},
+     }},
+});
+
 // The bank's answers to the instructions each layout sends, from the return tables the layouts read:
 // a write-off by file is confirmed as "09 Baixado Automaticamente via Arquivo" (its motive 10
 // "Baixa comandada pelo cliente").

@@ -129,16 +129,17 @@ const std::vector<Campo> kProprios400 = {
      "18=FAT 19=ND 20=AP 21=ME 22=PC 23=NF 24=DD 25=CPR 26=NCE 30=EC 31=CC 32=BP"},
 };
 
-// The same in segment P: C004 less 33 and 48 (their data travel in segments Y the layout does not
-// write), 36 to 38 (the bank's register of payers) and 40, which no kind names; C015 whole.
+// The same in segment P: C004 whole; 33 (the beneficiaries of a split of the credit, in segments
+// Y-50, which no field of the component holds), 36 to 38 (the bank's register of payers) and 40
+// ("Serviços") with no kind of the component to ask them. C015 whole.
 const std::vector<Campo> kProprios240 = {
     {P, 16, 17, Movimento,
      "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento 07=ConcederDesconto "
      "08=CancelarDesconto 09=Protestar 10=SustarProtestoBaixarTitulo|CancelarInstrucaoProtestoBaixa "
      "11=SustarProtestoManterCarteira|CancelarInstrucaoProtesto 12=AlterarJurosMora 13=DispensarJuros "
      "14=AlterarMulta 15=DispensarMulta 16=AlterarDesconto 17=NaoConcederDesconto 18=AlterarValorAbatimento "
-     "31=AlterarOutrosDados|AlterarNomeEnderecoSacado|AlterarDadosPagador 34=PedidoCancelamentoDadosRateioCredito "
-     "47=AlteracaoValorNominal|AlterarValorTitulo"},
+     "31=AlterarOutrosDados|AlterarNomeEnderecoSacado|AlterarDadosPagador 33=- 34=PedidoCancelamentoDadosRateioCredito "
+     "36=- 37=- 38=- 40=- 47=AlteracaoValorNominal|AlterarValorTitulo 48=AlterarValorMinimoMaximo|AlterarValorMinimo"},
     {P, 78, 85, Vencimento, "ddmmyyyy"},
     {P, 86, 100, ValorTitulo, "2"},
     {P, 107, 108, Especie,
@@ -172,7 +173,8 @@ const bool kCaixa = RegistraLeituras({
 // C044 and NE033, each instruction's confirmation; the rejection of an instruction is C044's 26 with
 // its reason (C047A) and NE033's 99 with its code at 80-82. Left out: the changes of the payer's
 // data, whose 27 is the confirmation of "outros dados" of any kind, and 06, the change of "Uso da
-// Empresa", which no export can send.
+// Empresa", and 48, the change of the limits of a payment (confirmed as 62), which no export can
+// send.
 const bool kCaixaRespostas = RegistraRespostas({
     {{cobCaixaEconomica},
      c240,
@@ -189,6 +191,47 @@ const bool kCaixaRespostas = RegistraRespostas({
      "AlterarPrazoProtesto=07 AlterarPrazoDevolucao=08 AlterarOutrosDados=09 AlterarDadosEmissaoBloqueto=10 "
      "AlterarProtestoDevolucao=11 AlterarDevolucaoProtesto=12",
      "99:02"},
+});
+
+// The numeric columns of Caixa's records, as the manuals picture them ("9(n)"). Left out: the
+// agency's check digit; what the manuals picture "9" and fill otherwise, by their words: CNAB 400's
+// "Aceite" (NE023, "A", "S" or "N"), its 76 (NE055, "1 ou 'branco'") and 77 ("Campos em branco"),
+// the position of the beneficiary code NE004 (A1) has blank for a code of 6 digits (the header's
+// 37, the detail's 21, the message record's 28) and the layout's version the header leaves blank
+// (NE065); CNAB 240's "Cód. Bco. Corresp." of segment Q (C031, "Deixar branco").
+const bool kCaixaFiguras = RegistraFiguras({
+    {{cobCaixaEconomica},
+     c400,
+     "caixa-cnab400-novos.txt",
+     {
+         {Cabecalho, "1 2 10-11 27-30 31-36 77-79 95-100 390-394 395-400"},
+         {kDetalhe, "1 2-3 4-17 18-20 22-27 28 29 30-31 57-58 59-73 78-83 84 107-108 109-110 121-126 127-139 "
+                    "140-142 143-147 148-149 151-156 157-158 159-160 161-173 174-179 180-192 193-205 206-218 219-220 "
+                    "221-234 327-334 352-357 358-367 390-391 392-393 394 395-400"},
+         {Tipo('2'), "1 2-3 4-17 18-21 22-27 57-58 59-73 107-108 109-110 140-142 395-400"},
+         {Trailer, "1 395-400"},
+     },
+     // 3.1.2: an entry and the changes take the messages of type 2; the instructions (the write-off,
+     // the abatement and its cancellation) only types 1, 3 and 4.
+     {{Tipo('2'), "01 05 06 07 08 09 10 11 12"}}},
+    {{cobCaixaEconomica},
+     c240,
+     "caixa-sigcb-cnab240.txt",
+     {
+         {Cabecalho, "1-3 4-7 8 18 19-32 33-52 53-57 59-64 65-71 72 143 144-151 152-157 158-163 164-166 167-171"},
+         {CabecalhoLote, "1-3 4-7 8 10-11 12-13 14-16 18 19-33 34-39 40-53 54-58 60-65 66-72 73 184-191 192-199 "
+                         "200-207"},
+         {P, "1-3 4-7 8 9-13 16-17 18-22 24-29 30-37 38-39 40 41-42 43-57 58 59 61 78-85 86-100 101-105 107-108 "
+             "110-117 118 119-126 127-141 142 143-150 151-165 166-180 181-195 221 222-223 224 228-229 230-239"},
+         {Q, "1-3 4-7 8 9-13 16-17 18 19-33 129-133 134-136 154 155-169"},
+         {R, "1-3 4-7 8 9-13 16-17 18 19-26 27-41 42 43-50 51-65 67-74 75-89"},
+         {S, "1-3 4-7 8 9-13 16-17 18", "018-018=3"},
+         {Y, "1-3 4-7 8 9-13 16-17 18-19 20-21 22-23 24 25-39 40 41-55", "018-019=53"},
+         {TrailerLote, "1-3 4-7 8 18-23 24-29 30-46 47-52 53-69 70-75 76-92"},
+         {Trailer, "1-3 4-7 8 18-23 24-29"},
+     },
+     // 3.1.2: segment S goes with an entry; instructions and changes are P, Q, R and Y.
+     {{S, "01"}}},
 });
 
 // --- Caixa SICOB ----------------------------------------------------------------------------------
@@ -243,6 +286,37 @@ const bool kSicob = RegistraLeituras({
                    "01=CH 02=DM 03=DMI 04=DS 05=DSI 06=DR 07=LC 08=NCC 09=NCE 10=NCI 11=NCR 12=NP 13=NPR 14=TM "
                    "15=TS 16=NS 17=RC 18=FAT 19=ND 20=AP 21=ME 22=PC 99=OU"},
               })},
+});
+
+// The numeric columns of SICOB's records, no manual of it being kept: the Parts' "9" and "9<"
+// columns, with the constants and codes of digits ("K") the Parts write. Left out: the check
+// digits of the agency and of the beneficiary code; CNAB 400's nosso número and postal code,
+// which the Part aligns right with blanks ("X>"); CNAB 240's species (pictured "X") and the
+// guarantor's kind of segment Q, blank without a guarantor.
+const bool kSicobFiguras = RegistraFiguras({
+    {{cobCaixaSicob},
+     c400,
+     "the Caixa SICOB CNAB 400 Part (no manual kept)",
+     {
+         {Cabecalho, "1 2 10-11 27-42 77-79 95-100 390-394 395-400"},
+         {kDetalheSicob, "1 2-3 4-17 18-33 36-37 107-108 109-110 121-126 127-139 140-142 143-147 148-149 151-156 "
+                         "157-158 159-160 161-173 174-179 180-192 193-205 206-218 219-220 221-234 352-357 358-367 "
+                         "390-391 392-393 394 395-400"},
+         {Trailer, "1 395-400"},
+     }},
+    {{cobCaixaSicob},
+     c240,
+     "the Caixa SICOB CNAB 240 Part (no manual kept)",
+     {
+         {Cabecalho, "1-3 4-7 8 18 19-32 33-36 37-47 53-57 59-70 143 144-151 152-157 158-163 164-166 167-171"},
+         {CabecalhoLote, "1-3 4-7 8 10-11 12-13 14-16 18 19-33 34-37 38-48 54-58 60-71 184-191 192-199 200-207"},
+         {P, "1-3 4-7 8 9-13 16-17 18-22 24-35 47-57 58 59 60 61-62 78-85 86-100 101-105 106 110-117 118 119-126 "
+             "127-141 142 143-150 151-165 166-180 181-195 221 222-223 224 225-227 228-229"},
+         {Q, "1-3 4-7 8 9-13 16-17 18 19-33 129-136 155-169"},
+         {R, "1-3 4-7 8 9-13 16-17 66 67-74 75-89"},
+         {TrailerLote, "1-3 4-7 8 18-23 24-29 30-46 70-75 76-92"},
+         {Trailer, "1-3 4-7 8 18-23 24-29"},
+     }},
 });
 
 // The Parts' return tables: each instruction's confirmation; the rejection of an instruction is

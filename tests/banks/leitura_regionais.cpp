@@ -138,7 +138,7 @@ const bool kRegistrado = RegistraLeituras({
      // Anexo IX: "0" the amount a day, "1" the monthly rate ("9", the contract's rate, is never
      // written).
      Junta({DetalheASBACE("0=ValorDia 1=TaxaMensal"), {
-              // Anexo IV whole (75 and 76, message records, have no kind).
+              // Anexo IV whole; 75 and 76, the message records, have no kind.
               {kDetalhe, 109, 110, Movimento,
                "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento "
                "07=AlterarUsoEmpresa 08=AlterarSeuNumero 09=Protestar 10=NaoProtestar "
@@ -147,7 +147,7 @@ const bool kRegistrado = RegistraLeituras({
                "18=SustarProtesto|SustarProtestoManterCarteira|CancelarInstrucaoProtesto 19=AlterarValorAbatimento "
                "20=SustarProtestoBaixarTitulo|CancelarInstrucaoProtestoBaixa "
                "23=AlterarDadosPagador|AlterarNomeEnderecoSacado 24=AlterarDadosSacadorAvalista "
-               "34=BaixaporPagtoDiretoCedente"},
+               "34=BaixaporPagtoDiretoCedente 75=- 76=-"},
               // Anexo VII, the codes of a boleto the beneficiary prints.
               {kDetalhe, 148, 149, Especie, "01=DM 02=NP 03=NS 04=CS 05=RC 10=LC 11=DS 99=OU", "109-110!=24"},
           }})},
@@ -175,7 +175,9 @@ const bool kRegistrado = RegistraLeituras({
               {S, 99, 138, Mensagem},
               {S, 139, 178, Mensagem},
               {S, 179, 218, Mensagem},
-              // Anexo XV: 30 and 33 ask for data no segment the layout writes carries, 40 has no kind.
+              // Anexo XV whole. 30 and 33 carry what no field of a title holds (the payer's
+              // occurrence the beneficiary refuses, the data of a credit split): the host cannot ask
+              // them, and their kinds are refused naming it.
               {P, 16, 17, Movimento,
                "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento "
                "07=ConcederDesconto 08=CancelarDesconto 09=Protestar "
@@ -184,7 +186,9 @@ const bool kRegistrado = RegistraLeituras({
                "13=DispensarJuros|NaoCobrarJurosMora 14=AlterarMulta 15=DispensarMulta 16=AlterarDesconto "
                "18=AlterarValorAbatimento 21=AlterarNumeroTituloBeneficiario "
                "23=AlterarDadosPagador|AlterarNomeEnderecoSacado 24=AlterarDadosSacadorAvalista "
-               "31=AlterarOutrosDados 34=PedidoCancelamentoDadosRateioCredito 35=PedidoDesagendamentoDebietoAutom"},
+               "30=RecusaAlegacaoPagador|RecusaAlegacaoSacado "
+               "31=AlterarOutrosDados 33=AlterarDadosRateioCredito 34=PedidoCancelamentoDadosRateioCredito 35=PedidoDesagendamentoDebietoAutom "
+               "40=TransferenciaCarteira"},
               {P, 78, 85, Vencimento, "ddmmyyyy"},
               {P, 86, 100, ValorTitulo, "2"},
               // Anexo XI.
@@ -232,12 +236,12 @@ const bool kRegistrado = RegistraLeituras({
               {kDetalhe, 206, 211, MultaData, "ddmmyy >vencimento", "157-158=16"},
               {kDetalhe, 212, 215, MultaValor, "2", "157-158=16"},
               {kDetalhe, 352, 381, AvalistaNome},
-              // 6.1.3 (92, Não Negativar Automaticamente, has no kind).
+              // 6.1.3 whole; 92, Não Negativar Automaticamente, has no kind.
               {kDetalhe, 109, 110, Movimento,
                "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento "
                "08=AlterarSeuNumero|AlterarNumeroControle 09=Protestar 10=NaoProtestar "
                "11=NaoCobrarJurosMora|DispensarJuros 16=CobrarJurosMora 31=AlterarValorTitulo|AlteracaoValorNominal "
-               "90=PedidoNegativacao 91=ExcluirNegativacaoManterEmCarteira"},
+               "90=PedidoNegativacao 91=ExcluirNegativacaoManterEmCarteira 92=-"},
               {kDetalhe, 121, 126, Vencimento, "ddmmyy"},
               {kDetalhe, 127, 139, ValorTitulo, "2"},
               // 6.1.4, with the component's abbreviations.
@@ -246,9 +250,9 @@ const bool kRegistrado = RegistraLeituras({
     {{cobBancoSafra},
      c240,
      // No Safra CNAB 240 manual is kept: its Part writes FEBRABAN's segments, read with FEBRABAN's
-     // codes; the write-off's code is blank without a write-off.
+     // codes; the write-off's code, numeric, is zero without a write-off.
      "the Safra CNAB 240 Part, over febraban-cnab240-v10-btg.txt",
-     Junta({SegmentosFebraban(77, kDescontoAteData, "1=Baixar 2=Nenhum branco=Nenhum"),
+     Junta({SegmentosFebraban(77, kDescontoAteData, "0=Nenhum 1=Baixar 2=Nenhum"),
             MultaSegmentoR("0=Nenhuma 1=Valor 2=Percentual"),
             {
                 {R, 100, 139, Mensagem},
@@ -279,11 +283,12 @@ const bool kRegistrado = RegistraLeituras({
               // "Mensagem do Cedente ou Nome do Sacador / Avalista".
               {kDetalhe, 352, 391, Mensagem},
               {kDetalhe, 392, 393, Instrucao, PrazoProtestoNordeste()},
-              // Nota 3 (12, 13, 32, 33 and 99 have no kind).
+              // Nota 3 whole; 12, 13 (a payer's occurrence put or taken away), 32, 33 (the title's
+              // return to the beneficiary) and 99 (the titles still open) have no kind.
               {kDetalhe, 109, 110, Movimento,
                "01=Registrar 02=Baixar 04=ConcederAbatimento 06=AlterarVencimento "
                "07=AlterarUsoEmpresa|AlterarNumeroControle 08=AlterarSeuNumero 09=Protestar 10=NaoProtestar "
-               "31=AlterarOutrosDados|OutrasOcorrencias"},
+               "12=- 13=- 31=AlterarOutrosDados|OutrasOcorrencias 32=- 33=- 99=-"},
               {kDetalhe, 121, 126, Vencimento, "ddmmyy"},
               {kDetalhe, 127, 139, ValorTitulo, "2"},
               // Nota 5; 04 (Carnê) has no abbreviation in the manual.
@@ -333,6 +338,95 @@ const bool kRegistrado = RegistraLeituras({
               {P, 86, 100, ValorTitulo, "2"},
               {P, 107, 108, Especie, "02=DM 04=DS 12=NP 16=NS 17=RC 19=ND"},
           }})},
+});
+
+// The numeric columns of every record the layouts write, as their manuals picture them ("N",
+// "Numérico", "9(n)"). Where no manual is kept the layout's Part pictures its records (BRB), or
+// FEBRABAN's standard those of the Part's segments (Banese, Safra and Banco da Amazônia CNAB 240).
+// Left out: a check digit or code the manual lets be a letter (Banco do Nordeste's wallet "I"),
+// and a filler the manual marks "N" but fills with "Brancos" (Banestes' CNAB 240 header 215-240).
+const std::vector<Figura> kFebraban240 = {
+    {Cabecalho, "1-3 4-7 8 18 19-32 53-57 59-70 143 144-151 152-157 158-163 164-166 167-171"},
+    {CabecalhoLote, "1-3 4-7 8 10-11 14-16 18 19-33 54-58 60-71 184-191 192-199 200-207"},
+    {P, "1-3 4-7 8 9-13 16-17 18-22 24-35 58 59 61 78-85 86-100 101-105 107-108 110-117 118 119-126 127-141 142 "
+        "143-150 151-165 166-180 181-195 221 222-223 224 225-227 228-229 230-239"},
+    {Q, "1-3 4-7 8 9-13 16-17 18 19-33 129-133 134-136 154 155-169 210-212"},
+    // G073, the fine's code, is "Alfa" in the standard.
+    {R, "1-3 4-7 8 9-13 16-17 18 19-26 27-41 42 43-50 51-65 67-74 75-89 200-207 208-210 211-215 217-228 231"},
+    {TrailerLote, "1-3 4-7 8 18-23 24-29 30-46 47-52 53-69 70-75 76-92 93-98 99-115"},
+    {Trailer, "1-3 4-7 8 18-23 24-29 30-35"},
+};
+
+const bool kFiguras = RegistraFiguras({
+    // 5.1.1 to 5.1.6 (the message records, 75 and 76, are not written). Banese's Part writes the
+    // same records.
+    {{cobBanestes, cobBanese},
+     c400,
+     "banestes-cnab400.txt",
+     {
+         {Cabecalho, "1 2 10-11 27-37 77-79 95-100 395-400"},
+         {kDetalhe,
+          "1 2-3 4-17 18-28 63-72 73 74-82 89-90 91-92 93 94-107 108 109-110 121-126 127-129 130-139 140-142 "
+          "143-147 148-149 151-156 161 162-173 174-179 180-192 193-205 206-218 219-220 221-234 392-393 394 395-400",
+          "109-110!=24"},
+         // "Registro Sacador Avalista".
+         {kDetalhe, "1 2-3 4-17 18-28 63-72 73 74-82 89-90 91-92 108 109-110 121-126 127-139 232-239 257-258 259-272 "
+                    "395-400",
+          "109-110=24"},
+         {Trailer, "1 395-400"},
+     }},
+    // 5.1.1 to 5.1.6 and 5.1.10, 5.1.11 (segment Y-01 is not written).
+    {{cobBanestes},
+     c240,
+     "banestes-cnab240.txt",
+     {
+         {Cabecalho, "1-3 4-7 8 18 19-32 53-57 59-70 71 72 143 144-151 152-157 158-163 164-166 167-171"},
+         {CabecalhoLote, "1-3 4-7 8 10-11 14-16 18 19-33 54-58 60-71 72 184-191 192-199 200-207"},
+         {P, "1-3 4-7 8 9-13 16-17 18-22 24-35 36 38-47 58 59 61 62 78-85 86-100 101-105 106 107-108 110-117 118 "
+             "119-126 127-141 142 143-150 151-165 166-180 181-195 221 222-223 224 225-227 228-229 230-239"},
+         {Q, "1-3 4-7 8 9-13 16-17 18 19-33 129-133 134-136 154 155-169 210-212 219-220 221-222"},
+         {R, "1-3 4-7 8 9-13 16-17 18 19-26 27-41 42 43-50 51-65 66 67-74 75-89 200-207 208-210 211-215 217-228 229 "
+             "230 231"},
+         {S, "1-3 4-7 8 9-13 16-17 18"},
+         {TrailerLote, "1-3 4-7 8 18-23 24-29 30-46 47-49 50-55 56-72 73-75 76-81 82-98 99-101 102-107 108-124"},
+         {Trailer, "1-3 4-7 8 18-23 24-29 30-35"},
+     }},
+    {{cobBanese, cobBancoSafra, cobBancoDaAmazonia},
+     c240,
+     "the layouts' CNAB 240 Parts, over febraban-cnab240-v10-btg.txt",
+     kFebraban240},
+    // 6.1 and 6.2 (its wallet, 108, may be the letter "I").
+    {{cobBancoDoNordeste},
+     c400,
+     "nordeste-cnab400.txt",
+     {
+         {Cabecalho, "1 2 10-11 27-30 31-32 33-39 40 77-79 95-100 101-103 395-400"},
+         {kDetalhe, "1 18-21 22-23 24-30 31 32-33 63-69 70 71-80 81-86 87-99 109-110 121-126 127-139 140-142 143-146 "
+                    "148-149 151-156 157-160 161-173 174-179 180-192 193-205 206-218 219-220 221-234 327-334 392-393 "
+                    "395-400"},
+         {Trailer, "1 395-400"},
+     }},
+    // 6.1; the optional records 2 and 4 are not written.
+    {{cobBancoSafra, cobSafraBradesco},
+     c400,
+     "safra-2016.txt",
+     {
+         {Cabecalho, "1 2 10-11 27-40 77-79 95-100 392-394 395-400"},
+         {kDetalhe, "1 2-3 4-17 18-31 63-71 102 103-104 106-107 108 109-110 121-126 127-139 140-142 143-147 148-149 "
+                    "151-156 157-158 159-160 161-173 174-179 180-192 193-205 206-218 219-220 221-234 327-334 389-391 "
+                    "392-394 395-400"},
+         {Trailer, "1 369-376 377-391 392-394 395-400"},
+     }},
+    // The Part's header of 39 characters, its detail, which begins with "01", and the base trailer.
+    {{cobBRB},
+     c400,
+     "the BRB CNAB 400 Part",
+     {
+         {Cabecalho, "7-9 10-12 13-18 19 20-27 28-33 34-39"},
+         {Tipo('0'), "1-2 3-5 6-11 12 114-121 137-144 145-146 147 148 149-150 151-153 188-195 196-209 210-221 222-223 "
+                     "224-237 238-251 252-253 254-261 262-275 276-277 278-279 280-281 282-283 284-288"},
+         {Trailer, "1 395-400"},
+     }},
 });
 
 // The bank's answers to the instructions above, typed from each manual's table of return

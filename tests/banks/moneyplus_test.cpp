@@ -116,6 +116,7 @@ TEST_F(MoneyPlusArquivos, Cnab400FileWholeWithMessageRecordAndCounters) {
   t2.SacadoCNPJCPF = "11222333000181";
   ASSERT_EQ(NovoTitulo(t2), u"OK");
   Titulo(1).SetValorIOF(Currency::FromCents(77));
+  // The withdrawal of the protest asks none at 157-160, whatever protest the title was registered with.
   Titulo(1).OcorrenciaOriginal().SetTipo(toRemessaCancelarInstrucaoProtesto);
 
   ASSERT_EQ(GerarRemessa(9), u"OK");
@@ -130,7 +131,7 @@ TEST_F(MoneyPlusArquivos, Cnab400FileWholeWithMessageRecordAndCounters) {
                       67, 70, u"0000")(71, 81, u"00000000003")(82, 82, u"8").Zeros(83, 92)(93, 93, u"2")
                       .Brancos(94, 105)(106, 106, u"2").Brancos(107, 108)(109, 110, u"19").A(111, 120, u"DOC-2")(
                       121, 126, u"100424")(127, 139, u"0000000010000").Zeros(140, 147)(148, 149, u"01")(
-                      150, 150, u"N")(151, 156, u"010324")(157, 160, u"0610").Zeros(161, 173)(174, 179, u"050324")
+                      150, 150, u"N")(151, 156, u"010324")(157, 160, u"0000").Zeros(161, 173)(174, 179, u"050324")
                       .Zeros(180, 192)(193, 205, u"0000000000077").Zeros(206, 218)(219, 220, u"02")(
                       221, 234, u"11222333000181").A(235, 274, u"EMPRESA PAGADORA").A(275, 314, u"RUA A 10 ")
                       .Brancos(315, 326)(327, 334, u"01310100").Brancos(335, 394)(395, 400, u"000004").Texto());
@@ -314,6 +315,36 @@ TEST_F(MoneyPlusArquivos, Cnab240WritesTheKindsAndTheFirstTwoMessageLines) {
                       .A(140, 179, u"Linha dois").Brancos(180, 199).Zeros(200, 207)(208, 210, u"000")(
                       211, 215, u"00000").Brancos(216, 216).Zeros(217, 228).Brancos(229, 230)(231, 231, u"3")
                       .Brancos(232, 240).Texto());
+}
+
+// Segment P asks one thing: a protest instruction goes with its days at 221-223, never beside "3"
+// and "00", which say "do not protest" (without days it is refused, naming them, through the
+// exports too); a write-off of the title registered with its protest says "do not protest".
+TEST_F(MoneyPlusArquivos, Cnab240ProtestInstructionCarriesItsDays) {
+  opcoes.LayoutRemessa = "CNAB240";
+  opcoes.NomeArqRemessa = "protesto240.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  Host::Titulo h;
+  h.NossoNumero = "2";
+  h.Vencimento = "10/04/2024";
+  h.DataMoraJuros = h.DataMulta = "11/04/2024";
+  h.ValorDocumento = 15000000;
+  h.OcorrenciaOriginal = "toRemessaProtestar";
+  const std::u16string recusa = NovoTitulo(h);
+  EXPECT_EQ(recusa, u"A instrução toRemessaProtestar leva ao MONEYPLUS os dias de protesto (posições 221 a 223 do "
+                    u"segmento P), e o título não os tem: informe a data de protesto (pDataProtesto) ou os dias de "
+                    u"protesto (DiasDeProtesto)");
+  EXPECT_EQ(Boleto().ListadeBoletos().Count(), 0);
+
+  h.DataProtesto = "20/04/2024";
+  ASSERT_EQ(NovoTitulo(h), u"OK");
+  h.OcorrenciaOriginal = "toRemessaBaixar";
+  ASSERT_EQ(NovoTitulo(h), u"OK");
+  ASSERT_EQ(GerarRemessa(5), u"OK");
+  const auto l = teste::LinhasCrLf(dir_ / "protesto240.rem");
+  ASSERT_EQ(l.size(), 10u);
+  EXPECT_EQ(Cortado(l[2], 16, 17) + Cortado(l[2], 221, 227), u"09" u"1" u"10" u"2000");
+  EXPECT_EQ(Cortado(l[5], 16, 17) + Cortado(l[5], 221, 227), u"02" u"3" u"00" u"2000");
 }
 
 // Version 2 of the file has no field for the first message line nor for the instructions: the

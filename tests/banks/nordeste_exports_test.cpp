@@ -115,7 +115,9 @@ TEST_F(NordesteExports, RemessaCnab400RegistroARegistro) {
                  {77, 79, u"004"},
                  {80, 94, u"B. DO NORDESTE "},
                  {95, 100, u"150324"},
-                 {101, 394, Brancos(294)},
+                 // "Código do Usuário", numeric: none given.
+                 {101, 103, u"000"},
+                 {104, 394, Brancos(291)},
                  {395, 400, u"000001"}},
                 400);
   ConfereCampos(r[1],
@@ -279,6 +281,17 @@ TEST_F(DadosDoCedenteNordeste, BlankLetteredOrLongAgencyAndAccountAreRefusedEver
                  {"account digit X", &B::ContaDigito, "X", u"Dígito da conta"},
                  {"agency blank", &B::Agencia, "", u"Agência"},
                  {"account with punctuation", &B::Conta, "123-45", u"Conta"}});
+}
+
+// A protest instruction goes with its term, 392-393: without one it is refused where it enters, naming
+// the columns, since 99 there would tell the bank not to protest; the title is not added.
+TEST_F(NordesteExports, InstrucaoDeProtestoSemDiasRecusadaNaEntrada) {
+  teste::Host::Titulo t;
+  t.OcorrenciaOriginal = "toRemessaProtestar";
+  EXPECT_EQ(Silencioso([&] { return NovoTitulo(t); }),
+            u"A instrução toRemessaProtestar leva ao Banco do Nordeste os dias de protesto (posições 392 a 393), e o "
+            u"título não os tem: informe a data de protesto (pDataProtesto) ou os dias de protesto (DiasDeProtesto)");
+  EXPECT_EQ(Estado().ListadeBoletos().Count(), 0);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <functional>
+#include <sstream>
+#include <string>
 
 #include "banks/BancoPenseBank.h"
 #include "banks/brasil_ambiente.h"
@@ -129,6 +131,26 @@ TEST_F(PenseBank, RecordsCarryNumberAndName) {
   const std::u16string cabecalho = Pense().GerarRegistroHeader240(7);
   EXPECT_EQ(LerCampo(cabecalho, 1, 3), u"001");
   EXPECT_EQ(LerCampo(cabecalho, 103, 132), u"PENSE BANK" + std::u16string(20, u' '));
+}
+
+// A protest instruction without the title's days: in CNAB 400 the command "09" with the bank's
+// own term ("00", five business days, note 09 c), never a term counted back from no date; in CNAB
+// 240, whose segment P carries the days beside the code, refused naming the protest date. Neither
+// leaves a file.
+TEST_F(PenseBank, AProtestInstructionWithoutDays) {
+  Titulo(u"17", u"1").OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaProtestar);
+  boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c400);
+  std::ostringstream arquivo;
+  boleto.GerarRemessaStream(1, arquivo);
+  const std::string detalhe = arquivo.str().substr(402, 400);
+  EXPECT_EQ(detalhe.substr(108, 2) + detalhe.substr(156, 4) + detalhe.substr(391, 2), "09" "0000" "  ");
+
+  boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
+  std::ostringstream recusado;
+  EXPECT_EQ(Erro([&] { boleto.GerarRemessaStream(1, recusado); }),
+            u"A instrução toRemessaProtestar leva ao Pense Bank os dias de protesto (posições 221 a 223), e o título "
+            u"não os tem: informe a data de protesto (pDataProtesto) ou os dias de protesto (DiasDeProtesto)");
+  EXPECT_TRUE(recusado.str().empty());
 }
 
 TEST_F(PenseBank, CodeTablesAreBancoDoBrasils) {

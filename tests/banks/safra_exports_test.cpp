@@ -339,13 +339,20 @@ TEST_F(SafraExports, RemessaCnab240RegistroARegistro) {
                  {90, 99, Brancos(10)},
                  {100, 139, u"Linha um" + Brancos(32)},
                  {140, 179, u"Linha dois" + Brancos(30)},
-                 {180, 240, Brancos(61)}},
+                 // FEBRABAN's numeric fields of the payer's occurrence and the debit: zeros.
+                 {180, 199, Brancos(20)},
+                 {200, 215, Zeros(16)},
+                 {216, 216, u" "},
+                 {217, 228, Zeros(12)},
+                 {229, 230, Brancos(2)},
+                 {231, 231, u"0"},
+                 {232, 240, Brancos(9)}},
                 240);
   // The protest instruction is the segment's: the title keeps the host's.
   EXPECT_EQ(Estado().ListadeBoletos()[0].Instrucao1(), u"");
 
-  // The second title: no protest (instruction 3), no fine, no message.
-  EXPECT_EQ(Col(r[5], 9, 14) + Col(r[5], 38, 46) + Col(r[5], 221, 227), u"00004P" u"000000124" u"300" u" " u"000");
+  // The second title: no protest (instruction 3), no write-off (C028 numeric: 0), no fine, no message.
+  EXPECT_EQ(Col(r[5], 9, 14) + Col(r[5], 38, 46) + Col(r[5], 221, 227), u"00004P" u"000000124" u"300" u"0" u"000");
   EXPECT_EQ(Col(r[6], 9, 14), u"00005Q");
   EXPECT_EQ(Col(r[7], 9, 14) + Col(r[7], 66, 89) + Col(r[7], 100, 179),
             u"00006R" u"0" + Zeros(8) + Zeros(15) + Brancos(80));
@@ -756,6 +763,36 @@ TEST_F(DadosDoCedenteSafra, BlankLetteredOrLongAgencyAndAccountAreRefusedEverywh
                 {{"account digit blank", &B::ContaDigito, "", u"Dígito da conta"},
                  {"account digit X", &B::ContaDigito, "X", u"Dígito da conta"},
                  {"account with a letter", &B::Conta, "12A45", u"Conta"}});
+}
+
+// A protest instruction goes with its days, which the records of both layouts carry: without them it
+// is refused where it enters, naming the columns, and the title is not added.
+TEST_F(SafraExports, InstrucaoDeProtestoSemDiasRecusadaNaEntrada) {
+  const struct {
+    const char* banco;
+    const char* familia;
+    const char16_t* colunas;
+  } casos[] = {
+      {"cobBancoSafra", "CNAB400", u"159 a 160 e 106 a 107"},
+      {"cobBancoSafra", "CNAB240", u"221 a 223 do segmento P"},
+      {"cobSafraBradesco", "CNAB400", u"159 a 160 e 106 a 107"},
+  };
+  for (const auto& c : casos) {
+    Banco(c.banco);
+    opcoes.LayoutRemessa = c.familia;
+    ASSERT_EQ(Opcoes(), u"OK");
+    Host::Titulo t;
+    t.Carteira = std::string(c.banco) == "cobSafraBradesco" ? "09" : "1";
+    t.OcorrenciaOriginal = "toRemessaProtestar";
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(NovoTituloDireto(t), u"A instrução toRemessaProtestar leva ao Banco Safra os dias de protesto (posições " +
+                                       std::u16string(c.colunas) +
+                                       u"), e o título não os tem: informe a data de protesto (pDataProtesto) ou os "
+                                       u"dias de protesto (DiasDeProtesto)")
+        << c.banco << " " << c.familia;
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Estado().ListadeBoletos().Count(), 0) << c.banco << " " << c.familia;
+  }
 }
 
 }  // namespace

@@ -132,6 +132,23 @@ TEST_F(SafraRemessa240, InstrucaoEDiasDeProtesto) {
   }
 }
 
+// A write-off or a withdrawal of the protest asks for none, whatever the title was registered with:
+// "3", do not protest, beside it, never the registration's days.
+TEST_F(SafraRemessa240, InstrucaoSemProtestoAoLadoDaBaixa) {
+  for (const TZuvoTipoOcorrencia tipo : {toRemessaBaixar, toRemessaCancelarInstrucaoProtesto, toRemessaNaoProtestar}) {
+    TZuvoTitulo& t = Titulo();
+    t.SetDiasDeProtesto(10);
+    t.OcorrenciaOriginal().SetTipo(tipo);
+    EXPECT_EQ(Col(Segmentos(t)[0], 221, 223), u"300") << ToUtf8(EnumName(tipo));
+  }
+  // A write-off date on or before the due date asks for no write-off, and C028 is numeric: "0".
+  TZuvoTitulo& t = Titulo();
+  t.SetDataBaixa(t.Vencimento() - 3);
+  EXPECT_EQ(Col(Segmentos(t)[0], 224, 227), u"0" u"000");
+  t.SetDataBaixa(t.Vencimento() + 3);
+  EXPECT_EQ(Col(Segmentos(t)[0], 224, 227), u"1" u"003");
+}
+
 TEST_F(SafraRemessa240, CamposDoTitulo) {
   TZuvoTitulo& t = Titulo(u"77");
   t.SetNumeroDocumento(u"");
@@ -277,6 +294,38 @@ TEST_F(SafraRemessa400, DiasDeProtesto) {
             u"O Banco Safra recebe o protesto com a instrução 10 na segunda instrução, que o título ocupa com 07");
   t.SetInstrucao3(u"");
   EXPECT_EQ(Col(Detalhe(t), 106, 107) + Col(Detalhe(t), 157, 160), u"00" u"0007");
+}
+
+// A write-off or a withdrawal of the protest asks for none, whatever the title was registered with or
+// a third instruction of the host's says: no instruction 10 and no days.
+TEST_F(SafraRemessa400, BaixaSemProtesto) {
+  for (const TZuvoTipoOcorrencia tipo : {toRemessaBaixar, toRemessaNaoProtestar}) {
+    TZuvoTitulo& t = Titulo();
+    t.SetDataProtesto(EncodeDate(2024, 4, 15));
+    t.SetInstrucao3(u"5");
+    t.OcorrenciaOriginal().SetTipo(tipo);
+    EXPECT_EQ(Col(Detalhe(t), 106, 110) + Col(Detalhe(t), 157, 160),
+              u"00" u"1" + std::u16string(tipo == toRemessaBaixar ? u"02" : u"10") + u"0000")
+        << ToUtf8(EnumName(tipo));
+  }
+  // The protest's second instruction, 10, goes neither beside a write-off nor without its days.
+  TZuvoTitulo& baixa = Titulo();
+  baixa.SetInstrucao2(u"10");
+  baixa.OcorrenciaOriginal().SetTipo(toRemessaBaixar);
+  EXPECT_EQ(Col(Detalhe(baixa), 106, 110) + Col(Detalhe(baixa), 157, 160), u"00" u"1" u"02" u"0000");
+  baixa.OcorrenciaOriginal().SetTipo(toRemessaRegistrar);
+  EXPECT_EQ(Falha([&] { Detalhe(baixa); }),
+            u"Instrução 2 \"10\" pede ao Banco Safra o protesto, e o título não tem os dias de protesto: informe a data "
+            u"de protesto (pDataProtesto)");
+  // The protest instruction carries them, and never beside "07 - Não protestar".
+  TZuvoTitulo& t = Titulo();
+  t.SetDataProtesto(EncodeDate(2024, 4, 15));
+  t.OcorrenciaOriginal().SetTipo(toRemessaProtestar);
+  EXPECT_EQ(Col(Detalhe(t), 106, 110) + Col(Detalhe(t), 157, 160), u"05" u"1" u"09" u"0010");
+  t.SetInstrucao1(u"07");
+  EXPECT_EQ(Falha([&] { Detalhe(t); }),
+            u"O Banco Safra recebe o protesto com a instrução 10, e a primeira instrução do título, 07, pede não "
+            u"protestar");
 }
 
 TEST_F(SafraRemessa400, CodigosDoDetalhe) {

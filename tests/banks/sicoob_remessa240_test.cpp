@@ -324,7 +324,8 @@ TEST_F(Sicoob240, IssuerDeliveryAndGuarantorKinds) {
   const std::pair<TZuvoPessoa, const char16_t*> avalistas[] = {{TZuvoPessoa::pFisica, u"1"},
                                                                {TZuvoPessoa::pJuridica, u"2"},
                                                                {TZuvoPessoa::pOutras, u"9"},
-                                                               {TZuvoPessoa::pNenhum, u" "}};
+                                                               // 17.3Q is numeric: no blank.
+                                                               {TZuvoPessoa::pNenhum, u"9"}};
   for (const auto& [pessoa, codigo] : avalistas) {
     a.SetPessoa(pessoa);
     EXPECT_EQ(LerCampo(Segmentos(t)[1], 154, 169), codigo + std::u16string(u"000012345678909"));

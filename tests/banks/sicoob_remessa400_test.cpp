@@ -150,6 +150,34 @@ TEST_F(Sicoob400, InstructionCodeOfEveryKind) {
   }
 }
 
+// The command "09" asks the protest in the days of SEQ 52, "0" for the client's own days at the
+// cooperative; a write-off or the withdrawal of the protest asks none, so the codes of SEQ 34 and 35
+// that ask one go as "00" beside it, whatever the title was registered with, and the others stay.
+TEST_F(Sicoob400, ProtestBesideEachCommand) {
+  TZuvoTitulo& t = Titulo(u"25");
+  t.SetInstrucao1(u"03");
+  t.SetInstrucao2(u"42");
+  t.SetDiasDeProtesto(3);
+  const std::pair<TZuvoTipoOcorrencia, const char16_t*> linhas[] = {
+      {toRemessaRegistrar, u"0342" u"03"},
+      {toRemessaProtestar, u"0342" u"03"},
+      {toRemessaBaixar, u"0042" u"00"},
+      {toRemessaCancelarInstrucaoProtestoBaixa, u"0042" u"00"},
+      {toRemessaBaixaporPagtoDiretoCedente, u"0042" u"00"},
+      {toRemessaAlterarVencimento, u"0342" u"03"},
+  };
+  for (const auto& [tipo, campos] : linhas) {
+    t.OcorrenciaOriginal().SetTipo(tipo);
+    const std::u16string d = Detalhe(t);
+    EXPECT_EQ(LerCampo(d, 157, 160) + LerCampo(d, 392, 393), campos) << ToUtf8(EnumName(tipo));
+  }
+  t.SetDiasDeProtesto(0);
+  t.OcorrenciaOriginal().SetTipo(toRemessaProtestar);
+  EXPECT_EQ(LerCampo(Detalhe(t), 392, 393), u"00");
+  EXPECT_TRUE(Sicoob().ProtestoSemDiasNaInstrucao(TZuvoLayoutRemessa::c400));
+  EXPECT_FALSE(Sicoob().ProtestoSemDiasNaInstrucao(TZuvoLayoutRemessa::c240));
+}
+
 // The kinds of the table, or their codes; any other is refused (it was written as typed, or as its
 // first two letters).
 TEST_F(Sicoob400, SpeciesOfTheTableOrRefused) {
@@ -183,7 +211,8 @@ TEST_F(Sicoob400, BeneficiaryInstallmentRatesAndMessage) {
   t.SetPercentualMulta(2);
   t.Mensagem().SetText(u"Linha de trinta caracteres 001\r\nlinha de trinta caracteres 002");
   const std::u16string d = Detalhe(t);
-  EXPECT_EQ(LerCampo(d, 1, 31), u"1" u"01" u"   12345678909" u"3069" u"0" u"00012345" u" ");
+  // "Número do CPF/CNPJ do Beneficiário" is 9(14): a CPF zero-filled, where blanks filled it.
+  EXPECT_EQ(LerCampo(d, 1, 31), u"1" u"01" u"00012345678909" u"3069" u"0" u"00012345" u" ");
   EXPECT_EQ(LerCampo(d, 75, 76), u"01");
   EXPECT_EQ(LerCampo(d, 147, 147), u" ");
   EXPECT_EQ(LerCampo(d, 161, 172), u"025000" u"020000");

@@ -468,8 +468,10 @@ TEST(SicrediCampos, ProtestAndNegativeListing) {
       {0, diCorridos, 2, u"", kNegativacao, kNegativacao},
       {4, diUteis, 5, u"", u"0604" u"0605",
        u"O Sicredi não recebe a negativação junto do protesto: o segmento P (posições 221 a 223) leva um ou outro"},
-      {0, diCorridos, 5, u"75", u"0000" u"0605", u"905"},
+      // Excluding the negative listing asks none beside it: "00" and CNAB 240's "9", without days.
+      {0, diCorridos, 5, u"75", u"0000" u"0000", u"900"},
       {0, diCorridos, 0, u"76", u"0000" u"0000", u"900"},
+      {7, diCorridos, 0, u"75", u"0607" u"0000", u"900"},
   };
   for (const Caso& k : casos) {
     CenarioSicredi c;
@@ -494,6 +496,32 @@ TEST(SicrediCampos, ProtestAndNegativeListing) {
       d = e.Message();
     }
     EXPECT_EQ(d, k.cnab240) << k.protesto << "/" << k.negativacao;
+  }
+}
+
+// A title registered with its protest: the protest goes beside a protest instruction, and none
+// beside a write-off or the withdrawal of the protest, which are never refused for it.
+TEST(SicrediCampos, ProtestBesideEachInstruction) {
+  struct Caso {
+    TZuvoTipoOcorrencia tipo;
+    const char16_t* cnab400;  // 109-110 and 157-160
+    const char16_t* cnab240;  // 16-17 and 221-223
+  } casos[] = {
+      {toRemessaProtestar, u"09" u"0607", u"09" u"107"},
+      {toRemessaAlterarVencimento, u"06" u"0607", u"06" u"107"},
+      {toRemessaBaixar, u"02" u"0000", u"02" u"300"},
+      {toRemessaSustarProtestoBaixarTitulo, u"18" u"0000", u"10" u"300"},
+      {toRemessaSustarProtestoManterCarteira, u"19" u"0000", u"11" u"300"},
+  };
+  for (const Caso& k : casos) {
+    CenarioSicredi c;
+    TZuvoTitulo& t = c.Titulo(u"12");
+    t.SetDiasDeProtesto(7);
+    t.OcorrenciaOriginal().SetTipo(k.tipo);
+    const std::u16string d = Registros400(c, t)[0];
+    EXPECT_EQ(LerCampo(d, 109, 110) + LerCampo(d, 157, 160), k.cnab400) << ToUtf8(EnumName(k.tipo));
+    const std::u16string p = Segmentos240(c, t)[0];
+    EXPECT_EQ(LerCampo(p, 16, 17) + LerCampo(p, 221, 223), k.cnab240) << ToUtf8(EnumName(k.tipo));
   }
 }
 
@@ -579,6 +607,14 @@ TEST(SicrediCampos, DocumentKindsAndInterestCodeLeaveTheTitleAsItWas) {
   TZuvoTitulo& t = c.Titulo(u"12");
   t.SetCodigoMora(u"B");
   EXPECT_EQ(LerCampo(Registros400(c, t)[0], 19, 19), u"B");
+  // The CNAB 400's letters are no code of segment P, whose 118 is numeric.
+  try {
+    Segmentos240(c, t);
+    ADD_FAILURE() << "segment P written with the interest code B";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"Código de mora (CodigoMora) \"B\" é do CNAB 400 do Sicredi: o segmento P (posição 118) "
+                           u"leva 1 (valor por dia), 2 (taxa mensal) ou 3 (isento)");
+  }
   // Without an interest code: "1" when there is interest, "3" when there is none.
   TZuvoTitulo& semCodigo = c.Titulo(u"13");
   EXPECT_EQ(LerCampo(Segmentos240(c, semCodigo)[0], 118, 118), u"3");
