@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <filesystem>
 #include <ostream>
 #include <vector>
 
@@ -73,35 +72,6 @@ bool Preparar(TRLReport& relatorio, TRLSaida& saida, int& retidas) {
   return true;
 }
 
-// The page images of a JPEG print, each written beside its name as it is made and given its name
-// only when every page is written: a print that fails half way leaves none of them, and the files
-// of an earlier print under those names as they were.
-class ImagensDaImpressao {
- public:
-  ~ImagensDaImpressao() {
-    for (const auto& [temporario, nome] : fArquivos) std::filesystem::remove(temporario);
-  }
-  void Gravar(const std::u16string& nome, const std::string& jpeg) {
-    const std::u16string temporario = ExtractFilePath(nome) + u".tavro-" + IntToStr(::getpid()) + u"-" +
-                                      IntToStr(static_cast<int>(fArquivos.size())) + u"-" + ExtractFileName(nome) + u".tmp";
-    SaveBytesToFile(temporario, jpeg);
-    fArquivos.emplace_back(ToUtf8(temporario), nome);
-  }
-  void Concluir() {
-    for (size_t i = 0; i < fArquivos.size(); ++i) {
-      std::error_code erro;
-      std::filesystem::rename(fArquivos[i].first, ToUtf8(fArquivos[i].second), erro);
-      if (erro)
-        throw Exception(Format(u"Cannot create file \"%s\". %s", {fArquivos[i].second, FromUtf8(erro.message())}));
-      fArquivos[i].first.clear();
-    }
-    fArquivos.clear();
-  }
-
- private:
-  std::vector<std::pair<std::string, std::u16string>> fArquivos;  // written, and the name it takes
-};
-
 }  // namespace
 
 void TZuvoBoletoFCReport::ImprimirInternal(std::ostream* AStream) {
@@ -151,9 +121,14 @@ void TZuvoBoletoFCReport::ImprimirInternal(std::ostream* AStream) {
       // every page instead of losing one more part at each page.
       SetNomeArquivo(SemExtensao(NomeArquivo()));
       const std::u16string base = NomeArquivo();
-      ImagensDaImpressao imagens;
+      // Each page is written beside its name as it is made and takes that name only when every
+      // page is written: a print that fails half way leaves none of them, and the files of an
+      // earlier print under those names as they were.
+      TGravacaoConjunta imagens;
       const auto saida = RLSaidaImagens(fResolucaoJPG, [&](int pagina, const TRLBitmap& bmp) {
-        imagens.Gravar(base + FormatCurr(u"000", Currency::FromUnits(pagina)) + u".jpeg", RLCodificarJPEG(bmp, fQualidadeJPG));
+        const std::string jpeg = RLCodificarJPEG(bmp, fQualidadeJPG);
+        imagens.Gravar(base + FormatCurr(u"000", Currency::FromUnits(pagina)) + u".jpeg",
+                       [&](const FilePartWriter& gravar) { gravar(jpeg); });
       });
       if (Preparar(relatorio, *saida, fPaginasRetidas)) imagens.Concluir();
       break;

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <system_error>
@@ -202,15 +204,112 @@ bool ForceDirectories(std::u16string_view Dir) {
   return ::stat(os.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// ---- Writing ----
+// ---- The library's temporary files ----
 
+namespace {
 
-void SaveBytesToFile(std::u16string_view FileName, std::string_view Bytes) {
-  SavePartsToFile(FileName, [&](const FilePartWriter& write) { write(Bytes); });
+// What a temporary's name holds of its target's: the name itself, or where that would make the
+// temporary's name longer than a folder entry may be, its start and a hash of the whole.
+constexpr size_t kMaxNomeNoTemporario = NAME_MAX - 30;
+
+std::string NomeNoTemporario(std::string_view alvo) {
+  if (alvo.size() <= kMaxNomeNoTemporario) return std::string(alvo);
+  size_t corte = kMaxNomeNoTemporario - 9;
+  // Cut on a character's start: the name stays valid UTF-8.
+  while (corte > 0 && (static_cast<unsigned char>(alvo[corte]) & 0xC0) == 0x80) --corte;
+  uint32_t h = 2166136261u;
+  for (const char c : alvo) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  static const char hex[] = "0123456789abcdef";
+  std::string r(alvo.substr(0, corte));
+  r.push_back('~');
+  for (int i = 7; i >= 0; --i) r.push_back(hex[(h >> (i * 4)) & 0xF]);
+  return r;
 }
 
-void SavePartsToFile(std::u16string_view FileName, const std::function<void(const FilePartWriter&)>& Produce) {
-  std::string path;
+// The target's part and the writer's process id of a temporary's name; false for any other name.
+bool LerNomeDeTemporario(std::string_view entrada, std::string_view& alvo, long& pid) {
+  constexpr std::string_view kMarca = ".tavro-", kFim = ".tmp";
+  if (entrada.size() < 2 || entrada[0] != '.' || !entrada.ends_with(kFim)) return false;
+  entrada.remove_suffix(kFim.size());
+  const size_t traco = entrada.rfind('-');
+  if (traco == std::string_view::npos || traco + 1 == entrada.size()) return false;
+  const auto digitos = [](std::string_view s) {
+    return !s.empty() && s.size() <= 10 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!digitos(entrada.substr(traco + 1))) return false;
+  const size_t marca = entrada.rfind(kMarca, traco);
+  if (marca == std::string_view::npos || marca < 2) return false;
+  const std::string_view p = entrada.substr(marca + kMarca.size(), traco - marca - kMarca.size());
+  if (!digitos(p)) return false;
+  pid = std::stol(std::string(p));
+  if (pid <= 0 || pid > INT_MAX) return false;
+  alvo = entrada.substr(1, marca - 1);
+  return true;
+}
+
+}  // namespace
+
+int AbrirTemporario(const std::string& Pasta, std::string_view Nome, std::string& Temporario) {
+  static std::atomic<unsigned> counter{0};
+  std::string pasta = Pasta;
+  if (pasta.empty() || pasta.back() != '/') pasta.push_back('/');
+  const std::string prefixo = pasta + "." + NomeNoTemporario(Nome) + ".tavro-" + std::to_string(::getpid()) + "-";
+  for (int tries = 0;; ++tries) {
+    Temporario = prefixo + std::to_string(counter++) + ".tmp";
+    const int fd = ::open(Temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      // Held while the file is written, so that no one takes it for abandoned, not even a process
+      // whose ids are not this one's (another machine's, another container's on a shared folder).
+      (void)::flock(fd, LOCK_SH);
+      return fd;
+    }
+    if (errno != EEXIST || tries >= 100) return -1;
+  }
+}
+
+void RemoverTemporariosAbandonados(const std::string& Pasta, const std::vector<std::string>& Nomes) {
+  if (Nomes.empty()) return;
+  std::vector<std::string> alvos;
+  alvos.reserve(Nomes.size());
+  for (const std::string& n : Nomes) alvos.push_back(NomeNoTemporario(n));
+  std::sort(alvos.begin(), alvos.end());
+  DIR* dir = ::opendir(Pasta.empty() ? "." : Pasta.c_str());
+  if (dir == nullptr) return;
+  const int dfd = ::dirfd(dir);
+  while (const dirent* e = ::readdir(dir)) {
+    std::string_view alvo;
+    long pid = 0;
+    if (!LerNomeDeTemporario(e->d_name, alvo, pid) || !std::binary_search(alvos.begin(), alvos.end(), alvo)) continue;
+    // A writer that still lives keeps its file; so does one that holds it from elsewhere.
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    const int fd = ::openat(dfd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+      (void)::unlinkat(dfd, e->d_name, 0);
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
+// ---- Writing ----
+
+// A file written whole under its temporary name, not yet given its own.
+struct TGravacaoConjunta::Escrito {
+  std::u16string nome;  // as the caller gave it, for the messages
+  std::string caminho;  // the file to replace (a link's target)
+  std::string pasta;    // its folder, with a trailing "/"
+  std::string temporario;
+};
+
+namespace {
+
+using Escrito = TGravacaoConjunta::Escrito;
+
+Escrito EscreverTemporario(std::u16string_view FileName, const std::function<void(const FilePartWriter&)>& Produce) {
+  Escrito r;
+  r.nome = FileName;
+  std::string& path = r.caminho;
   if (FileName.empty()) FailCreate(FileName, ENOENT);
   if (!ToOsPath(FileName, path)) FailCreate(FileName, EINVAL);
 
@@ -227,16 +326,12 @@ void SavePartsToFile(std::u16string_view FileName, const std::function<void(cons
   // Renaming would get past a file the process may not write; such a file stays protected.
   if (exists && ::access(path.c_str(), W_OK) != 0) FailCreate(FileName, errno);
 
-  static std::atomic<unsigned> counter{0};
-  std::string dir = OsDirOf(path);
-  if (dir.back() != '/') dir.push_back('/');
-  std::string tmp;
-  int fd = -1;
-  for (int tries = 0; fd < 0; ++tries) {
-    tmp = dir + ".tavro-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
-    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && (errno != EEXIST || tries >= 100)) FailCreate(FileName, errno);
-  }
+  r.pasta = OsDirOf(path);
+  if (r.pasta.back() != '/') r.pasta.push_back('/');
+  const size_t barra = path.rfind('/');
+  const int fd = AbrirTemporario(r.pasta, barra == std::string::npos ? path : path.substr(barra + 1), r.temporario);
+  if (fd < 0) FailCreate(FileName, errno);
+  const std::string& tmp = r.temporario;
   // A replaced file keeps its permissions; a new one gets the process's defaults.
   if (exists) (void)::fchmod(fd, st.st_mode & 07777);
 
@@ -277,18 +372,66 @@ void SavePartsToFile(std::u16string_view FileName, const std::function<void(cons
   const int errAoLado = aoLado.Termina();
   if (err == 0) err = errAoLado;
   if (::close(fd) != 0 && err == 0) err = errno;
-  if (err == 0 && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
   if (err != 0) {
     ::unlink(tmp.c_str());
     FailCreate(FileName, err);
   }
-  // The new name must survive a crash as well as the content.
-  const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    (void)::fsync(dfd);
-    ::close(dfd);
-  }
+  return r;
 }
+
+// Gives each written file its own name, makes the names survive a crash as well as the content,
+// and removes what earlier writers of those names left behind.
+void DarNomes(std::vector<Escrito>& escritos) {
+  for (size_t i = 0; i < escritos.size(); ++i) {
+    Escrito& e = escritos[i];
+    if (::rename(e.temporario.c_str(), e.caminho.c_str()) != 0) {
+      const int err = errno;
+      const std::u16string nome = e.nome;
+      for (size_t j = i; j < escritos.size(); ++j) ::unlink(escritos[j].temporario.c_str());
+      escritos.clear();
+      FailCreate(nome, err);
+    }
+    e.temporario.clear();
+  }
+  std::vector<std::pair<std::string, std::string>> porPasta;
+  for (const Escrito& e : escritos) porPasta.emplace_back(e.pasta, e.caminho.substr(e.caminho.rfind('/') + 1));
+  std::sort(porPasta.begin(), porPasta.end());
+  for (size_t i = 0; i < porPasta.size();) {
+    const std::string& pasta = porPasta[i].first;
+    std::vector<std::string> nomes;
+    for (; i < porPasta.size() && porPasta[i].first == pasta; ++i) nomes.push_back(porPasta[i].second);
+    const int dfd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+      (void)::fsync(dfd);
+      ::close(dfd);
+    }
+    RemoverTemporariosAbandonados(pasta, nomes);
+  }
+  escritos.clear();
+}
+
+}  // namespace
+
+void SaveBytesToFile(std::u16string_view FileName, std::string_view Bytes) {
+  SavePartsToFile(FileName, [&](const FilePartWriter& write) { write(Bytes); });
+}
+
+void SavePartsToFile(std::u16string_view FileName, const std::function<void(const FilePartWriter&)>& Produce) {
+  std::vector<Escrito> escritos{EscreverTemporario(FileName, Produce)};
+  DarNomes(escritos);
+}
+
+TGravacaoConjunta::TGravacaoConjunta() = default;
+
+TGravacaoConjunta::~TGravacaoConjunta() {
+  for (const Escrito& e : fEscritos) ::unlink(e.temporario.c_str());
+}
+
+void TGravacaoConjunta::Gravar(std::u16string_view FileName, const std::function<void(const FilePartWriter&)>& Produce) {
+  fEscritos.push_back(EscreverTemporario(FileName, Produce));
+}
+
+void TGravacaoConjunta::Concluir() { DarNomes(fEscritos); }
 
 std::string EncodeLinesAnsi(const std::vector<std::u16string>& Lines) {
   std::string out;

@@ -42,6 +42,11 @@ bool ForceDirectories(std::u16string_view Dir);
 // once complete, so a failure never leaves a partial file and an existing file is replaced only
 // by a complete new one. Failures raise 'Cannot create file "<name>". <reason>'.
 
+// The temporary of a file "<name>" is ".<name>.tavro-<pid>-<n>.tmp" in its folder (a name too long
+// for that keeps its start and a hash of the whole), <pid> being the writing process's. A process
+// killed while writing leaves it; the next complete write of that name removes every such
+// temporary whose process no longer exists and that no one holds open for writing.
+
 // Creates or replaces the file with exactly these bytes.
 void SaveBytesToFile(std::u16string_view FileName, std::string_view Bytes);
 // The same with the bytes handed over in parts: `Produce` gives each part to the writer it
@@ -49,9 +54,32 @@ void SaveBytesToFile(std::u16string_view FileName, std::string_view Bytes);
 // file and the old one as it was.
 using FilePartWriter = std::function<void(std::string_view Part)>;
 void SavePartsToFile(std::u16string_view FileName, const std::function<void(const FilePartWriter&)>& Produce);
+// Files that take their names together, as the pages of one print do: each is written whole under
+// its temporary name by Gravar (failures raise as SavePartsToFile's, naming the file), and Concluir
+// gives every one its name. What was not concluded is removed when the object goes.
+class TGravacaoConjunta {
+ public:
+  TGravacaoConjunta();
+  ~TGravacaoConjunta();
+  TGravacaoConjunta(const TGravacaoConjunta&) = delete;
+  TGravacaoConjunta& operator=(const TGravacaoConjunta&) = delete;
+  void Gravar(std::u16string_view FileName, const std::function<void(const FilePartWriter&)>& Produce);
+  void Concluir();
+  struct Escrito;
+
+ private:
+  std::vector<Escrito> fEscritos;
+};
 // Each line in the ANSI code page followed by CR LF (the last one too), no byte-order mark.
 std::string EncodeLinesAnsi(const std::vector<std::u16string>& Lines);
 void SaveLinesToFileAnsi(std::u16string_view FileName, const std::vector<std::u16string>& Lines);
+
+// The system's side of the above, for a file the caller writes itself (the preview): a new
+// temporary for the file `Nome` (without folder) in the folder `Pasta`, open for writing; -1, with
+// errno set, when it cannot be made.
+int AbrirTemporario(const std::string& Pasta, std::string_view Nome, std::string& Temporario);
+// Removes from the folder the abandoned temporaries of these names (see above).
+void RemoverTemporariosAbandonados(const std::string& Pasta, const std::vector<std::string>& Nomes);
 
 // Nothing for an empty name, nor for an existing file and no bytes. Otherwise the bytes (then
 // CR LF with AddLineBreak) replace the file, or follow its old content with AppendIfExists.

@@ -101,5 +101,43 @@ TEST(CaractereSemGlifo, BolImprimirRespondeARecusa) {
   SetMessageSink(anterior);
 }
 
+// A facade host may type a letter and its accent apart ("Joa" U+0303 "o"): every output prints the
+// letter whole, as if typed so (the JPEG's pages and the HTML are the same bytes, the PDF's text
+// layer reads the composed text); a character the fonts lack after composition is still refused.
+TEST(AcentoAparte, CadaSaidaImprimeALetraInteira) {
+  const std::u16string aparte = u"Joa\u0303o Conceic\u0327a\u0303o de Arau\u0301jo", inteira = u"João Conceição de Araújo";
+  for (const TZuvoBolLayOut layout : {TZuvoBolLayOut::lPadrao, TZuvoBolLayOut::lCarne, TZuvoBolLayOut::lTermica80mm}) {
+    SCOPED_TRACE(ToUtf8(EnumName(layout)));
+    std::string saidas[2][3];  // JPEG page, HTML, PDF text
+    for (int i = 0; i < 2; ++i) {
+      Cenario c;
+      c.Titulo(u"NF-1", 2000, EncodeDate(2024, 3, 11), i == 0 ? aparte : inteira);
+      c.Driver.SetLayOut(layout);
+      c.Driver.SetResolucaoJPG(60);
+      c.Driver.SetNomeArquivo(FromUtf8(c.Pasta / "saida.jpg"));
+      c.Driver.GerarJPG();
+      saidas[i][0] = teste::Ler(c.Pasta / "saida001.jpeg");
+      c.Driver.GerarHTML();
+      saidas[i][1] = teste::Ler(c.Pasta / "saida.html");
+      c.Driver.GerarPDF();
+      saidas[i][2] = teste::TextoPdf(c.Pasta / "saida.pdf");
+    }
+    ASSERT_FALSE(saidas[1][0].empty());
+    EXPECT_TRUE(saidas[0][0] == saidas[1][0]) << "the JPEG pages differ";
+    EXPECT_EQ(saidas[0][1], saidas[1][1]);
+    EXPECT_TRUE(teste::TemTexto(saidas[0][2], inteira)) << saidas[0][2];
+  }
+
+  Cenario c;
+  c.Titulo(u"NF-1", 2000, EncodeDate(2024, 3, 11), u"Comércio Jo\u0303a\u0303o \u6771\u0301");
+  c.Driver.SetNomeArquivo(FromUtf8(c.Pasta / "saida.pdf"));
+  try {
+    c.Driver.GerarPDF();
+    ADD_FAILURE() << "printed";
+  } catch (const Exception& e) {
+    EXPECT_NE(e.Message().find(u"não têm o caractere \"\u6771\" (U+6771)"), std::u16string::npos) << ToUtf8(e.Message());
+  }
+}
+
 }  // namespace
 }  // namespace tavro

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <vector>
 
 #include "print/ferramentas.h"
 #include "print/imagens.h"
@@ -331,6 +333,90 @@ TEST(RelatorioCamada, MemoQuebraLinhasNaLarguraEFixoEncolheAteCaberOuERecusado) 
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message().substr(0, 50), u"Texto das instruções não cabe legível no boleto: \"");
   }
+}
+
+// A page with one text, as painted for the JPEG and as a PDF viewer shows the PDF (gray pixels).
+struct PaginaDeUmTexto {
+  std::vector<uint8_t> Imagem, Pdf;
+  size_t LarguraImagem = 0, LarguraPdf = 0;  // pixels a row
+  std::string TextoPdf, Html;
+};
+
+PaginaDeUmTexto PaginaCom(const std::u16string& texto, const PastaTemporaria& pasta) {
+  Relatorio r;
+  Rotulo(r.Banda, 4, 30, 400, 30, 24, texto, false);
+  auto doc = r.Rel.Preparar();
+  PaginaDeUmTexto p;
+  const TRLBitmap bmp = RLPintarPagina(*doc, 0, 150);
+  for (size_t i = 0; i < bmp.RGB.size(); i += 3) p.Imagem.push_back(bmp.RGB[i + 1]);
+  p.LarguraImagem = static_cast<size_t>(bmp.Width);
+  const std::string pdf = pasta / "t.pdf";
+  teste::Gravar(pdf, RLExportarPDF(*doc, u"t"));
+  teste::Rodar("pdftoppm -r 150 -gray -singlefile '" + pdf + "' '" + (pasta / "t") + "'");
+  const std::string pgm = teste::Ler(pasta / "t.pgm");
+  int w = 0, h = 0, max = 0, n = 0;
+  if (std::sscanf(pgm.c_str(), "P5 %d %d %d%n", &w, &h, &max, &n) == 3) {
+    p.Pdf.assign(pgm.begin() + n + 1, pgm.end());
+    p.LarguraPdf = static_cast<size_t>(w);
+  }
+  p.TextoPdf = teste::TextoPdf(pdf);
+  p.Html = RLExportarHTML(*doc, u"t");
+  return p;
+}
+
+// The pixels where two pages differ by more than the smoothing of an edge.
+std::vector<size_t> Diferencas(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  std::vector<size_t> r;
+  for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+    if (std::abs(a[i] - b[i]) > 96) r.push_back(i);
+  return r;
+}
+
+// An accent typed apart from its letter (a host's "Joa" U+0303 "o") prints as the letter typed
+// whole: the page, the JPEG's pixels, the PDF's text layer and the HTML are those of "João".
+TEST(RelatorioCamada, AcentoDigitadoApartePrintaALetraComposta) {
+  const struct {
+    std::u16string aparte, inteira;
+  } casos[] = {
+      {u"Joa\u0303o Conceic\u0327a\u0303o", u"João Conceição"},
+      {u"A\u0301GUA E\u0302 u\u0308 N\u0303 y\u0301", u"ÁGUA Ê ü Ñ ý"},
+      {u"S\u030C Z\u0307 g\u0306 o\u030B c\u030C", u"Š Ż ğ ő č"},  // Latin Extended-A
+      {u"a\u0323\u0302 A\u030A\u0301 e\u0303", u"ậ Ǻ ẽ"},         // two accents, later blocks
+  };
+  PastaTemporaria pasta;
+  EXPECT_NE(PaginaCom(casos[0].aparte, pasta).TextoPdf.find(ToUtf8(casos[0].inteira)), std::string::npos);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(ToUtf8(c.inteira));
+    const PaginaDeUmTexto aparte = PaginaCom(c.aparte, pasta), inteira = PaginaCom(c.inteira, pasta);
+    ASSERT_FALSE(inteira.Pdf.empty());
+    EXPECT_TRUE(Diferencas(aparte.Imagem, inteira.Imagem).empty());
+    EXPECT_EQ(aparte.Pdf, inteira.Pdf);
+    EXPECT_EQ(aparte.TextoPdf, inteira.TextoPdf);
+    EXPECT_EQ(aparte.Html, inteira.Html);
+  }
+}
+
+// An accent no letter of Unicode has whole ("q" U+0303) is drawn over its own letter, and takes no
+// room: the letter after it stands where it stood without the accent. The text layer gives back the
+// letter and its accent.
+TEST(RelatorioCamada, AcentoSemLetraCompostaFicaSobreASuaLetra) {
+  PastaTemporaria pasta;
+  const PaginaDeUmTexto vazia = PaginaCom(u"", pasta), q = PaginaCom(u"q", pasta), qx = PaginaCom(u"qx", pasta),
+                        qTil = PaginaCom(u"q\u0303", pasta), qTilX = PaginaCom(u"q\u0303x", pasta);
+  for (const auto& [saida, largura] : {std::pair{&PaginaDeUmTexto::Imagem, q.LarguraImagem},
+                                       std::pair{&PaginaDeUmTexto::Pdf, q.LarguraPdf}}) {
+    const std::vector<size_t> letra = Diferencas(vazia.*saida, q.*saida), acento = Diferencas(q.*saida, qTil.*saida);
+    ASSERT_FALSE(letra.empty());
+    ASSERT_FALSE(acento.empty());
+    size_t l0 = largura, l1 = 0, a0 = largura, a1 = 0;
+    for (size_t i : letra) l0 = std::min(l0, i % largura), l1 = std::max(l1, i % largura);
+    for (size_t i : acento) a0 = std::min(a0, i % largura), a1 = std::max(a1, i % largura);
+    EXPECT_GE(a0, l0);
+    EXPECT_LE(a1, l1);
+    EXPECT_EQ(Diferencas(qx.*saida, qTilX.*saida), acento);
+  }
+  EXPECT_NE(qTilX.TextoPdf.find("q\u0303x"), std::string::npos) << qTilX.TextoPdf;
+  EXPECT_NE(qTilX.Html.find("q\u0303x"), std::string::npos);
 }
 
 TEST(RelatorioCamada, PaginasEmJpegEPngDecodificamOCodigoDeBarras) {

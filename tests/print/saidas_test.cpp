@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <set>
 #include <sstream>
 
 #include "print/cenario.h"
@@ -78,6 +80,53 @@ TEST(SaidasDoDriver, JpegUmArquivoPorPaginaComNumeroDeTresDigitos) {
   for (const char* nome : {"a.b001.jpeg", "a.b002.jpeg", "a.b003.jpeg"}) EXPECT_TRUE(Existe(c.Pasta / nome)) << nome;
   EXPECT_FALSE(Existe(c.Pasta / "a002.jpeg"));
   EXPECT_EQ(teste::LerI25(c.Pasta / "a.b003.jpeg"), std::vector<std::string>{ToUtf8(c.CodigoBarras(2))});
+}
+
+// A page that cannot be written fails the print naming the page's file, as the host asked for it;
+// no page takes its name and nothing else is left beside them.
+TEST(SaidasDoDriver, JpegQueNaoPodeSerGravadoNomeiaOArquivoDaPagina) {
+  Cenario c;
+  for (int i = 0; i < 3; ++i) c.Titulo(u"NF-" + IntToStr(i + 1), 10000 + i, EncodeDate(2024, 3, 10 + i));
+  c.Driver.SetFiltro(TZuvoBoletoFCFiltro::fiJPG);
+  c.Driver.SetResolucaoJPG(12);
+  c.Driver.SetNomeArquivo(FromUtf8(c.Pasta / "falta/boleto.jpg"));
+  try {
+    c.Driver.Imprimir();
+    ADD_FAILURE() << "printed";
+  } catch (const Exception& e) {
+    EXPECT_EQ(ToUtf8(e.Message()), "Cannot create file \"" + (c.Pasta / "falta/boleto001.jpeg") + "\". No such file or directory");
+  }
+
+  teste::Gravar(c.Pasta / "boleto001.jpeg", "anterior");
+  std::filesystem::create_directory(c.Pasta / "boleto002.jpeg");
+  c.Driver.SetNomeArquivo(FromUtf8(c.Pasta / "boleto.jpg"));
+  try {
+    c.Driver.Imprimir();
+    ADD_FAILURE() << "printed";
+  } catch (const Exception& e) {
+    EXPECT_EQ(ToUtf8(e.Message()), "Cannot create file \"" + (c.Pasta / "boleto002.jpeg") + "\". Is a directory");
+  }
+  EXPECT_EQ(teste::Ler(c.Pasta / "boleto001.jpeg"), "anterior");
+  std::set<std::string> deixados;
+  for (const auto& e : std::filesystem::directory_iterator(c.Pasta.Caminho())) deixados.insert(e.path().filename());
+  EXPECT_EQ(deixados, (std::set<std::string>{"boleto001.jpeg", "boleto002.jpeg"}));
+}
+
+// A print killed half way leaves its temporary beside the file; the next print of that name removes
+// it, for a PDF file and for the pages of a JPEG print alike.
+TEST(SaidasDoDriver, ImpressaoSeguinteRemoveOTemporarioDeUmaMorta) {
+  Cenario c;
+  c.Titulo(u"NF-1", 10000, EncodeDate(2024, 3, 10));
+  const std::set<std::string> restos = {".boleto.pdf.tavro-9999999-0.tmp", ".boleto001.jpeg.tavro-9999999-4.tmp"};
+  for (const std::string& n : restos) teste::Gravar(c.Pasta / n, "%PDF-1.4 cortado");
+  teste::Gravar(c.Pasta / ".outro.pdf.tavro-9999999-0.tmp", "de outro arquivo");
+  c.Driver.SetNomeArquivo(FromUtf8(c.Pasta / "boleto.pdf"));
+  c.Driver.GerarPDF();
+  c.Driver.SetResolucaoJPG(12);
+  c.Driver.GerarJPG();
+  std::set<std::string> deixados;
+  for (const auto& e : std::filesystem::directory_iterator(c.Pasta.Caminho())) deixados.insert(e.path().filename());
+  EXPECT_EQ(deixados, (std::set<std::string>{"boleto.pdf", "boleto001.jpeg", ".outro.pdf.tavro-9999999-0.tmp"}));
 }
 
 TEST(SaidasDoDriver, GerarJpgHtmlEPdfPelasEntradasDaBase) {
@@ -246,7 +295,7 @@ TEST(LayoutCarne, DuasFolhasPorPaginaComCanhotoFichaECodigos) {
   }
   const std::u16string emv = teste::EmvDeTeste(c.Boleto.ListadeBoletos()[1], u"TXCARNE");
   const std::string pdf = c.Pdf(TZuvoBolLayOut::lCarne);
-  // A leaf is 374 px high; below the 2 mm top margin an A4 page holds two of them.
+  // A leaf is 396 px high; below the 2 mm top margin an A4 page holds two of them.
   const auto info = teste::LerInfoPdf(pdf);
   EXPECT_EQ(info.Paginas, 2);
   EXPECT_NEAR(info.Altura, 841.89, 0.1);

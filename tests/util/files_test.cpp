@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -217,6 +221,62 @@ TEST_F(FilesTest, LargeFileInPartsIsWholeOrNotWrittenAtAll) {
                Exception);
   EXPECT_EQ(Get(Path("g.rem")), esperado);
   EXPECT_EQ(Entries(), std::set<std::string>{"g.rem"});
+}
+
+// A writer killed half way leaves its temporary beside the file; the next complete write of that
+// name removes it, and only it: temporaries of other names, of a process that still lives or that
+// someone holds open, and names the library does not make stay.
+TEST_F(FilesTest, AKilledWritersTemporaryIsRemovedByTheNextWriteOfItsName) {
+  const std::string longo = std::string(240, 'n') + ".rem";
+  for (const std::string& nome : {std::string("r.rem"), longo}) {
+    SCOPED_TRACE(nome.size());
+    Put(Path(nome), "anterior");
+    const pid_t filho = ::fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+      SavePartsToFile(FromUtf8(Path(nome)), [](const FilePartWriter& gravar) {
+        gravar(std::string(2 << 20, 'X'));
+        ::raise(SIGKILL);
+      });
+      ::_exit(0);
+    }
+    int estado = 0;
+    ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+    ASSERT_TRUE(WIFSIGNALED(estado));
+    std::set<std::string> deixados = Entries();
+    deixados.erase(nome);
+    ASSERT_EQ(deixados.size(), 1u);
+    const std::string temporario = *deixados.begin();
+    EXPECT_EQ(temporario.rfind(".", 0), 0u) << temporario;
+    EXPECT_NE(temporario.find(".tavro-" + std::to_string(filho) + "-"), std::string::npos) << temporario;
+    EXPECT_LE(temporario.size(), size_t{NAME_MAX});
+    EXPECT_EQ(Get(Path(nome)), "anterior");
+
+    SaveBytesToFile(FromUtf8(Path(nome)), "novo");
+    EXPECT_EQ(Get(Path(nome)), "novo");
+    EXPECT_FALSE(Exists(Path(temporario)));
+    ::unlink(Path(nome).c_str());
+  }
+
+  const std::string morto = "9999999";  // above any process id the system hands out
+  const std::string vivo = std::to_string(::getpid());
+  const std::set<std::string> ficam = {".outro.rem.tavro-" + morto + "-0.tmp", ".r.rem.tavro-" + vivo + "-7.tmp",
+                                       ".r.rem.tavro-" + morto + "-2.tmp", ".tavro-" + morto + "-0.tmp",
+                                       "r.rem.tavro-" + morto + "-0.tmp", ".r.rem.tavro-x" + morto + "-0.tmp",
+                                       ".r.rem.tavro-" + morto + "-3.tmp"};
+  for (const std::string& n : ficam) Put(Path(n), "x");
+  // Held open for writing by a process the system here does not know (another machine's).
+  const int aberto = ::open(Path(".r.rem.tavro-" + morto + "-2.tmp").c_str(), O_WRONLY);
+  ASSERT_GE(aberto, 0);
+  ASSERT_EQ(::flock(aberto, LOCK_SH), 0);
+  ::unlink(Path(".r.rem.tavro-" + morto + "-3.tmp").c_str());
+  ASSERT_EQ(::mkdir(Path(".r.rem.tavro-" + morto + "-3.tmp").c_str(), 0777), 0);
+  Put(Path(".r.rem.tavro-" + morto + "-1.tmp"), "x");
+  SaveBytesToFile(U("r.rem"), "novo");
+  ::close(aberto);
+  std::set<std::string> esperado = ficam;
+  esperado.insert("r.rem");
+  EXPECT_EQ(Entries(), esperado);
 }
 
 TEST_F(FilesTest, WriteFailuresNameTheFileAndTheReason) {

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <utility>
 
+#include "print/report/rlcompor.h"
 #include "print/report/rlinterno.h"
 #include "util/text.h"
 #include "util/types.h"
@@ -52,8 +53,10 @@ char32_t Simbolo(char32_t c) {
   }
 }
 
-void ParaCodigos(const std::u16string& s, bool simbolo, std::u32string& r) {
+// True when the text holds a combining accent.
+bool ParaCodigos(const std::u16string& s, bool simbolo, std::u32string& r) {
   r.reserve(s.size());
+  bool marcas = false;
   for (size_t i = 0; i < s.size(); ++i) {
     char32_t c = s[i];
     if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
@@ -64,8 +67,37 @@ void ParaCodigos(const std::u16string& s, bool simbolo, std::u32string& r) {
     }
     // Control characters (C0, DEL and C1) print nothing: a blank.
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) c = u' ';
+    marcas = marcas || RLMarca(c);
     r.push_back(simbolo ? Simbolo(c) : c);
   }
+  return marcas;
+}
+
+// Each accent left uncomposed is drawn over its letter, centred on the letter's ink, and takes no
+// room of its own: the glyphs after it move back by its advance.
+void ColocarMarcas(cairo_scaled_font_t* fonte, TRLCorrida& c) {
+  auto centro = [fonte](const TRLGlifo& g) {
+    cairo_glyph_t glifo{g.Indice, 0, 0};
+    cairo_text_extents_t ext;
+    cairo_scaled_font_glyph_extents(fonte, &glifo, 1, &ext);
+    return ext.width > 0 ? g.X + ext.x_bearing + ext.width / 2 : g.X;
+  };
+  double recuo = 0;  // the advances of the accents before
+  int letra = -1;
+  const size_t n = c.Glifos.size();
+  for (size_t i = 0; i < n; ++i) {
+    const double proximo = i + 1 < n ? c.Glifos[i + 1].X : c.Avanco;
+    c.Glifos[i].X -= recuo;
+    if (!RLMarca(c.Texto[i])) {
+      letra = static_cast<int>(i);
+      continue;
+    }
+    if (letra < 0) continue;
+    const double avanco = proximo - (c.Glifos[i].X + recuo);
+    c.Marcas.push_back({static_cast<int>(i), centro(c.Glifos[static_cast<size_t>(letra)]) - centro(c.Glifos[i])});
+    recuo += avanco;
+  }
+  c.Avanco -= recuo;
 }
 
 std::string Utf8(std::u32string_view s) {
@@ -246,7 +278,12 @@ std::shared_ptr<const TRLCorrida> TRLFontes::Moldar(int fonte, const std::u16str
 
   const Fonte& f = Get(fonte);
   auto corrida = std::make_shared<TRLCorrida>();
-  ParaCodigos(texto, f.Simbolo, corrida->Texto);
+  const bool marcas = ParaCodigos(texto, f.Simbolo, corrida->Texto) && !f.Simbolo;
+  if (marcas) {
+    FT_Face face = cairo_ft_scaled_font_lock_face(f.Escalada);
+    RLCompor(corrida->Texto, [face](char32_t c) { return face && FT_Get_Char_Index(face, c) != 0; });
+    cairo_ft_scaled_font_unlock_face(f.Escalada);
+  }
   const std::string utf8 = Utf8(corrida->Texto);
   cairo_glyph_t* glifos = nullptr;
   int n = 0;
@@ -266,6 +303,7 @@ std::shared_ptr<const TRLCorrida> TRLFontes::Moldar(int fonte, const std::u16str
   const bool umPorCodigo = corrida->Glifos.size() == corrida->Texto.size();
   for (size_t i = 0; i < corrida->Glifos.size() && corrida->SemGlifo == 0; ++i)
     if (corrida->Glifos[i].Indice == 0) corrida->SemGlifo = umPorCodigo ? corrida->Texto[i] : 0xFFFD;
+  if (marcas && umPorCodigo) ColocarMarcas(f.Escalada, *corrida);
   if (!umPorCodigo) corrida->Texto.clear();
   corridas.emplace(texto, Guardada{corrida, fVarredura});
   if (++fGuardadas > std::max(fLimite, kCorridasGuardadas)) Varrer();

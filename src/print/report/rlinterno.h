@@ -37,6 +37,14 @@ struct TRLCorrida {
   // The first character of the text the font has no glyph for (0: none): it would print as an
   // empty box and read back as some other character.
   char32_t SemGlifo = 0;
+  // The accents left after composition (no precomposed letter has them), in the order of their
+  // glyphs. Each takes no room (the glyph after it stands where it does) and is drawn DX from its
+  // place, over its letter.
+  struct Marca {
+    int Glifo;
+    double DX;
+  };
+  std::vector<Marca> Marcas;
 };
 
 // The fonts of one document: faces chosen explicitly by name, sizes, and the runs already shaped.

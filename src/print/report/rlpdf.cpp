@@ -835,9 +835,23 @@ class Escritor final : public TRLSaida {
     } else {
       Nums(c, {s * t.Escala, 0, 0, -s, (t.X + x0 * t.Escala) * kPt, t.Y * kPt});
     }
-    c += "Tm\n(";
+    c += "Tm\n";
+    // An accent left apart from its letter is moved over it, and the pen back to where the glyph
+    // after it stands: by its advance as the widths say it.
+    const auto& marcas = t.Corrida->Marcas;
+    auto marca = std::lower_bound(marcas.begin(), marcas.end(), t.G0,
+                                  [](const TRLCorrida::Marca& m, int i) { return m.Glifo < i; });
+    const bool ajustes = marca != marcas.end() && marca->Glifo < t.G1;
+    c += ajustes ? "[(" : "(";
     for (int i = t.G0; i < t.G1; ++i) {
       const unsigned long indice = g[static_cast<size_t>(i)].Indice;
+      const bool eMarca = marca != marcas.end() && marca->Glifo == i;
+      const double desvio = eMarca ? marca->DX / ff.Tamanho * 1000 : 0;
+      if (eMarca) {
+        c += ")";
+        Num(c, -desvio);
+        c += "(";
+      }
       const char32_t u = static_cast<size_t>(i) < texto.size() ? texto[static_cast<size_t>(i)] : 0;
       auto [it, novo] = f.novo.emplace((uint64_t{indice} << 32) | u, static_cast<uint16_t>(f.glifos.size()));
       if (novo) {
@@ -852,8 +866,15 @@ class Escritor final : public TRLSaida {
         }
         c.push_back(b);
       }
+      if (eMarca) {
+        c += ")";
+        Num(c, desvio + static_cast<double>(static_cast<long long>(f.ttf->Avanco(static_cast<uint16_t>(indice)) *
+                                                                 (1000.0 / f.ttf->UnidadesPorEm()))));
+        c += "(";
+        ++marca;
+      }
     }
-    c += ")Tj\n";
+    c += ajustes ? ")]TJ\n" : ")Tj\n";
   }
 
   void Traco(std::string& c, double largura, bool pontilhado, uint32_t cor) {

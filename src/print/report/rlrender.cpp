@@ -73,17 +73,25 @@ class Pintor {
     UsarCor(t.Cor);
     fGlifos.clear();
     const auto& g = t.Corrida->Glifos;
+    const auto& marcas = t.Corrida->Marcas;
+    // An accent left apart from its letter is drawn over it.
+    auto desvio = [&marcas, proxima = marcas.begin()](int i) mutable {
+      while (proxima != marcas.end() && proxima->Glifo < i) ++proxima;
+      return proxima != marcas.end() && proxima->Glifo == i ? proxima->DX : 0.0;
+    };
     if (t.Girado) {
       cairo_save(fCr);
       cairo_translate(fCr, t.X, t.Y);
       cairo_rotate(fCr, -M_PI / 2);
-      for (int i = t.G0; i < t.G1; ++i) fGlifos.push_back(cairo_glyph_t{g[static_cast<size_t>(i)].Indice, g[static_cast<size_t>(i)].X, 0});
+      for (int i = t.G0; i < t.G1; ++i)
+        fGlifos.push_back(cairo_glyph_t{g[static_cast<size_t>(i)].Indice, g[static_cast<size_t>(i)].X + desvio(i), 0});
       cairo_show_glyphs(fCr, fGlifos.data(), static_cast<int>(fGlifos.size()));
       cairo_restore(fCr);
       Esquecer();
     } else {
       for (int i = t.G0; i < t.G1; ++i)
-        fGlifos.push_back(cairo_glyph_t{g[static_cast<size_t>(i)].Indice, t.X + g[static_cast<size_t>(i)].X * t.Escala, t.Y});
+        fGlifos.push_back(
+            cairo_glyph_t{g[static_cast<size_t>(i)].Indice, t.X + (g[static_cast<size_t>(i)].X + desvio(i)) * t.Escala, t.Y});
       cairo_show_glyphs(fCr, fGlifos.data(), static_cast<int>(fGlifos.size()));
     }
   }

@@ -2,6 +2,7 @@
 
 #include <cups/cups.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <sstream>
 
 #include "api/messagebox.h"
+#include "util/files.h"
 #include "util/text.h"
 #include "util/types.h"
 
@@ -201,15 +203,21 @@ std::string RLArquivoTemporarioPDF(const std::function<void(std::ostream&)>& esc
   std::error_code erro;
   std::filesystem::path pasta = std::filesystem::temp_directory_path(erro);
   if (erro) pasta = "/tmp";
-  std::string modelo = (pasta / "boleto-XXXXXX.pdf").string();
-  const int fd = ::mkstemps(modelo.data(), 4);
+  // The document is written under a temporary name as every file of the library is, and takes a
+  // new name of its own only once complete: a preview killed half way leaves no damaged PDF under
+  // a name a viewer would open, and its temporary is removed by a later preview.
+  constexpr std::string_view kModelo = "boleto-XXXXXX.pdf";
+  std::string temporario;
+  const int fd = AbrirTemporario(pasta.string(), kModelo, temporario);
   if (fd < 0) throw Exception(Format(ZuvoStr(u"Não foi possível criar o arquivo da visualização: %s"),
                                      {FromUtf8(std::strerror(errno))}));
+  // The shared folder is everyone's: the payer's data stay the user's own.
+  (void)::fchmod(fd, 0600);
   int falha = 0;
   // A cut PDF would open as a damaged document: nothing is left behind, as for a remittance.
   auto desfazer = [&]() {
     ::close(fd);
-    ::unlink(modelo.c_str());
+    ::unlink(temporario.c_str());
   };
   try {
     TRLPartes partes([&](std::string_view bytes) {
@@ -228,13 +236,23 @@ std::string RLArquivoTemporarioPDF(const std::function<void(std::ostream&)>& esc
   }
   if (falha == 0 && ::close(fd) != 0) {
     falha = errno;
-    ::unlink(modelo.c_str());
+    ::unlink(temporario.c_str());
   } else if (falha != 0) {
     desfazer();
   }
   if (falha != 0)
     throw Exception(Format(ZuvoStr(u"Não foi possível gravar a visualização: %s"), {FromUtf8(std::strerror(falha))}));
-  return modelo;
+  // The new name is taken (made empty and unique) only now, and the complete document replaces it.
+  std::string nome = (pasta / kModelo).string();
+  const int reservado = ::mkstemps(nome.data(), 4);
+  if (reservado < 0 || ::close(reservado) != 0 || ::rename(temporario.c_str(), nome.c_str()) != 0) {
+    const int e = errno;
+    ::unlink(temporario.c_str());
+    if (reservado >= 0) ::unlink(nome.c_str());
+    throw Exception(Format(ZuvoStr(u"Não foi possível criar o arquivo da visualização: %s"), {FromUtf8(std::strerror(e))}));
+  }
+  RemoverTemporariosAbandonados(pasta.string(), {std::string(kModelo)});
+  return nome;
 }
 
 std::unique_ptr<TRLVisualizador> RLVisualizadorPadrao() { return std::make_unique<VisualizadorPadrao>(); }
