@@ -322,7 +322,7 @@ void TZuvoBancoUnicredRS::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const {
   if (ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240 && NumeroDaCarteira(ZuvoTitulo) > 99)
     throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o CNAB 240 do %s: o código da carteira tem 2 "
                            u"dígitos",
-                           {ZuvoTitulo.CarteiraDigitada(), fpNome}));
+                           {ZuvoTitulo.CarteiraDigitada(), NomeNasRecusas()}));
 }
 
 // --- Nosso número and barcode ---------------------------------------------------------------------
@@ -349,7 +349,8 @@ std::u16string TZuvoBancoUnicredRS::DefineCampoLivreCodigoBarras(TZuvoTitulo& Zu
   // An agency or a nosso número longer than the layout's (a title read from a return file) would
   // give a barcode of another length that no bank reads.
   if (campo.size() != 25)
-    throw Exception(Format(u"Campo livre do código de barras do %s deve ter 25 posições: %s", {fpNome, campo}));
+    throw Exception(
+        Format(u"Campo livre do código de barras do %s deve ter 25 posições: %s", {NomeNasRecusas(), campo}));
   return campo;
 }
 
@@ -385,6 +386,22 @@ std::u16string TZuvoBancoUnicredRS::DefineCodigoMulta(TZuvoTitulo& ZuvoTitulo) {
 }
 
 std::u16string TZuvoBancoUnicredRS::DefineCodBeneficiarioHeader() { return Cedente().CodigoCedente(); }
+
+// The file header's 172-174 are the "Parâmetro de Movimento" the bank gave the beneficiary (UN001),
+// numeric, the same code the CNAB 400 header carries: blanks there are no code. A parameter that is
+// no number of three digits (Unicred SC's, Bradesco's letters) leaves the base's reserved area.
+std::u16string TZuvoBancoUnicredRS::DefinePosicaoUsoExclusivo() {
+  std::u16string area = TZuvoBancoClass::DefinePosicaoUsoExclusivo();
+  if (fpCodParametroMovimento.size() == 3 && OnlyNumber(fpCodParametroMovimento) == fpCodParametroMovimento)
+    area.replace(0, 3, fpCodParametroMovimento);
+  return area;
+}
+
+std::u16string_view TZuvoBancoUnicredRS::NomeNasRecusas() const { return fpNome; }
+
+std::u16string_view TZuvoBancoUnicredRS::ColunasDoProtesto(TZuvoLayoutRemessa familia) const {
+  return familia == TZuvoLayoutRemessa::c240 ? u"221 a 223 do segmento P" : u"157 a 160";
+}
 
 bool TZuvoBancoUnicredRS::CabecalhoLevaDigitoAgenciaConta() { return Trim(DefineCodBeneficiarioHeader()).empty(); }
 
@@ -425,7 +442,7 @@ JurosRegistro TZuvoBancoUnicredRS::JurosUnicred(const TZuvoTitulo& ZuvoTitulo, s
   // amount a month) only for correspondents ("a CIP não acata valor mensal"): such an amount goes
   // as the one a day it comes to exactly.
   const JurosRegistro juros = JurosRemessa(
-      ZuvoTitulo, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal, UnidadeJuros::TaxaDiaria}, 2, fpNome);
+      ZuvoTitulo, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal, UnidadeJuros::TaxaDiaria}, 2, NomeNasRecusas());
   Codigo = !(ZuvoTitulo.ValorMoraJuros() > Currency())        ? u"5"
            : juros.unidade == UnidadeJuros::TaxaMensal ? u"2"
            : juros.unidade == UnidadeJuros::TaxaDiaria ? u"4"
@@ -434,14 +451,14 @@ JurosRegistro TZuvoBancoUnicredRS::JurosUnicred(const TZuvoTitulo& ZuvoTitulo, s
 }
 
 std::u16string TZuvoBancoUnicredRS::ProtestoSegmentoP(TZuvoTitulo& ZuvoTitulo) {
-  const std::u16string codigo = ZuvoTitulo.DataProtesto() > 0 && ZuvoTitulo.DiasDeProtesto() > 0
-                                    ? DefineTipoDiasProtesto(ZuvoTitulo)
-                                    : u"3";
+  // C026: "Se preenchido código 3, número de dias para protesto deve ser zeros". A write-off or the
+  // withdrawal of a protest asks for none, whatever the title was registered with.
+  const int dias = DiasProtestoRemessa(ZuvoTitulo);
+  const std::u16string codigo = dias > 0 ? DefineTipoDiasProtesto(ZuvoTitulo) : u"3";
   if (codigo == u"3") return codigo + u"00";
-  if (ZuvoTitulo.DiasDeProtesto() > 99)
-    throw Exception(Format(u"Dias de protesto %d não cabem nas posições 222 a 223 do segmento P",
-                           {ZuvoTitulo.DiasDeProtesto()}));
-  return codigo + IntToStrZero(ZuvoTitulo.DiasDeProtesto(), 2);
+  if (dias > 99)
+    throw Exception(Format(u"Dias de protesto %d não cabem nas posições 222 a 223 do segmento P", {dias}));
+  return codigo + IntToStrZero(dias, 2);
 }
 
 std::u16string TZuvoBancoUnicredRS::NumeroDocumentoSegmentoP(TZuvoTitulo& ZuvoTitulo) {
@@ -454,9 +471,9 @@ std::u16string TZuvoBancoUnicredRS::ValorMultaRemessa(TZuvoTitulo& ZuvoTitulo, c
   // bank charges it: cut, it would say a cent less than the boleto), code 2 a rate.
   int64_t valor = 0;
   if (CodigoMulta == u"1")
-    valor = MultaRemessa(ZuvoTitulo, UnidadeMulta::Valor, 2, fpNome);
+    valor = MultaRemessa(ZuvoTitulo, UnidadeMulta::Valor, 2, NomeNasRecusas());
   else if (CodigoMulta == u"2")
-    valor = MultaRemessa(ZuvoTitulo, UnidadeMulta::Taxa, 2, fpNome);
+    valor = MultaRemessa(ZuvoTitulo, UnidadeMulta::Taxa, 2, NomeNasRecusas());
   const std::u16string texto = IntToStrZero(valor, Tamanho);
   if (valor < 0 || static_cast<int>(texto.size()) > Tamanho)
     throw EEncargoRecusado(Format(u"Valor da multa %d não cabe nas %d posições do registro", {valor, Tamanho}));
@@ -464,20 +481,21 @@ std::u16string TZuvoBancoUnicredRS::ValorMultaRemessa(TZuvoTitulo& ZuvoTitulo, c
 }
 
 std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
-  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
+  ExigeDescontosQueCabem(ZuvoTitulo, NomeNasRecusas(), 1);
   // The bank's segment P keeps 166-180 as a filler, where FEBRABAN has the IOF, and 224-227, where
   // FEBRABAN has the write-off.
-  RecusaSemCampos(ZuvoTitulo, fpNome, {.baixa = true, .negativacao = true, .iof = true, .instrucao3 = true});
+  RecusaSemCampos(ZuvoTitulo, NomeNasRecusas(),
+                  {.baixa = true, .negativacao = true, .iof = true, .instrucao3 = true});
   TZuvoTitulo& t = ZuvoTitulo;
   // P 119-126 and R 67-74 are fillers: interest and fine run from the day after the due date ("o
   // sistema assume 1 (um) dia para início de cobrança da multa após vencimento").
-  ExigeJurosDoDiaSeguinte(t, fpNome);
-  ExigeMultaDoDiaSeguinte(t, fpNome);
+  ExigeJurosDoDiaSeguinte(t, NomeNasRecusas());
+  ExigeMultaDoDiaSeguinte(t, NomeNasRecusas());
   std::u16string codigoJuros;
   const JurosRegistro juros = JurosUnicred(t, codigoJuros);
   // C021: '0' none, '1' a fixed amount up to the date; a percentage goes as the amount it comes to.
   const DescontoRegistro desconto =
-      DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
+      DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, NomeNasRecusas());
   const TZuvoCedente& c = Cedente();
   TZuvoSacado& s = t.Sacado();
   std::u16string nossoNumero, digito;
@@ -488,7 +506,7 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   // Para entrada de título e demais instruções, este valor não [será] considerado".
   const bool abatimento = movimento == TipoOcorrenciaToCodRemessa(toRemessaConcederAbatimento);
   if (t.ValorAbatimento() > Currency() && !abatimento)
-    RecusaSemCampo(fpNome, u"o abatimento fora da instrução de abatimento");
+    RecusaSemCampo(NomeNasRecusas(), u"o abatimento fora da instrução de abatimento");
   const std::u16string protesto = ProtestoSegmentoP(t);
   const std::u16string multa = DefineCodigoMulta(t);
   // Records are numbered and counted as they are written: a title without a fine has no segment
@@ -513,7 +531,7 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   if (nossoNumero.size() > 10)
     throw Exception(Format(u"%s: o nosso número %s tem %d posições e o segmento P do CNAB 240 leva 10 e o dígito "
                            u"verificador: gere a remessa em CNAB 400",
-                           {fpNome, nossoNumero, static_cast<int>(nossoNumero.size())}));
+                           {NomeNasRecusas(), nossoNumero, static_cast<int>(nossoNumero.size())}));
 
   TRegistro p = abre(u"P");
   // A two-character account digit carries the agency/account digit last, which the file header
@@ -604,13 +622,13 @@ std::u16string TZuvoBancoUnicredRS::ProtestoCNAB400(const TZuvoTitulo& ZuvoTitul
   const int protesto = DiasProtestoRemessa(t);
   if (protesto <= 0) return u"0000";
   ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), protesto,
-                   t.TipoDiasProtesto() != TZuvoTipoDiasIntrucao::diUteis && protesto >= 5 && protesto <= 99, fpNome,
-                   u"protesto de 5 a 99 dias corridos");
+                   t.TipoDiasProtesto() != TZuvoTipoDiasIntrucao::diUteis && protesto >= 5 && protesto <= 99,
+                   NomeNasRecusas(), u"protesto de 5 a 99 dias corridos");
   return u"06" + IntToStrZero(protesto, 2);
 }
 
 void TZuvoBancoUnicredRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
-  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
+  ExigeDescontosQueCabem(ZuvoTitulo, NomeNasRecusas(), 1);
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   TZuvoSacado& s = t.Sacado();
@@ -620,20 +638,21 @@ void TZuvoBancoUnicredRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   const std::u16string tipoSacado = DefineTipoSacado(t);
   // The detail has no field for a fine nor for the date interest starts from, and no instruction
   // for a write-off: 157-160 take only protest "06" and its days.
-  if (t.PercentualMulta() > 0) RecusaSemCampo(fpNome, u"a multa");
-  ExigeJurosDoDiaSeguinte(t, fpNome);
-  RecusaSemCampos(t, fpNome, {.baixa = true, .avalista = true, .negativacao = true, .iof = true, .instrucao3 = true});
+  if (t.PercentualMulta() > 0) RecusaSemCampo(NomeNasRecusas(), u"a multa");
+  ExigeJurosDoDiaSeguinte(t, NomeNasRecusas());
+  RecusaSemCampos(t, NomeNasRecusas(),
+                  {.baixa = true, .avalista = true, .negativacao = true, .iof = true, .instrucao3 = true});
   const std::u16string instrucoes = ProtestoCNAB400(t);
   // 161-173: "Valor a ser cobrado por Dia Atraso. Enviar sempre em R$."
-  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, NomeNasRecusas());
   // 180-192 "será tratado como abatimento enviado na entrada do título": the detail's one discount
   // is the bonus a day paid early (83-92), up to the due date.
   const DescontoRegistro desconto =
-      DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorAntecipacaoDiaCorrido}, 2, fpNome);
+      DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorAntecipacaoDiaCorrido}, 2, NomeNasRecusas());
   if (desconto.digitos > 0 && t.ValorDescontoAntDia() > Currency())
-    RecusaSemCampo(fpNome, u"o desconto junto do desconto por dia de antecipação");
+    RecusaSemCampo(NomeNasRecusas(), u"o desconto junto do desconto por dia de antecipação");
   if (desconto.digitos > 0 && t.DataDesconto() > 0 && DateOf(t.DataDesconto()) != DateOf(t.Vencimento()))
-    RecusaSemCampo(fpNome, u"a data do desconto por dia de antecipação (vale até o vencimento)");
+    RecusaSemCampo(NomeNasRecusas(), u"a data do desconto por dia de antecipação (vale até o vencimento)");
 
   TRegistro r(400);
   r.L(1, 1, u"1").NAgenciaConta(2, 6, c.Agencia(), u"Agência");

@@ -29,6 +29,7 @@ class TZuvoBancoUnicredRS : public TZuvoBancoClass {
   std::u16string DefineCodigoDesconto(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string DefineCodigoMulta(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string DefineCodBeneficiarioHeader() override;
+  std::u16string DefinePosicaoUsoExclusivo() override;
   // Whether the file header writes the account with its digits, the agency/account digit among
   // them: it does where no beneficiary code takes their place.
   virtual bool CabecalhoLevaDigitoAgenciaConta();
@@ -51,8 +52,12 @@ class TZuvoBancoUnicredRS : public TZuvoBancoClass {
   std::u16string DescricaoDoCodigo(int codigo) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
 
  protected:
+  // The name the layout's own refusals give the bank: the bank's name, or, where the file names
+  // another bank than the one the host chose (Unicred SC's Bradesco), words naming both.
+  virtual std::u16string_view NomeNasRecusas() const;
   bool Layout240() const;
   // A one-character field of the beneficiary's data (agency or account digit) written as held: a
   // longer value would have to be cut, and a cut digit names another account.

@@ -57,7 +57,7 @@ std::u16string TZuvoBancoUnicredSC::CarteiraDoCodigoDeBarras(const TZuvoTitulo& 
   const std::u16string carteira = Trim(ZuvoTitulo.Carteira());
   if (!SoDigitos(carteira) || RemoveZerosEsquerda(carteira).size() > 2)
     throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o código de barras do %s: informe até 2 dígitos",
-                           {ZuvoTitulo.CarteiraDigitada(), fpNome}));
+                           {ZuvoTitulo.CarteiraDigitada(), NomeNasRecusas()}));
   return carteira;
 }
 
@@ -68,9 +68,14 @@ std::u16string TZuvoBancoUnicredSC::DefineCampoLivreCodigoBarras(TZuvoTitulo& Zu
                                PadLeft(RemoveZerosEsquerda(carteira), 2, u'0') + PadLeft(ZuvoTitulo.NossoNumero(), 11, u'0') +
                                NumeroObrigatorio(c.Conta(), 7, u"Conta") + u"0";
   if (campo.size() != 25)
-    throw Exception(Format(u"Campo livre do código de barras do %s deve ter 25 posições: %s", {fpNome, campo}));
+    throw Exception(
+        Format(u"Campo livre do código de barras do %s deve ter 25 posições: %s", {NomeNasRecusas(), campo}));
   return campo;
 }
+
+// The files name Bradesco, the bank on the boleto; a refusal names the layout the host chose too,
+// where "BRADESCO" alone would send the reader to Bradesco's own layout.
+std::u16string_view TZuvoBancoUnicredSC::NomeNasRecusas() const { return u"BRADESCO da Unicred SC"; }
 
 // The CNAB 400 detail is Bradesco's, with Bradesco's movement codes; the CNAB 240 segments are
 // Unicred's.
@@ -86,11 +91,12 @@ TZuvoEspeciesDoc TZuvoBancoUnicredSC::EspeciesDoc(TZuvoLayoutRemessa familia) co
 }
 
 void TZuvoBancoUnicredSC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
-  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
-  ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
-  ExigeMultaDoDiaSeguinte(ZuvoTitulo, fpNome);
+  ExigeDescontosQueCabem(ZuvoTitulo, NomeNasRecusas(), 1);
+  ExigeJurosDoDiaSeguinte(ZuvoTitulo, NomeNasRecusas());
+  ExigeMultaDoDiaSeguinte(ZuvoTitulo, NomeNasRecusas());
   // 157-160 carry the protest alone: Bradesco's write-off instruction is not the Unicred's.
-  RecusaSemCampos(ZuvoTitulo, fpNome, {.baixa = true, .avalista = true, .negativacao = true, .instrucao3 = true});
+  RecusaSemCampos(ZuvoTitulo, NomeNasRecusas(),
+                  {.baixa = true, .avalista = true, .negativacao = true, .instrucao3 = true});
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   TZuvoSacado& s = t.Sacado();
@@ -101,16 +107,18 @@ void TZuvoBancoUnicredSC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   const std::u16string instrucoes = ProtestoCNAB400(t);
   // "Valor a ser cobrado por Dia de Atraso": an amount a day; the one discount a fixed amount up to
   // its date, a percentage as the amount it comes to.
-  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, NomeNasRecusas());
   const DescontoRegistro desconto =
-      DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
+      DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, NomeNasRecusas());
   const std::u16string tipoSacado = DefineTipoSacado(t);
   const bool multa = t.PercentualMulta() > 0;
   const std::u16string primeiraMensagem = t.Mensagem().Count() > 0 ? t.Mensagem()[0] : std::u16string();
 
   TRegistro r(400);
+  // 002 to 020, the debit account Bradesco's manual numbers as optional numeric fields: zeros, as
+  // Bradesco's own detail writes them, where a blank is no digit.
   r.L(1, 1, u"1")
-      .Brancos(2, 20)
+      .Zeros(2, 20)
       .L(21, 21, u"0")
       .NCodigo(22, 24, t.Carteira(), u"Carteira")
       .L(25, 25, u"0")

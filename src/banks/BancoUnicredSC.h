@@ -16,6 +16,9 @@ class TZuvoBancoUnicredSC : public TZuvoBancoUnicredRS {
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
 
+ protected:
+  std::u16string_view NomeNasRecusas() const override;
+
  private:
   // The title's wallet as the barcode takes it; one it cannot carry is refused.
   std::u16string CarteiraDoCodigoDeBarras(const TZuvoTitulo& ZuvoTitulo) const;
