@@ -107,10 +107,10 @@ constexpr TabelasOcorrencia kTabelas{kRetorno240, kRetorno400, {}, kDescricao240
 
 // --- Remittance codes -----------------------------------------------------------------------------
 
-// C004 of Unicred do Brasil's CNAB 240 remittance, which the three Unicred layouts write, whole
-// but for 40 (a change of wallet, which no kind names). A code read back gives its first kind, the
-// manual's words, as Unicred do Brasil's CNAB 400 reads the same codes; the kinds after it are
-// those earlier versions wrote it as.
+// C004 of Unicred do Brasil's CNAB 240 remittance, which the three Unicred layouts write, whole: 40,
+// "Alteração de Carteira", moves the title to the wallet segment P carries (57-58, C006). A code
+// read back gives its first kind, the manual's words, as Unicred do Brasil's CNAB 400 reads the
+// same codes; the kinds after it are those earlier versions wrote it as.
 constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
     {toRemessaRegistrar, u"01"},
     {toRemessaBaixar, u"02"},
@@ -127,6 +127,7 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
     {toRemessaSustarProtestoBaixarTitulo, u"25"},
     {toRemessaCancelarInstrucaoProtestoBaixa, u"25"},
     {toRemessaProtestoAutomatico, u"26"},
+    {toRemessaTransferenciaCarteira, u"40"},
 };
 
 // "109 a 110 Identificação ocorrência" of the CNAB 400 remittance, whole.
@@ -322,7 +323,7 @@ void TZuvoBancoUnicredRS::ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const {
   if (ZuvoBoleto().LayoutRemessa() == TZuvoLayoutRemessa::c240 && NumeroDaCarteira(ZuvoTitulo) > 99)
     throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o CNAB 240 do %s: o código da carteira tem 2 "
                            u"dígitos",
-                           {ZuvoTitulo.CarteiraDigitada(), NomeNasRecusas()}));
+                           {ZuvoTitulo.CarteiraDigitada(), fpNome}));
 }
 
 // --- Nosso número and barcode ---------------------------------------------------------------------
@@ -349,8 +350,7 @@ std::u16string TZuvoBancoUnicredRS::DefineCampoLivreCodigoBarras(TZuvoTitulo& Zu
   // An agency or a nosso número longer than the layout's (a title read from a return file) would
   // give a barcode of another length that no bank reads.
   if (campo.size() != 25)
-    throw Exception(
-        Format(u"Campo livre do código de barras do %s deve ter 25 posições: %s", {NomeNasRecusas(), campo}));
+    throw Exception(Format(u"Campo livre do código de barras do %s deve ter 25 posições: %s", {fpNome, campo}));
   return campo;
 }
 
@@ -397,8 +397,6 @@ std::u16string TZuvoBancoUnicredRS::DefinePosicaoUsoExclusivo() {
   return area;
 }
 
-std::u16string_view TZuvoBancoUnicredRS::NomeNasRecusas() const { return fpNome; }
-
 std::u16string_view TZuvoBancoUnicredRS::ColunasDoProtesto(TZuvoLayoutRemessa familia) const {
   return familia == TZuvoLayoutRemessa::c240 ? u"221 a 223 do segmento P" : u"157 a 160";
 }
@@ -442,7 +440,7 @@ JurosRegistro TZuvoBancoUnicredRS::JurosUnicred(const TZuvoTitulo& ZuvoTitulo, s
   // amount a month) only for correspondents ("a CIP não acata valor mensal"): such an amount goes
   // as the one a day it comes to exactly.
   const JurosRegistro juros = JurosRemessa(
-      ZuvoTitulo, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal, UnidadeJuros::TaxaDiaria}, 2, NomeNasRecusas());
+      ZuvoTitulo, {UnidadeJuros::ValorDia, UnidadeJuros::TaxaMensal, UnidadeJuros::TaxaDiaria}, 2, fpNome);
   Codigo = !(ZuvoTitulo.ValorMoraJuros() > Currency())        ? u"5"
            : juros.unidade == UnidadeJuros::TaxaMensal ? u"2"
            : juros.unidade == UnidadeJuros::TaxaDiaria ? u"4"
@@ -471,9 +469,9 @@ std::u16string TZuvoBancoUnicredRS::ValorMultaRemessa(TZuvoTitulo& ZuvoTitulo, c
   // bank charges it: cut, it would say a cent less than the boleto), code 2 a rate.
   int64_t valor = 0;
   if (CodigoMulta == u"1")
-    valor = MultaRemessa(ZuvoTitulo, UnidadeMulta::Valor, 2, NomeNasRecusas());
+    valor = MultaRemessa(ZuvoTitulo, UnidadeMulta::Valor, 2, fpNome);
   else if (CodigoMulta == u"2")
-    valor = MultaRemessa(ZuvoTitulo, UnidadeMulta::Taxa, 2, NomeNasRecusas());
+    valor = MultaRemessa(ZuvoTitulo, UnidadeMulta::Taxa, 2, fpNome);
   const std::u16string texto = IntToStrZero(valor, Tamanho);
   if (valor < 0 || static_cast<int>(texto.size()) > Tamanho)
     throw EEncargoRecusado(Format(u"Valor da multa %d não cabe nas %d posições do registro", {valor, Tamanho}));
@@ -481,21 +479,20 @@ std::u16string TZuvoBancoUnicredRS::ValorMultaRemessa(TZuvoTitulo& ZuvoTitulo, c
 }
 
 std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
-  ExigeDescontosQueCabem(ZuvoTitulo, NomeNasRecusas(), 1);
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   // The bank's segment P keeps 166-180 as a filler, where FEBRABAN has the IOF, and 224-227, where
   // FEBRABAN has the write-off.
-  RecusaSemCampos(ZuvoTitulo, NomeNasRecusas(),
-                  {.baixa = true, .negativacao = true, .iof = true, .instrucao3 = true});
+  RecusaSemCampos(ZuvoTitulo, fpNome, {.baixa = true, .negativacao = true, .iof = true, .instrucao3 = true});
   TZuvoTitulo& t = ZuvoTitulo;
   // P 119-126 and R 67-74 are fillers: interest and fine run from the day after the due date ("o
   // sistema assume 1 (um) dia para início de cobrança da multa após vencimento").
-  ExigeJurosDoDiaSeguinte(t, NomeNasRecusas());
-  ExigeMultaDoDiaSeguinte(t, NomeNasRecusas());
+  ExigeJurosDoDiaSeguinte(t, fpNome);
+  ExigeMultaDoDiaSeguinte(t, fpNome);
   std::u16string codigoJuros;
   const JurosRegistro juros = JurosUnicred(t, codigoJuros);
   // C021: '0' none, '1' a fixed amount up to the date; a percentage goes as the amount it comes to.
   const DescontoRegistro desconto =
-      DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, NomeNasRecusas());
+      DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
   const TZuvoCedente& c = Cedente();
   TZuvoSacado& s = t.Sacado();
   std::u16string nossoNumero, digito;
@@ -506,7 +503,7 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   // Para entrada de título e demais instruções, este valor não [será] considerado".
   const bool abatimento = movimento == TipoOcorrenciaToCodRemessa(toRemessaConcederAbatimento);
   if (t.ValorAbatimento() > Currency() && !abatimento)
-    RecusaSemCampo(NomeNasRecusas(), u"o abatimento fora da instrução de abatimento");
+    RecusaSemCampo(fpNome, u"o abatimento fora da instrução de abatimento");
   const std::u16string protesto = ProtestoSegmentoP(t);
   const std::u16string multa = DefineCodigoMulta(t);
   // Records are numbered and counted as they are written: a title without a fine has no segment
@@ -531,7 +528,7 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   if (nossoNumero.size() > 10)
     throw Exception(Format(u"%s: o nosso número %s tem %d posições e o segmento P do CNAB 240 leva 10 e o dígito "
                            u"verificador: gere a remessa em CNAB 400",
-                           {NomeNasRecusas(), nossoNumero, static_cast<int>(nossoNumero.size())}));
+                           {fpNome, nossoNumero, static_cast<int>(nossoNumero.size())}));
 
   TRegistro p = abre(u"P");
   // A two-character account digit carries the agency/account digit last, which the file header
@@ -622,13 +619,13 @@ std::u16string TZuvoBancoUnicredRS::ProtestoCNAB400(const TZuvoTitulo& ZuvoTitul
   const int protesto = DiasProtestoRemessa(t);
   if (protesto <= 0) return u"0000";
   ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), protesto,
-                   t.TipoDiasProtesto() != TZuvoTipoDiasIntrucao::diUteis && protesto >= 5 && protesto <= 99,
-                   NomeNasRecusas(), u"protesto de 5 a 99 dias corridos");
+                   t.TipoDiasProtesto() != TZuvoTipoDiasIntrucao::diUteis && protesto >= 5 && protesto <= 99, fpNome,
+                   u"protesto de 5 a 99 dias corridos");
   return u"06" + IntToStrZero(protesto, 2);
 }
 
 void TZuvoBancoUnicredRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
-  ExigeDescontosQueCabem(ZuvoTitulo, NomeNasRecusas(), 1);
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   TZuvoSacado& s = t.Sacado();
@@ -638,21 +635,20 @@ void TZuvoBancoUnicredRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   const std::u16string tipoSacado = DefineTipoSacado(t);
   // The detail has no field for a fine nor for the date interest starts from, and no instruction
   // for a write-off: 157-160 take only protest "06" and its days.
-  if (t.PercentualMulta() > 0) RecusaSemCampo(NomeNasRecusas(), u"a multa");
-  ExigeJurosDoDiaSeguinte(t, NomeNasRecusas());
-  RecusaSemCampos(t, NomeNasRecusas(),
-                  {.baixa = true, .avalista = true, .negativacao = true, .iof = true, .instrucao3 = true});
+  if (t.PercentualMulta() > 0) RecusaSemCampo(fpNome, u"a multa");
+  ExigeJurosDoDiaSeguinte(t, fpNome);
+  RecusaSemCampos(t, fpNome, {.baixa = true, .avalista = true, .negativacao = true, .iof = true, .instrucao3 = true});
   const std::u16string instrucoes = ProtestoCNAB400(t);
   // 161-173: "Valor a ser cobrado por Dia Atraso. Enviar sempre em R$."
-  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, NomeNasRecusas());
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
   // 180-192 "será tratado como abatimento enviado na entrada do título": the detail's one discount
   // is the bonus a day paid early (83-92), up to the due date.
   const DescontoRegistro desconto =
-      DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorAntecipacaoDiaCorrido}, 2, NomeNasRecusas());
+      DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorAntecipacaoDiaCorrido}, 2, fpNome);
   if (desconto.digitos > 0 && t.ValorDescontoAntDia() > Currency())
-    RecusaSemCampo(NomeNasRecusas(), u"o desconto junto do desconto por dia de antecipação");
+    RecusaSemCampo(fpNome, u"o desconto junto do desconto por dia de antecipação");
   if (desconto.digitos > 0 && t.DataDesconto() > 0 && DateOf(t.DataDesconto()) != DateOf(t.Vencimento()))
-    RecusaSemCampo(NomeNasRecusas(), u"a data do desconto por dia de antecipação (vale até o vencimento)");
+    RecusaSemCampo(fpNome, u"a data do desconto por dia de antecipação (vale até o vencimento)");
 
   TRegistro r(400);
   r.L(1, 1, u"1").NAgenciaConta(2, 6, c.Agencia(), u"Agência");

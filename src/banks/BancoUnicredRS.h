@@ -55,9 +55,6 @@ class TZuvoBancoUnicredRS : public TZuvoBancoClass {
   std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
 
  protected:
-  // The name the layout's own refusals give the bank: the bank's name, or, where the file names
-  // another bank than the one the host chose (Unicred SC's Bradesco), words naming both.
-  virtual std::u16string_view NomeNasRecusas() const;
   bool Layout240() const;
   // A one-character field of the beneficiary's data (agency or account digit) written as held: a
   // longer value would have to be cut, and a cut digit names another account.

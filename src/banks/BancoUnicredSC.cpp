@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "banks/BancoBradesco.h"
 #include "banks/MotivosFamiliaBradesco.h"
@@ -19,6 +20,8 @@
 namespace tavro {
 
 namespace {
+
+constexpr const char16_t* kBradesco = u"BRADESCO";
 
 bool SoDigitos(std::u16string_view texto) {
   for (char16_t c : texto)
@@ -38,7 +41,9 @@ constexpr TZuvoEspecieDoc kEspecies[] = {
 TZuvoBancoUnicredSC::TZuvoBancoUnicredSC(TZuvoBanco* AOwner) : TZuvoBancoUnicredRS(AOwner) {
   fpNumero = 237;
   fpDigito = 2;
-  fpNome = u"BRADESCO";
+  // The files and the boleto name Bradesco, the bank that collects; the layout's refusals name the
+  // layout, where "BRADESCO" alone would send the reader to Bradesco's own.
+  fpNome = u"UNICRED SC (BRADESCO)";
   fpTamanhoMaximoNossoNum = 11;
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 7;
@@ -57,7 +62,7 @@ std::u16string TZuvoBancoUnicredSC::CarteiraDoCodigoDeBarras(const TZuvoTitulo& 
   const std::u16string carteira = Trim(ZuvoTitulo.Carteira());
   if (!SoDigitos(carteira) || RemoveZerosEsquerda(carteira).size() > 2)
     throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o código de barras do %s: informe até 2 dígitos",
-                           {ZuvoTitulo.CarteiraDigitada(), NomeNasRecusas()}));
+                           {ZuvoTitulo.CarteiraDigitada(), fpNome}));
   return carteira;
 }
 
@@ -68,14 +73,28 @@ std::u16string TZuvoBancoUnicredSC::DefineCampoLivreCodigoBarras(TZuvoTitulo& Zu
                                PadLeft(RemoveZerosEsquerda(carteira), 2, u'0') + PadLeft(ZuvoTitulo.NossoNumero(), 11, u'0') +
                                NumeroObrigatorio(c.Conta(), 7, u"Conta") + u"0";
   if (campo.size() != 25)
-    throw Exception(
-        Format(u"Campo livre do código de barras do %s deve ter 25 posições: %s", {NomeNasRecusas(), campo}));
+    throw Exception(Format(u"Campo livre do código de barras do %s deve ter 25 posições: %s", {fpNome, campo}));
   return campo;
 }
 
-// The files name Bradesco, the bank on the boleto; a refusal names the layout the host chose too,
-// where "BRADESCO" alone would send the reader to Bradesco's own layout.
-std::u16string_view TZuvoBancoUnicredSC::NomeNasRecusas() const { return u"BRADESCO da Unicred SC"; }
+std::u16string TZuvoBancoUnicredSC::GetLocalPagamento() {
+  return Format(ZuvoStr(u"Pagar preferencialmente nas agencias do %s"), {std::u16string(kBradesco)});
+}
+
+void TZuvoBancoUnicredSC::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
+  ARemessa.Add(RegistroHeader400(NumeroRemessa, fpNumero, kBradesco));
+}
+
+std::u16string TZuvoBancoUnicredSC::GerarRegistroHeader240(int NumeroRemessa) {
+  // The shared header writes the layout's name where the bank reads its own: Bradesco's is put
+  // back for it, and restored however it ends.
+  struct NomeDoBanco {
+    std::u16string& nome;
+    std::u16string proprio;
+    ~NomeDoBanco() { nome = std::move(proprio); }
+  } volta{fpNome, std::exchange(fpNome, kBradesco)};
+  return TZuvoBancoUnicredRS::GerarRegistroHeader240(NumeroRemessa);
+}
 
 // The CNAB 400 detail is Bradesco's, with Bradesco's movement codes; the CNAB 240 segments are
 // Unicred's.
@@ -91,12 +110,11 @@ TZuvoEspeciesDoc TZuvoBancoUnicredSC::EspeciesDoc(TZuvoLayoutRemessa familia) co
 }
 
 void TZuvoBancoUnicredSC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
-  ExigeDescontosQueCabem(ZuvoTitulo, NomeNasRecusas(), 1);
-  ExigeJurosDoDiaSeguinte(ZuvoTitulo, NomeNasRecusas());
-  ExigeMultaDoDiaSeguinte(ZuvoTitulo, NomeNasRecusas());
+  ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);
+  ExigeJurosDoDiaSeguinte(ZuvoTitulo, fpNome);
+  ExigeMultaDoDiaSeguinte(ZuvoTitulo, fpNome);
   // 157-160 carry the protest alone: Bradesco's write-off instruction is not the Unicred's.
-  RecusaSemCampos(ZuvoTitulo, NomeNasRecusas(),
-                  {.baixa = true, .avalista = true, .negativacao = true, .instrucao3 = true});
+  RecusaSemCampos(ZuvoTitulo, fpNome, {.baixa = true, .avalista = true, .negativacao = true, .instrucao3 = true});
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
   TZuvoSacado& s = t.Sacado();
@@ -107,9 +125,9 @@ void TZuvoBancoUnicredSC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   const std::u16string instrucoes = ProtestoCNAB400(t);
   // "Valor a ser cobrado por Dia de Atraso": an amount a day; the one discount a fixed amount up to
   // its date, a percentage as the amount it comes to.
-  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, NomeNasRecusas());
+  const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
   const DescontoRegistro desconto =
-      DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, NomeNasRecusas());
+      DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
   const std::u16string tipoSacado = DefineTipoSacado(t);
   const bool multa = t.PercentualMulta() > 0;
   const std::u16string primeiraMensagem = t.Mensagem().Count() > 0 ? t.Mensagem()[0] : std::u16string();

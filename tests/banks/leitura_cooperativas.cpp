@@ -498,12 +498,12 @@ const bool kRegistrado = RegistraLeituras({
      TZuvoLayoutRemessa::c240,
      "unicred-cnab240-remessa.txt",
      {
-         // C004; 40, a change of wallet, no kind names.
+         // C004 whole: 40, "Alteração de Carteira", to the wallet at 57-58.
          {P, 16, 17, Movimento,
           "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento 09=Protestar "
           "11=SustarProtestoManterCarteira|CancelarInstrucaoProtesto 22=AlterarSeuNumero|AlterarControleParticipante "
           "23=AlterarDadosPagador|AlterarNomeEnderecoSacado 25=SustarProtestoBaixarTitulo|CancelarInstrucaoProtestoBaixa "
-          "26=ProtestoAutomatico 40=-"},
+          "26=ProtestoAutomatico 40=TransferenciaCarteira"},
          {P, 78, 85, Vencimento, "ddmmyyyy"},  // C012
          {P, 86, 100, ValorTitulo, "2"},       // G070
          {P, 63, 77, NumeroDocumento},                                                          // C011

@@ -283,6 +283,21 @@ TEST_F(UnicredRS, Cnab240TitlesWithoutFineNumberedAndCountedAsWritten) {
   EXPECT_EQ(Cortado(l[7], 18, 29), u"000001" u"000008");
 }
 
+// C004's 40, "Alteração de Carteira": the movement and the wallet the title moves to (C006, 57-58),
+// in the same segment P a registration writes.
+TEST_F(UnicredRS, Cnab240WalletChangeCarriesTheWallet) {
+  opcoes.LayoutRemessa = "CNAB240";
+  opcoes.NomeArqRemessa = "carteira.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  ASSERT_EQ(NovoTitulo(Base("21", "1")), u"OK");
+  Titulo(0).OcorrenciaOriginal().SetTipo(toRemessaTransferenciaCarteira);
+  ASSERT_EQ(GerarRemessa(1), u"OK");
+  const auto l = teste::LinhasCrLf(dir_ / "carteira.rem");
+  EXPECT_EQ(Cortado(l[2], 14, 17), u"P 40");
+  EXPECT_EQ(Cortado(l[2], 57, 58), u"21");
+  EXPECT_EQ(Cortado(l[3], 14, 17), u"Q 40");
+}
+
 // The same segment P, and the CNAB 400 detail's 157-160 ("06" and the days, or zeros): no protest
 // beside a write-off or the withdrawal of a protest of a title registered with one.
 TEST_F(UnicredRS, ProtestFieldsBesideEachInstruction) {
@@ -513,7 +528,8 @@ TEST_F(UnicredRS, OccurrenceAndRemittanceCodesRowByRow) {
       {5, toRemessaCancelarAbatimento}, {6, toRemessaAlterarVencimento}, {9, toRemessaProtestar},
       {11, toRemessaSustarProtestoManterCarteira}, {22, toRemessaAlterarSeuNumero},
       {23, toRemessaAlterarDadosPagador}, {25, toRemessaSustarProtestoBaixarTitulo},
-      {26, toRemessaProtestoAutomatico}, {10, toRemessaRegistrar}, {18, toRemessaRegistrar}, {40, toRemessaRegistrar},
+      {26, toRemessaProtestoAutomatico}, {40, toRemessaTransferenciaCarteira}, {10, toRemessaRegistrar},
+      {18, toRemessaRegistrar}, {41, toRemessaRegistrar},
   };
   const std::pair<int, TZuvoTipoOcorrencia> volta400[] = {
       {1, toRemessaRegistrar}, {2, toRemessaBaixar}, {4, toRemessaConcederAbatimento},
@@ -1257,11 +1273,11 @@ TEST_F(ExportsUnicredSC, TheWalletWrittenIsTheTitles) {
   TZuvoTitulo& t = Titulo(0);
   t.SetCarteira(u"109");
   EXPECT_EQ(Erro([&] { SC().MontarCodigoBarras(t); }),
-            u"Carteira (pCarteira) \"109\" inválida para o código de barras do BRADESCO da Unicred SC: informe até 2 "
+            u"Carteira (pCarteira) \"109\" inválida para o código de barras do UNICRED SC (BRADESCO): informe até 2 "
             u"dígitos");
   t.SetCarteira(u"1A");
   EXPECT_EQ(Erro([&] { SC().MontarCodigoBarras(t); }),
-            u"Carteira (pCarteira) \"1A\" inválida para o código de barras do BRADESCO da Unicred SC: informe até 2 "
+            u"Carteira (pCarteira) \"1A\" inválida para o código de barras do UNICRED SC (BRADESCO): informe até 2 "
             u"dígitos");
   opcoes.NomeArqRemessa = "letras.rem";
   ASSERT_EQ(DefineBoleto(), u"OK");
