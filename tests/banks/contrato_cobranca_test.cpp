@@ -562,7 +562,6 @@ TEST_F(ContratoCobrancaTabelas, CadaLeiauteQueEscreveTemTabela) {
 // The layouts still to be typed are listed.
 constexpr TZuvoTipoCobranca kFigurasPorTipar[] = {
     cobSantander, cobItau, cobBancoMercantil, cobBancoSofisaSantander, cobBancoSofisaItau,
-    cobBancoCECRED, cobCrediSIS, cobUnicredRS, cobUnicredES, cobUnicredSC,
 };
 
 TEST(ContratoFiguras, CadaLeiauteQueEscreveTemAsFigurasDosSeusRegistros) {
