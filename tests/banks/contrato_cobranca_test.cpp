@@ -561,23 +561,15 @@ TEST_F(ContratoCobrancaTabelas, CadaLeiauteQueEscreveTemTabela) {
 // every numeric column of every record by; they are well formed and name only layouts that write.
 // The layouts still to be typed are listed.
 constexpr TZuvoTipoCobranca kFigurasPorTipar[] = {
-    cobBancoDoBrasil, cobSantander, cobCaixaEconomica, cobCaixaSicob, cobItau, cobBancoMercantil,
-    cobSicred, cobBancoob, cobBanrisul, cobBanestes, cobHSBC, cobBancoDoNordeste, cobBRB, cobBicBanco,
-    cobBradescoSICOOB, cobBancoSafra, cobSafraBradesco, cobBancoCECRED, cobBancoDaAmazonia, cobBancoDoBrasilSICOOB,
-    cobUniprime, cobUnicredRS, cobBanese, cobCrediSIS, cobUnicredES, cobBancoCresolSCRS, cobCitiBank,
-    cobBancoABCBrasil, cobDaycoval, cobUniprimeNortePR, cobBancoPine, cobBancoPineBradesco, cobUnicredSC,
-    cobBancoAlfa, cobBancoDoBrasilAPI, cobBancoDoBrasilWS, cobBancoCresol, cobMoneyPlus, cobBancoC6,
-    cobBancoRendimento, cobBancoInter, cobBancoSofisaSantander, cobBS2, cobPenseBankAPI, cobBTGPactual,
-    cobBancoOriginal, cobBancoVotorantim, cobBancoPefisa, cobBancoFibra, cobBancoSofisaItau,
-    cobBancoIndustrialBrasil, cobBancoAthenaBradesco,
+    cobSantander, cobItau, cobBancoMercantil, cobBancoSofisaSantander, cobBancoSofisaItau,
+    cobBancoCECRED, cobCrediSIS, cobUnicredRS, cobUnicredES, cobUnicredSC,
 };
 
 TEST(ContratoFiguras, CadaLeiauteQueEscreveTemAsFigurasDosSeusRegistros) {
   for (const Leitura& leitura : Leituras())
     for (TZuvoTipoCobranca b : leitura.bancos) {
       const bool porTipar =
-          std::find(std::begin(kFigurasPorTipar), std::end(kFigurasPorTipar), b) != std::end(kFigurasPorTipar) ||
-          (b == cobBradesco && leitura.familia == c240);
+          std::find(std::begin(kFigurasPorTipar), std::end(kFigurasPorTipar), b) != std::end(kFigurasPorTipar);
       if (porTipar) continue;
       EXPECT_NE(FigurasDe(b, leitura.familia), nullptr)
           << NomeDe({b, leitura.familia}) << ": escreve sem as figuras dos seus registros";

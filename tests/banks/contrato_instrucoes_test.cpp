@@ -183,13 +183,15 @@ bool Contem(const std::string& texto, const std::string& parte) {
   return Minusculas(texto).find(Minusculas(parte)) != std::string::npos;
 }
 
-// A refusal of an instruction the bank's table has, for a datum it carries that no field of a title
-// holds (the beneficiaries of a credit split, the payer's claim): it names the instruction and
-// the datum (in brackets, where a host would set it, or what the bank would read), never "the bank
-// does not take it".
+// A refusal of an instruction the bank's table has, for a datum it carries that the title lacks or
+// that no field of a title or of the layout's records holds (the beneficiaries of a credit split,
+// the payer's claim, a minimum percentage): it names the instruction and the datum (in brackets,
+// where a host would set it, or saying that no field holds it), never "the bank does not take it".
 bool RecusaNomeandoODado(const std::string& texto, TZuvoTipoOcorrencia tipo) {
   return texto.find(ToUtf8(EnumName(tipo))) != std::string::npos &&
-         texto.find("não recebe a instrução") == std::string::npos && texto.find('(') != std::string::npos;
+         texto.find("não recebe a instrução") == std::string::npos &&
+         (texto.find('(') != std::string::npos || texto.find("não tem campo para isso") != std::string::npos ||
+          texto.find("nenhum campo do título") != std::string::npos);
 }
 
 struct Escrita {
@@ -369,7 +371,12 @@ TEST_P(ContratoInstrucoes, PelasExportacoesPeloNomeOuPeloCodigo) {
       }
       if (tabela.count(tipo) && (HostDa(tipo) || tipo == toRemessaRegistrar)) {
         if (r.starts_with("!")) {
-          EXPECT_TRUE(RecusaNomeandoODado(r, tipo)) << onde << ": recusada: " << r;
+          // A code two kinds share is refused naming either.
+          const bool nomeia = std::any_of(tabela.begin(), tabela.end(), [&](TZuvoTipoOcorrencia outro) {
+            return (outro == tipo || (forma[0] != ' ' && CodigoDe(leitura, outro) == forma)) &&
+                   RecusaNomeandoODado(r, outro);
+          });
+          EXPECT_TRUE(nomeia) << onde << ": recusada: " << r;
           EXPECT_EQ(Initialize().Boleto->ListadeBoletos().Count(), 0) << onde;
           continue;
         }
