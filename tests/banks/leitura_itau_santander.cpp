@@ -239,7 +239,7 @@ constexpr const char* kMovimentoItau400 =
     "31=AlterarOutrosDados|OutrasAlteracoes|AlterarValorTitulo|AlteracaoValorNominal|AlterarDesconto "
     "34=BaixaporPagtoDiretoCedente 35=CancelarInstrucao 36=ProtestarUrgente "
     "37=AlterarVencimentoSustarProtesto|AlterarVencSustarProtesto "
-    "38=RecusaAlegacaoPagador "
+    "38=CedenteDiscordaSacado|RecusaAlegacaoPagador|RecusaAlegacaoSacado "
     "47=CedenteSolicitaDispensaJuros|DispensarJuros 49=AlterarMulta "
     "66=PedidoNegativacao|NegativacaoSemProtesto 67=- 68=ExcluirNegativacaoManterEmCarteira 69=- 71=Hibrido";
 
@@ -251,7 +251,7 @@ constexpr const char* kMovimentoItau240 =
     "04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento|ProrrogarVencimento 09=Protestar "
     "10=NaoProtestar 18=SustarProtesto|CancelarInstrucaoProtesto|SustarProtestoManterCarteira "
     "31=AlterarOutrosDados|OutrasAlteracoes|AlterarValorTitulo|AlteracaoValorNominal|AlterarDesconto "
-    "38=RecusaAlegacaoPagador 41=ExcluirSacadorAvalista 49=AlterarMulta "
+    "38=CedenteDiscordaSacado|RecusaAlegacaoPagador|RecusaAlegacaoSacado 41=ExcluirSacadorAvalista 49=AlterarMulta "
     "66=PedidoNegativacao|NegativacaoSemProtesto 67=- 68=ExcluirNegativacaoManterEmCarteira 69=-";
 
 // "Espécie" (note 10 and note 11): the manuals name the kinds, the abbreviations are the
