@@ -554,10 +554,12 @@ int64_t DiasEntre(TDateTime de, TDateTime ate) {
   return static_cast<int64_t>(std::floor(ate)) - static_cast<int64_t>(std::floor(de));
 }
 
-// C004 "Segue abaixo códigos utilizados pelo Sistema Ailos", whole but for 90 (a change of who
-// issues the boleto), 95 and 96 (text messages to the payer), which no kind names. A code read back
-// gives its first kind; 11 and 31 are also under the kinds earlier versions wrote them as, and 41
-// ("Cancelar instrução automática de protesto") is the request not to protest.
+// C004 "Segue abaixo códigos utilizados pelo Sistema Ailos", whole but for 95 and 96 (text messages
+// to the payer), which no kind names. A code read back gives its first kind; 10 and 31 are also
+// under the kinds earlier versions wrote them as. 11 stops a protest under way and keeps the title;
+// 41, "Cancelar instrução automática de protesto", withdraws the protest the title was registered
+// with, which is what cancelling the protest instruction (or asking not to protest) is. 90 changes
+// who issues and sends the boleto, which segment P says (61-62).
 constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
     {toRemessaRegistrar, u"01"},
     {toRemessaBaixar, u"02"},
@@ -569,12 +571,13 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
     {toRemessaProtestar, u"09"},
     {toRemessaCancelarInstrucaoProtestoBaixa, u"10"},
     {toRemessaSustarProtestoBaixarTitulo, u"10"},
-    {toRemessaCancelarInstrucaoProtesto, u"11"},
     {toRemessaSustarProtestoManterCarteira, u"11"},
     {toRemessaOutrasOcorrencias, u"31"},
     {toRemessaAlterarOutrosDados, u"31"},
     {toRemessaAlterarNomeEnderecoSacado, u"31"},
+    {toRemessaCancelarInstrucaoProtesto, u"41"},
     {toRemessaNaoProtestar, u"41"},
+    {toRemessaAlterarDadosEmissaoBloqueto, u"90"},
     {toRemessaNegativacaoSerasa, u"93"},
     {toRemessaPedidoNegativacao, u"93"},
     {toRemessaExcluirNegativacaoSerasa, u"94"},
@@ -751,8 +754,10 @@ std::u16string TZuvoBancoCecred::MontarCampoCodigoCedente(TZuvoTitulo&) {
 std::u16string TZuvoBancoCecred::DefineCodigoProtesto(TZuvoTitulo& ZuvoTitulo) {
   using enum TZuvoCodigoNegativacao;
   switch (ZuvoTitulo.CodigoNegativacao()) {
+    // An instruction that writes the title off or withdraws its protest asks for none, whatever
+    // the title was registered with: "1" beside it would ask the protest the movement drops.
     case cnProtestarCorrido:
-    case cnProtestarUteis: return u"1";
+    case cnProtestarUteis: return InstrucaoSemProtesto(ZuvoTitulo.OcorrenciaOriginal().Tipo()) ? u"3" : u"1";
     case cnNegativar: return u"2";
     // No instruction of the host's: a protest date or term asks for protest, as in CNAB 400.
     case cnNenhum: return DiasProtestoRemessa(ZuvoTitulo) > 0 ? u"1" : u"3";
@@ -872,6 +877,12 @@ std::u16string TZuvoBancoCecred::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitu
       fDataProtestoNegativacao != 0 && fDataProtestoNegativacao > t.Vencimento()
           ? StrToInt64Def(fDiasProtestoNegativacao, 0)
           : 0;
+  // A protest asked without its days would reach the bank as a protest in none, which C027 refuses.
+  if (codigoProtesto == u"1" && diasProtesto <= 0)
+    throw Exception(Format(u"O %s protesta de 5 a 15 dias corridos após o vencimento (posições 222 a 223 do segmento "
+                           u"P), e o título pede o protesto sem os dias: informe a data de protesto (pDataProtesto) ou "
+                           u"os dias de protesto (DiasDeProtesto)",
+                           {fpNome}));
   // C026 and C027: "No Sistema Ailos o prazo para protesto é de 05 a 15 dias corridos", for a
   // negative listing too; one code takes a protest or a negative listing, never both.
   if (codigoProtesto == u"1")
@@ -1063,12 +1074,24 @@ void TZuvoBancoCecred::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
 
   std::u16string instrucao = u"00";
   int64_t diasProtesto = -1;
-  if ((movimento == u"01" || movimento == u"09") && t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento()) {
+  const int protesto = DiasProtestoRemessa(t);
+  const bool uteis = t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diUteis;
+  if (movimento == u"01" && protesto > 0) {
     instrucao = u"06";
     diasProtesto = DiasEntre(t.Vencimento(), t.DataProtesto());
     // "06" protests the calendar days at 392-393.
-    ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), DiasProtestoRemessa(t),
-                     t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diCorridos, fpNome, u"protesto em dias corridos");
+    ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), protesto, !uteis, fpNome, u"protesto em dias corridos");
+  } else if (movimento == u"09") {
+    // Banco do Brasil's "Para Comando 09 – Instrução para Protestar": the instruction is the term
+    // itself ("03" to "05" business days, "06" to "30", "35", "40" or "45" calendar days), and
+    // "00" has the bank protest in its own 5 business days; 392-393 are read only with "01".
+    if (protesto > 0) {
+      ExigePrazoAceito(u"Protesto", t.TipoDiasProtesto(), protesto,
+                       uteis ? protesto >= 3 && protesto <= 5
+                             : (protesto >= 6 && protesto <= 30) || protesto == 35 || protesto == 40 || protesto == 45,
+                       fpNome, u"protesto no 3º, 4º ou 5º dia útil, ou de 6 a 30, 35, 40 ou 45 dias corridos");
+      instrucao = IntToStrZero(protesto, 2);
+    }
   } else if (movimento == u"02") {
     instrucao = u"44";
   }
@@ -1126,7 +1149,9 @@ void TZuvoBancoCecred::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStrin
   r.Brancos(394, 394).N(395, 400, aRemessa.Count() + 1);
   aRemessa.Add(UpperCase(r.Texto()));
 
-  if (t.PercentualMulta() <= 0) return;
+  // Banco do Brasil's fine record is "utilizado somente quando o campo 21.7 – Comando – for igual a
+  // 01": after an instruction it would be a record the bank rejects.
+  if (t.PercentualMulta() <= 0 || movimento != u"01") return;
   // The fine goes as a percentage whatever the title's fine code, from its own date or else the
   // interest date.
   TRegistro multa(400);
@@ -1307,6 +1332,15 @@ std::u16string TZuvoBancoCecred::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrenci
 TZuvoInstrucoesRemessa TZuvoBancoCecred::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
   if (familia == TZuvoLayoutRemessa::c240) return kInstrucoes240;
   return kInstrucoes400;
+}
+
+// The CNAB 400 detail's protest command without a term takes the bank's own ("00").
+bool TZuvoBancoCecred::ProtestoSemDiasNaInstrucao(TZuvoLayoutRemessa familia) const {
+  return familia == TZuvoLayoutRemessa::c400;
+}
+
+std::u16string_view TZuvoBancoCecred::ColunasDoProtesto(TZuvoLayoutRemessa familia) const {
+  return familia == TZuvoLayoutRemessa::c240 ? u"221 a 223 do segmento P" : u"";
 }
 
 // --- Required beneficiary data ---------------------------------------------------------------------

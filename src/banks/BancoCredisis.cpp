@@ -1153,30 +1153,26 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
       .A(152, 153, s.UF())
       .Brancos(154, 209)
       .L(210, 212, u"097")
-      .A(213, 232, Copy(nossoNumero, 4, 17))
+      // C032, 9(20): "Vide Apêndice A", the twenty digits of the bank's nosso número.
+      .N(213, 232, nossoNumero, u"Nosso número")
       .Brancos(233, 240);
 
   TRegistro r(240);
   // Each further discount with the code of its kind, even given without one (an amount up to its
-  // date).
-  inicio(r, 3, u"R").L(18, 18, CodigoDescontoFebraban(desconto2)).Data(19, 26, desconto2.data, u"ddmmyyyy");
-  if (desconto2.digitos > 0)
-    r.N(27, 41, desconto2.digitos, u"Segundo desconto");
-  else
-    r.Brancos(27, 41);
-  r.L(42, 42, CodigoDescontoFebraban(desconto3));
-  if (desconto3.digitos > 0)
-    r.Data(43, 50, desconto3.data, u"ddmmyyyy").N(51, 65, desconto3.digitos, u"Terceiro desconto");
-  else
-    r.Brancos(43, 65);
-  // The fine's code says whether its field holds an amount or a percentage.
-  r.L(66, 66, CodigoMultaFebraban(t));
-  if (multa)
-    // G074 "a partir da qual": the due date there would fine a payment made on time.
-    r.Data(67, 74, PrimeiroDiaAposVencimento(DataMultaRemessa(t), t.Vencimento()), u"ddmmyyyy")
-        .N(75, 89, valorMulta, u"Multa");
-  else
-    r.Brancos(67, 74).Zeros(75, 89);
+  // date). The dates and amounts are numeric (D(8), V(15)): zeros where there is none.
+  inicio(r, 3, u"R")
+      .L(18, 18, CodigoDescontoFebraban(desconto2))
+      .Data(19, 26, desconto2.data, u"ddmmyyyy")
+      .N(27, 41, desconto2.digitos, u"Segundo desconto")
+      .L(42, 42, CodigoDescontoFebraban(desconto3))
+      .Data(43, 50, desconto3.data, u"ddmmyyyy")
+      .N(51, 65, desconto3.digitos, u"Terceiro desconto")
+      // The fine's code says whether its field holds an amount or a percentage; G074 "a partir da
+      // qual": the due date there would fine a payment made on time.
+      .L(66, 66, CodigoMultaFebraban(t))
+      .Data(67, 74, multa ? PrimeiroDiaAposVencimento(DataMultaRemessa(t), t.Vencimento()) : TDateTime(0),
+            u"ddmmyyyy")
+      .N(75, 89, valorMulta, u"Multa");
   // The instructions are the title's two texts for the bank: one longer than its field is
   // refused, never cut into another instruction.
   r.Brancos(90, 99)
@@ -1212,25 +1208,51 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTrailler240(TStringList& ARemess
 
 // --- CNAB 400 remittance ---------------------------------------------------------------------------
 
+namespace {
+
+// The street in [ini, fim] and the house number in the six numeric places after it (RM.D.25,
+// RM.DO.6, 9(06)): a number of digits goes there; one with anything else ("20A", "S/N") stays
+// whole beside the street, which is shortened for it, and the number's field says none. Its digits
+// alone would send the bank another address. `direita`: the street right-aligned, as the optional
+// record writes its texts.
+void EnderecoComNumero(TRegistro& r, int ini, int fim, std::u16string_view logradouro, std::u16string_view numero,
+                       bool direita) {
+  const std::u16string_view n = TrimView(numero);
+  const bool digitos = std::all_of(n.begin(), n.end(), [](char16_t c) { return CharIsNum(c); });
+  const std::u16string rua =
+      digitos ? Trim(std::u16string(logradouro))
+              : TZuvoBancoClass::LogradouroComNumero(TrimView(logradouro), u" ", n, fim - ini + 1);
+  if (direita)
+    r.Direita(ini, fim, rua);
+  else
+    r.A(ini, fim, rua);
+  r.NDigitos(fim + 1, fim + 6, digitos ? n : std::u16string_view(), u"Número do endereço do sacado");
+}
+
+}  // namespace
+
 void TZuvoBancoCredisis::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
   const TZuvoCedente& c = Cedente();
   const bool longo = ConvenioLongo(c);
   TRegistro r(400);
   r.L(1, 11, u"01REMESSA01")
       .A(12, 26, u"COBRANCA")
-      .A(27, 30, Ultimos(c.Agencia(), 4, u"a agência"))
+      // RM.H.6 and RM.H.7 are numeric: zero-filled, never blank-padded.
+      .NAgenciaConta(27, 30, Ultimos(c.Agencia(), 4, u"a agência"), u"Agência")
       .Codigo(31, 31, Trim(c.AgenciaDigito()), u"Dígito da agência")
-      .A(32, 39, Ultimos(c.Conta(), 8, u"a conta"))
+      .NAgenciaConta(32, 39, Ultimos(c.Conta(), 8, u"a conta"), u"Conta")
       .Codigo(40, 40, Trim(c.ContaDigito()), u"Dígito da conta")
       .N(41, 46, longo ? std::u16string(u"000000") : Trim(c.Convenio()))
       .A(47, 76, c.NomeCedente())
       .A(77, 94, u"097CENTRALCREDI")
       .Data(95, 100, Now(), u"ddmmyy")
       .N(101, 107, NumeroRemessa, u"Número da remessa");
+  // RM.H.13, the file's version, in either header.
   if (longo)
-    r.Brancos(108, 129).NCodigo(130, 136, Trim(c.Convenio()), u"Convênio").Brancos(137, 394);
+    r.Brancos(108, 129).NCodigo(130, 136, Trim(c.Convenio()), u"Convênio").Brancos(137, 391);
   else
-    r.Brancos(108, 391).L(392, 394, u"001");
+    r.Brancos(108, 391);
+  r.L(392, 394, u"001");
   r.L(395, 400, u"000001");
   ARemessa.Add(UpperCase(r.Texto()));
 }
@@ -1287,7 +1309,7 @@ void TZuvoBancoCredisis::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       // The bank's manual gives 18-21 to the agency, whole: its first three digits and the agency
       // digit would name agency 0124 for 0123-4.
       .NAgenciaConta(18, 21, c.Agencia(), u"Agência")
-      .A(22, 29, Ultimos(c.Conta(), 8, u"a conta"))
+      .NAgenciaConta(22, 29, Ultimos(c.Conta(), 8, u"a conta"), u"Conta")
       .Codigo(30, 30, Trim(c.ContaDigito()), u"Dígito da conta")
       .Brancos(31, 56)
       .Direita(57, 76, nossoNumero)
@@ -1313,10 +1335,9 @@ void TZuvoBancoCredisis::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
       .Documento(160, 173, s.CNPJCPF(), u"CNPJ/CPF do sacado")
       .A(174, 210, s.NomeSacado())
       .Brancos(211, 213)
-      .A(214, 238, s.NomeSacado())
-      .A(239, 273, Trim(s.Logradouro()))
-      .A(274, 279, Trim(s.Numero()))
-      .A(280, 304, Trim(s.Bairro()))
+      .A(214, 238, s.NomeSacado());
+  EnderecoComNumero(r, 239, 273, s.Logradouro(), s.Numero(), false);
+  r.A(280, 304, Trim(s.Bairro()))
       .A(305, 329, Trim(s.Cidade()))
       .A(330, 331, s.UF())
       .NDigitos(332, 339, cep, u"CEP do sacado")
@@ -1329,10 +1350,9 @@ void TZuvoBancoCredisis::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   r2.L(1, 1, u"2")
       .L(2, 3, pessoaSacado)
       .Documento(4, 17, s.CNPJCPF(), u"CNPJ/CPF do sacado")
-      .Direita(18, 57, s.NomeSacado())
-      .Direita(58, 92, s.Logradouro())
-      .N(93, 98, OnlyNumber(s.Numero()))
-      .Direita(99, 123, s.Complemento())
+      .Direita(18, 57, s.NomeSacado());
+  EnderecoComNumero(r2, 58, 92, s.Logradouro(), s.Numero(), true);
+  r2.Direita(99, 123, s.Complemento())
       // The bank's layout fills these texts with zeros on the left. They are free texts, cut to the
       // field as every zero-fill keeps its leftmost characters, not codes to refuse.
       .N(124, 148, std::u16string_view(s.Bairro()).substr(0, 25))
@@ -1353,8 +1373,10 @@ void TZuvoBancoCredisis::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   for (int i = 0; i < 3; ++i) {
     const DescontoRegistro& d = descontos[i];
     const int ini = 323 + 20 * i;
+    // Without one, the numeric date and amount (D(06), VD(13)) are zeros, and the kind "I",
+    // "Isento".
     if (d.tipo == tdNaoConcederDesconto)
-      r2.Brancos(ini, ini + 19);
+      r2.Zeros(ini, ini + 18).L(ini + 19, ini + 19, u"I");
     else
       r2.Data(ini, ini + 5, d.data, u"ddmmyy")
           .N(ini + 6, ini + 18, d.digitos, u"Desconto")

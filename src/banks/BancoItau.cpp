@@ -288,14 +288,13 @@ constexpr TabelasOcorrencia kOcorrencias{{}, kRetorno400, kRetornoComum, kDescri
 
 // --- Remittance codes ---------------------------------------------------------------------------
 
-// "Código de ocorrência (arquivo remessa)" of the CNAB 400 manual, each code under the kinds that
-// name it. A write-off "susta automaticamente o protesto / negativação", so 02 also stands for the
-// kinds that withdraw them and write the title off; 18 "deve ser utilizada também quando se deseja
-// cancelar uma instrução de protesto"; 31 carries "a alteração do valor do título" and of the
-// discount. Left out: 35 and 38, which
-// need the code of the instruction cancelled or of the payer's allegation (34-37), which a title
-// does not hold; 36 "PROTESTO URGENTE", in business days only, which the component's kind does not
-// say; 67 and 69, which no kind names.
+// "Código de ocorrência (arquivo remessa)" of the CNAB 400 manual (note 6), each code under the
+// kinds that name it. A write-off "susta automaticamente o protesto / negativação", so 02 also
+// stands for the kinds that withdraw them and write the title off; 18 "deve ser utilizada também
+// quando se deseja cancelar uma instrução de protesto"; 31 carries "a alteração do valor do título"
+// and of the discount. 35 and 38 carry the code of the instruction cancelled or of the payer's
+// allegation (34-37, note 27), which no field of a title holds: they are refused naming it. 67 "não
+// negativar" and 69 "cancelar negativação" are named by no kind of the component.
 constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
     {toRemessaRegistrar, u"01"},
     {toRemessaBaixar, u"02"},
@@ -321,8 +320,13 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
     {toRemessaAlteracaoValorNominal, u"31"},
     {toRemessaAlterarDesconto, u"31"},
     {toRemessaBaixaporPagtoDiretoCedente, u"34"},
+    {toRemessaCancelarInstrucao, u"35"},
+    {toRemessaProtestarUrgente, u"36"},
     {toRemessaAlterarVencimentoSustarProtesto, u"37"},
     {toRemessaAlterarVencSustarProtesto, u"37"},
+    {toRemessaCedenteDiscordaSacado, u"38"},
+    {toRemessaRecusaAlegacaoPagador, u"38"},
+    {toRemessaRecusaAlegacaoSacado, u"38"},
     {toRemessaCedenteSolicitaDispensaJuros, u"47"},
     {toRemessaDispensarJuros, u"47"},
     {toRemessaAlterarMulta, u"49"},
@@ -332,8 +336,9 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
     {toRemessaHibrido, u"71"},
 };
 
-// The CNAB 240 manual's table, read as the CNAB 400 one; it adds 41 "EXCLUSÃO DE SACADOR AVALISTA"
-// and has no 07, 08, 11, 34, 37, 47 nor 71. 38 is left out as there.
+// The CNAB 240 manual's table (note 4), read as the CNAB 400 one; it adds 41 "EXCLUSÃO DE SACADOR
+// AVALISTA" and has no 07, 08, 11, 34, 35, 36, 37, 47 nor 71. Its 38 carries the allegation's code
+// in segment R (note E), refused as in the CNAB 400.
 constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
     {toRemessaRegistrar, u"01"},
     {toRemessaBaixar, u"02"},
@@ -354,6 +359,9 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
     {toRemessaAlterarValorTitulo, u"31"},
     {toRemessaAlteracaoValorNominal, u"31"},
     {toRemessaAlterarDesconto, u"31"},
+    {toRemessaCedenteDiscordaSacado, u"38"},
+    {toRemessaRecusaAlegacaoPagador, u"38"},
+    {toRemessaRecusaAlegacaoSacado, u"38"},
     {toRemessaExcluirSacadorAvalista, u"41"},
     {toRemessaAlterarMulta, u"49"},
     {toRemessaPedidoNegativacao, u"66"},
@@ -781,8 +789,21 @@ constexpr const char16_t* kCarteirasDigitoCurto[] = {
 // Wallets written with the "61" detail and its "62" message record.
 constexpr const char16_t* kCarteiras61[] = {u"102", u"103", u"107", u"172", u"173", u"196"};
 
-// Remittance instruction codes that take a segment R in the CNAB 240 file.
-constexpr const char16_t* kCodigosSegmentoR[] = {u"01", u"49", u"31"};
+// The movements a CNAB 240 segment R follows: "ocorrência 01 (Entrada) ou ocorrência 31 (Alteração
+// de Outros Dados)" and 49 for the fine (note B). The manual's 38 would take it too, for the
+// allegation's code (note E), but is refused before.
+constexpr const char16_t* kCodigosSegmentoR[] = {u"01", u"31", u"49"};
+
+// The movements that carry a protest's or a negative listing's term: the entries and the change of
+// other data, as the title gives it; a protest (09, 11, 36) or a negative listing (66) asked by its
+// own code (note C). Any other carries none ("os demais campos devem ser preenchidos com zeros").
+constexpr const char16_t* kMovimentosComPrazo[] = {u"01", u"71", u"31", u"09", u"11", u"36", u"66"};
+
+// The movements the fine's record (type 2) may follow.
+constexpr const char16_t* kMovimentosDaMulta[] = {u"01", u"49", u"71"};
+
+// The movements that ask a protest, or a negative listing, by their code alone.
+constexpr const char16_t* kPedemProtesto[] = {u"09", u"11", u"36"};
 
 template <std::size_t N>
 bool EhUmDe(const std::u16string& valor, const char16_t* const (&lista)[N]) {
@@ -866,6 +887,48 @@ TDateTime PrimeiroDiaDaMulta(const TZuvoTitulo& t) {
   const TDateTime data = DataMultaRemessa(t);
   if (!(data > 0)) return 0;
   return std::max(DateOf(data), IncDay(DateOf(t.Vencimento()), 1));
+}
+
+// The days after the due date the protest and the negative listing of a record stand at, beside
+// its movement: none where the movement carries no term, none for one the host forbade
+// (cnNaoProtestar, cnNaoNegativar) or the movement withdraws.
+struct Prazos {
+  int64_t protesto = 0;
+  int64_t negativacao = 0;
+};
+
+Prazos PrazosDoMovimento(const TZuvoTitulo& t, const std::u16string& movimento) {
+  if (!EhUmDe(movimento, kMovimentosComPrazo)) return {};
+  const bool semNegativacao = t.CodigoNegativacao() == TZuvoCodigoNegativacao::cnNaoNegativar;
+  return {DiasProtestoRemessa(t), semNegativacao ? 0 : DiasNegativacaoRemessa(t)};
+}
+
+// Note C (both manuals): a protest asked with "'00' no campo prazo" starts "02 dias (corridos) após
+// o vencimento". A protest movement without the title's days writes that term, so that the record
+// says what the bank will do.
+constexpr int64_t kPrazoPadrao = 2;
+
+// The CNAB 400 instruction that asks the record's protest or negative listing (the older manual's
+// "34"/"35 PROTESTAR APÓS XX DIAS CORRIDOS/ÚTEIS", "66 ENTRADA EM NEGATIVAÇÃO EXPRESSA") and its
+// days at 392-393; empty and 0 where the record asks none.
+struct PrazoDoRegistro {
+  std::u16string instrucao;
+  int64_t dias = 0;
+};
+
+PrazoDoRegistro Prazo400(const TZuvoTitulo& t, const std::u16string& movimento, const std::u16string& banco) {
+  const Prazos prazos = PrazosDoMovimento(t, movimento);
+  // Note A: "não sendo possível informar ... as instruções de protesto e de negativação
+  // simultaneamente para o mesmo título".
+  if (prazos.protesto > 0 && prazos.negativacao > 0)
+    throw Exception(Format(u"O %s não recebe a negativação junto do protesto: a nota 11 do banco não admite as duas "
+                           u"instruções no mesmo título",
+                           {banco}));
+  if (prazos.protesto > 0)
+    return {t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diUteis ? u"35" : u"34", prazos.protesto};
+  if (prazos.negativacao > 0) return {u"66", prazos.negativacao};
+  if (EhUmDe(movimento, kPedemProtesto)) return {u"34", kPrazoPadrao};
+  return {};
 }
 
 // Both families count a negative listing's days in calendar days only ("dois dias corridos" when
@@ -995,6 +1058,7 @@ TZuvoInstrucoesRemessa TZuvoBancoItau::InstrucoesRemessa(TZuvoLayoutRemessa fami
 
 void TZuvoBancoItau::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const {
   const TZuvoTipoOcorrencia tipo = ZuvoTitulo.OcorrenciaOriginal().Tipo();
+  const std::u16string codigo = CodigoInstrucaoRemessa(tipo, familia);
   // The "61" detail of the wallets without registration has no code of occurrence.
   if (familia == TZuvoLayoutRemessa::c400 && EhUmDe(Trim(ZuvoTitulo.Carteira()), kCarteiras61))
     throw Exception(Format(u"O %s não recebe a instrução %s na carteira %s: o registro 61 das carteiras sem "
@@ -1004,47 +1068,29 @@ void TZuvoBancoItau::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoL
   // (02 ou 34), concessão de abatimento (04), ou alteração da data de vencimento (06) ou do valor do
   // título ou do valor do desconto (31)".
   if (familia == TZuvoLayoutRemessa::c400 && CodigoEspecieDoc(ZuvoTitulo, familia) == u"18") {
-    const std::u16string codigo = CodigoInstrucaoRemessa(tipo, familia);
     if (codigo != u"02" && codigo != u"34" && codigo != u"04" && codigo != u"06" && codigo != u"31")
       throw Exception(Format(u"O %s não recebe a instrução %s (%s) para um Boleto Proposta (pEspecieDoc \"%s\"): a "
                              u"espécie só admite as ocorrências 02, 34, 04, 06 e 31",
                              {fpNome, EnumName(tipo), codigo, ZuvoTitulo.EspecieDoc()}));
   }
-  auto recusa = [&](const char16_t* pedido, const char16_t* campo) {
-    throw Exception(Format(u"A instrução %s pede ao %s %s, que o título ainda traz: retire %s",
-                           {EnumName(tipo), fpNome, std::u16string(pedido), std::u16string(campo)}));
-  };
-  if ((tipo == toRemessaDispensarJuros || tipo == toRemessaCedenteSolicitaDispensaJuros) &&
-      ZuvoTitulo.ValorMoraJuros() > Currency())
-    recusa(u"a dispensa dos juros", u"os juros de mora (pValorMoraJuros)");
-  if (tipo == toRemessaExcluirSacadorAvalista && !Trim(ZuvoTitulo.Sacado().SacadoAvalista().NomeAvalista()).empty())
-    recusa(u"a exclusão do sacador avalista", u"o sacador avalista (Sacado.SacadoAvalista)");
-}
-
-void TZuvoBancoItau::DefineDataProtestoNegativacao(TZuvoTitulo& ZuvoTitulo) {
-  const std::u16string codigo = DefineCodigoProtesto(ZuvoTitulo);
-  if (codigo == u"7") {
-    fDataProtestoNegativacao = ZuvoTitulo.DataNegativacao();
-    fDiasProtestoNegativacao = IntToStr(ZuvoTitulo.DiasDeNegativacao());
-  } else if (codigo != u"3" && codigo != u"8") {
-    fDataProtestoNegativacao = ZuvoTitulo.DataProtesto();
-    fDiasProtestoNegativacao = IntToStr(ZuvoTitulo.DiasDeProtesto());
-  } else {
-    fDataProtestoNegativacao = 0;
-    fDiasProtestoNegativacao = u"0";
+  // Note 27: 35 and 38 carry the code of the instruction cancelled ("1156 – Não Protestar ou 2261 –
+  // Dispensar juros") or of the payer's allegation (note 20, table 6), the CNAB 240's 38 in segment
+  // R (note E). No field of a title holds either; the title's own instructions are its registration's,
+  // two digits the bank reads as other codes.
+  if (codigo == u"35" || codigo == u"38") {
+    const bool c240 = familia == TZuvoLayoutRemessa::c240;
+    throw Exception(Format(u"A instrução %s leva ao %s %s (%s), e nenhum campo do título o informa",
+                           {EnumName(tipo), fpNome,
+                            std::u16string(codigo == u"35" ? u"o código da instrução que cancela"
+                                                           : u"o código da alegação do pagador que recusa"),
+                            std::u16string(c240 ? u"segmento R, posições 200 a 207" : u"posições 34 a 37")}));
   }
 }
+
+bool TZuvoBancoItau::ProtestoSemDiasNaInstrucao(TZuvoLayoutRemessa) const { return true; }
 
 std::u16string TZuvoBancoItau::InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) {
-  const TDateTime vencimento = ZuvoTitulo.Vencimento();
-  std::u16string codigo;
-  if (ZuvoTitulo.DataProtesto() > 0 && ZuvoTitulo.DataProtesto() > vencimento) {
-    if (ZuvoTitulo.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diCorridos) codigo = u"34";
-    else if (ZuvoTitulo.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diUteis) codigo = u"35";
-  } else if (ZuvoTitulo.DataNegativacao() > 0 && ZuvoTitulo.DataNegativacao() > vencimento) {
-    codigo = u"66";
-  }
-  return codigo;
+  return Prazo400(ZuvoTitulo, TipoOcorrenciaToCodRemessa(ZuvoTitulo.OcorrenciaOriginal().Tipo()), fpNome).instrucao;
 }
 
 std::u16string TZuvoBancoItau::DefineCampoConvenio(int ATam) { return Space(ATam); }
@@ -1097,7 +1143,6 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   const JurosRegistro& juros = encargos.juros;
   const DescontoRegistro &desconto = encargos.descontos[0], &desconto2 = encargos.descontos[1],
                          &desconto3 = encargos.descontos[2];
-  const bool descontos = desconto2.digitos > 0 || desconto3.digitos > 0;
 
   // The instructions the record carries: the host's, and in the free ones the codes the title's
   // protest, negative listing and write-off ask for; the title keeps its own (stored, a code would
@@ -1106,7 +1151,6 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   // com zeros"), so that they never ask the bank for what its code does not; a protest or a
   // negative listing asked by its code keeps the term it reads there (note C).
   const bool registro = ocorrencia == u"01" || ocorrencia == u"71" || ocorrencia == u"31";
-  const bool comPrazo = registro || ocorrencia == u"09" || ocorrencia == u"11" || ocorrencia == u"66";
   std::u16string instrucao1 = registro ? Instrucao2(t.Instrucao1(), u"Instrução 1") : u"00";
   std::u16string instrucao2 = registro ? Instrucao2(t.Instrucao2(), u"Instrução 2") : u"00";
   auto instrucao = [&](const std::u16string& codigo, std::u16string_view valor) {
@@ -1119,19 +1163,15 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
       RecusaSemCampo(fpNome, std::u16string(valor) + u" com as duas instruções do título ocupadas");
   };
   RecusaNegativacaoEmDiasUteis(t, fpNome);
-  const std::u16string protesto = comPrazo ? InstrucoesProtesto(t) : std::u16string();
-  DefineDataProtestoNegativacao(t);
-  int64_t diasPrazo = comPrazo && fDataProtestoNegativacao > 0 && fDataProtestoNegativacao > t.Vencimento()
-                          ? StrToInt64Def(fDiasProtestoNegativacao, 0)
-                          : 0;
+  // Note 16's second and third discounts go with the entries and the change of other data, which
+  // carry the title's charges; another movement asks nothing of them.
+  const bool descontos = registro && (desconto2.digitos > 0 || desconto3.digitos > 0);
+  // "47 BENEFICIÁRIO SOLICITA DISPENSA DE JUROS": the record asks no interest beside it.
+  const bool dispensaJuros = ocorrencia == u"47";
+  const PrazoDoRegistro prazo = Prazo400(t, ocorrencia, fpNome);
+  int64_t diasPrazo = prazo.dias;
   std::u16string nomeDias = u"Dias de protesto";
-  // Note A: "não sendo possível informar ... as instruções de protesto e de negativação
-  // simultaneamente para o mesmo título".
-  if (t.DataProtesto() > t.Vencimento() && t.DataNegativacao() > t.Vencimento())
-    throw Exception(Format(u"O %s não recebe a negativação junto do protesto: a nota 11 do banco não admite as duas "
-                           u"instruções no mesmo título",
-                           {fpNome}));
-  if (!protesto.empty()) instrucao(protesto, protesto == u"66" ? u"a negativação" : u"o protesto");
+  if (!prazo.instrucao.empty()) instrucao(prazo.instrucao, prazo.instrucao == u"66" ? u"a negativação" : u"o protesto");
   // A write-off goes as the instruction of its own term ("07 DEVOLVER APÓS 15 DIAS DO
   // VENCIMENTO"...), or as "92 DEVOLVER APÓS XX DIAS" with its days in 392-393, which a protest or
   // a negative listing takes first.
@@ -1170,6 +1210,13 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
                                     u"posições 392 a 393 (nota 16)",
                                     {fpNome, static_cast<int>(diasPrazo)}));
   }
+  // The e-mail and the guarantor's document go in record 5, which "não poderá ser utilizado para
+  // Boleto Pix".
+  if (ocorrencia == u"71" && (!s.Email().empty() || !avalista.CNPJCPF().empty()))
+    throw Exception(Format(u"O %s não recebe o e-mail do sacado nem o CNPJ/CPF do sacador avalista (registro 5) com "
+                           u"a entrada de Boleto Pix (toRemessaHibrido, 71): retire-os ou registre o título com "
+                           u"toRemessaRegistrar",
+                           {fpNome}));
   const std::u16string carteira = Carteira3(t, fpNome);
   const std::u16string nossoNumero = NossoNumero8(t);
   const std::u16string digitoConta = DigitoConta();
@@ -1244,7 +1291,7 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
         .Data(151, 156, t.DataDocumento(), u"ddmmyy")
         .N(157, 158, instrucao1)
         .N(159, 160, instrucao2)
-        .N(161, 173, juros.digitos, u"Valor de juros de mora")
+        .N(161, 173, dispensaJuros ? 0 : juros.digitos, u"Valor de juros de mora")
         .N(174, 179, dataDesconto)
         .N(180, 192, desconto.digitos, u"Valor do desconto")
         .Valor(193, 205, t.ValorIOF(), u"Valor do IOF")
@@ -1268,12 +1315,15 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
     else
       r.A(352, 381, avalista.NomeAvalista())
           .Brancos(382, 385)
-          .N(386, 391, DefineDataMoraJuros(t, u"ddmmyy"))
+          .N(386, 391, dispensaJuros ? u"000000" : DefineDataMoraJuros(t, u"ddmmyy"))
           .N(392, 393, diasPrazo, nomeDias);
     r.Brancos(394, 394).N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
     aRemessa.Add(UpperCase(std::move(r).Texto()));
 
-    if (t.PercentualMulta() > 0) {
+    // The fine's record follows "ocorrência 01 - Entrada ou 49 - Alteração de Dados Extras" only
+    // ("qualquer outra ocorrência ... será considerada erro"), and the entry of a Boleto Pix, which
+    // "será permitida para os boletos com encargos".
+    if (t.PercentualMulta() > 0 && EhUmDe(ocorrencia, kMovimentosDaMulta)) {
       TRegistro multa(400);
       multa.L(1, 1, u"2")
           .L(2, 2, t.MultaValorFixo() ? u"1" : u"2")
@@ -1308,8 +1358,10 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
     }
   }
 
+  // The Pix record follows only "ocorrência 71 – Entrada Boleto Pix" ("qualquer outra ocorrência
+  // ... será considerada erro"): a plain entry registers the boleto without the Pix.
   const TZuvoBoletoChavePIX& pix = c.PIX();
-  if (!pix.Chave.empty()) {
+  if (!pix.Chave.empty() && ocorrencia == u"71") {
     TRegistro r3(400);
     r3.L(1, 1, u"3")
         .A(2, 78, pix.Chave)
@@ -1338,6 +1390,37 @@ std::u16string TZuvoBancoItau::MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, i
 
 // --- CNAB 240 -----------------------------------------------------------------------------------
 
+std::u16string TZuvoBancoItau::GerarRegistroHeader240(int NumeroRemessa) {
+  const std::u16string cabecalhos = TZuvoBancoClass::GerarRegistroHeader240(NumeroRemessa);
+  const TZuvoCedente& c = Cedente();
+  TRegistro lote(240);
+  lote.N(1, 3, fpNumero, u"Número do banco")
+      .L(4, 7, u"0001")
+      .L(8, 8, u"1")
+      .L(9, 9, u"R")
+      .L(10, 11, u"01")
+      .Zeros(12, 13)
+      .N(14, 16, fpLayoutVersaoLote, u"Versão do layout do lote")
+      .Brancos(17, 17)
+      .L(18, 18, DefineTipoInscricao())
+      .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
+      .Brancos(34, 53)
+      .L(54, 54, u"0")
+      .NAgenciaConta(55, 58, c.Agencia(), u"Agência")
+      .Brancos(59, 59)
+      .Zeros(60, 66)
+      .NAgenciaConta(67, 71, c.Conta(), u"Conta")
+      .Brancos(72, 72)
+      .N(73, 73, DigitoConta(), u"Dígito da conta")
+      .A(74, 103, c.NomeCedente())
+      .Brancos(104, 183)
+      .N(184, 191, NumeroRemessa, u"Número da remessa")
+      .Data(192, 199, Date(), u"ddmmyyyy")
+      .Zeros(200, 207)
+      .Brancos(208, 240);
+  return cabecalhos.substr(0, cabecalhos.find(u"\r\n")) + u"\r\n" + std::move(lote).Texto();
+}
+
 std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) {
   TZuvoTitulo& t = ZuvoTitulo;
   const TZuvoCedente& c = Cedente();
@@ -1354,35 +1437,42 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
   const DescontoRegistro &desconto = encargos.descontos[0], &desconto2 = encargos.descontos[1],
                          &desconto3 = encargos.descontos[2];
   RecusaNegativacaoEmDiasUteis(t, fpNome);
-  // Note 18: one code and one term for the protest or the negative listing.
-  if (t.DataProtesto() > t.Vencimento() && t.DataNegativacao() > t.Vencimento())
-    throw Exception(Format(u"O %s não recebe a negativação junto do protesto: as posições 221 a 223 do segmento P "
-                           u"pedem um ou outro (nota 18)",
-                           {fpNome}));
   fTipoOcorrenciaRemessa = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   const std::u16string especie = DefineEspecieDoc(t);
   const std::u16string aceite = DefineAceite(t);
-  std::u16string codigoProtesto = DefineCodigoProtesto(t);
-  DefineDataProtestoNegativacao(t);
   const std::u16string dataMoraJuros = DefineDataMoraJuros(t, u"ddmmyyyy");
   const std::u16string dataDesconto = DefineDataDesconto(t, u"ddmmyyyy");
   const std::u16string tipoSacado = DefineTipoSacado(t);
-  const std::u16string tipoAvalista = DefineTipoSacadoAvalista(t);
+  // "41 EXCLUSÃO DE SACADOR AVALISTA": the record names no guarantor beside it.
+  const bool semAvalista = fTipoOcorrenciaRemessa == u"41";
+  const std::u16string tipoAvalista = semAvalista ? u"0" : DefineTipoSacadoAvalista(t);
   // An instruction after registration leaves the protest and write-off fields zero ("os demais
   // campos devem ser preenchidos com zeros"), so that they never ask what its code does not; a
   // protest or a negative listing asked by its code keeps the term it reads there (note C).
   const bool registro = fTipoOcorrenciaRemessa == u"01" || fTipoOcorrenciaRemessa == u"31";
-  const bool comPrazo = registro || fTipoOcorrenciaRemessa == u"09" || fTipoOcorrenciaRemessa == u"66";
-  int64_t diasProtesto = fDataProtestoNegativacao > 0 && fDataProtestoNegativacao > t.Vencimento()
-                             ? StrToInt64Def(fDiasProtestoNegativacao, 0)
-                             : 0;
-  // Days of protest beside "no instruction" would contradict the title, whose protest date the
-  // CNAB 400 detail does send: the exports cannot set the protest code, so the date asks for
-  // protest in the title's kind of days.
-  if (codigoProtesto == u"0" && diasProtesto > 0) codigoProtesto = DefineTipoDiasProtesto(t);
-  if (!comPrazo) {
-    codigoProtesto = u"0";
-    diasProtesto = 0;
+  const Prazos prazos = PrazosDoMovimento(t, fTipoOcorrenciaRemessa);
+  // Note 18: one code and one term for the protest or the negative listing.
+  if (prazos.protesto > 0 && prazos.negativacao > 0)
+    throw Exception(Format(u"O %s não recebe a negativação junto do protesto: as posições 221 a 223 do segmento P "
+                           u"pedem um ou outro (nota 18)",
+                           {fpNome}));
+  std::u16string codigoProtesto = u"0";
+  int64_t diasProtesto = 0;
+  if (EhUmDe(fTipoOcorrenciaRemessa, kMovimentosComPrazo)) {
+    // The title's own code ("3 – Não protestar", "8 – Não Negativar"...); days of protest beside
+    // "no instruction" ask for the protest in the title's kind of days, since the exports cannot
+    // set the code.
+    codigoProtesto = DefineCodigoProtesto(t);
+    if (prazos.protesto > 0) {
+      if (codigoProtesto != u"1" && codigoProtesto != u"2") codigoProtesto = DefineTipoDiasProtesto(t);
+      diasProtesto = prazos.protesto;
+    } else if (prazos.negativacao > 0) {
+      codigoProtesto = u"7";
+      diasProtesto = prazos.negativacao;
+    } else if (EhUmDe(fTipoOcorrenciaRemessa, kPedemProtesto)) {
+      codigoProtesto = u"1";
+      diasProtesto = kPrazoPadrao;
+    }
   }
   const int64_t diasBaixa = registro ? DiasAposVencimento(t.DataBaixa(), t.Vencimento()) : 0;
   const bool segmentoR = EhUmDe(fTipoOcorrenciaRemessa, kCodigosSegmentoR);
@@ -1450,8 +1540,8 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
       .A(137, 151, s.Cidade())
       .A(152, 153, s.UF())
       .L(154, 154, tipoAvalista)
-      .DocumentoSeHouver(155, 169, avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
-      .A(170, 199, avalista.NomeAvalista())
+      .DocumentoSeHouver(155, 169, semAvalista ? u"" : avalista.CNPJCPF(), u"CNPJ/CPF do sacador avalista")
+      .A(170, 199, semAvalista ? u"" : avalista.NomeAvalista())
       .Brancos(200, 209)
       .L(210, 212, u"000")
       .Brancos(213, 240);
@@ -1470,8 +1560,8 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
         .N(51, 65, desconto3.digitos, u"Valor do desconto 3")
         .L(66, 66, multa ? (t.MultaValorFixo() ? u"1" : u"2") : u"0")
         // Note 31: "data que passa incidir a cobrança da Multa", on or after the due date.
-        .Data(67, 74, PrimeiroDiaDaMulta(t), u"ddmmyyyy")
-        .N(75, 89, MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome), u"Multa")
+        .Data(67, 74, multa ? PrimeiroDiaDaMulta(t) : 0, u"ddmmyyyy")
+        .N(75, 89, multa ? MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome) : 0, u"Multa")
         .Brancos(90, 99)
         // Note 21: "Informação ao pagador", printed at the foot of the boleto's instructions.
         .A(100, 139, t.Mensagem().Count() > 0 ? t.Mensagem()[0] : std::u16string())

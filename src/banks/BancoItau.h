@@ -30,25 +30,30 @@ class TZuvoBancoItau : public TZuvoBancoClass {
   std::u16string MontaInstrucoesCNAB400(TZuvoTitulo& ZuvoTitulo, int nRegistro) override;
   TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   std::u16string DefineTipoSacado(TZuvoTitulo& ZuvoTitulo) override;
-  // Stores the code in Instrucao1 when the title has no first instruction of its own.
+  // The CNAB 400 instruction that asks the protest or negative listing of the title's record;
+  // empty where it asks none.
   std::u16string InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string DefineCampoConvenio(int ATam) override;
   std::u16string DefineCampoDigitoAgencia() override;
   std::u16string DefineCampoDigitoConta() override;
   std::u16string DefineCampoDigitoAgenciaConta() override;
   std::u16string DefinePosicaoUsoExclusivo() override;
-  // Fills the protest (or negative-listing) date and days of the title about to be written.
-  void DefineDataProtestoNegativacao(TZuvoTitulo& ZuvoTitulo);
 
   // --- Instructions after registration ---------------------------------------------------------
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
-  // An instruction the "61" wallets or a "Boleto Proposta" cannot take, or one that waives the
-  // interest or removes the guarantor beside a title that still has it.
+  // An instruction the "61" wallets or a "Boleto Proposta" cannot take, or a cancellation (35) or
+  // a refusal of the payer's allegation (38), whose code no field of a title holds.
   void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
+  // Both manuals start a protest asked without its days "02 dias (corridos) após o vencimento"
+  // (note C), which the records write.
+  bool ProtestoSemDiasNaInstrucao(TZuvoLayoutRemessa familia) const override;
 
   // --- Remittance records -----------------------------------------------------------------------
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  // The base file header with this class's hooks, and a batch header of the manual's, which
+  // zero-fills its 12-13 where the base leaves them blank.
+  std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
   std::u16string GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo) override;
 
   // --- Return reading ---------------------------------------------------------------------------
@@ -87,8 +92,6 @@ class TZuvoBancoItau : public TZuvoBancoClass {
   // Working state of the writers, overwritten for every title before its records are written.
   // Remittance instruction code of the title the CNAB 240 writer is writing.
   std::u16string fTipoOcorrenciaRemessa = u"01";
-  TDateTime fDataProtestoNegativacao = 0;
-  std::u16string fDiasProtestoNegativacao;
 };
 
 }  // namespace tavro

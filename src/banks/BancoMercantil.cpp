@@ -27,14 +27,17 @@ constexpr TZuvoEspecieDoc kEspecies[] = {{u"DM", u"01"}};
 
 
 // The instruction codes of the detail record. No manual of the bank's is kept: the table is the
-// Part's, less 04 (a concession of abatement) and 09 (protest), whose abatement and protest term
-// the record has no field for (206-218 is zeros): sent, they would ask the bank for nothing.
+// Part's. 09 asks the protest by its code alone, the detail having no field for its days; 04, the
+// concession of an abatement, is refused naming the abatement, which the detail has no field for
+// either (206-218 is zeros).
 constexpr TZuvoInstrucaoRemessa kInstrucoes[] = {
     {toRemessaRegistrar, u"01"},
     {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
     {toRemessaCancelarAbatimento, u"05"},
     {toRemessaAlterarVencimento, u"06"},
     {toRemessaAlterarNumeroControle, u"08"},
+    {toRemessaProtestar, u"09"},
     {toRemessaCancelarInstrucaoProtestoBaixa, u"18"},
     {toRemessaCancelarInstrucaoProtesto, u"19"},
     {toRemessaOutrasOcorrencias, u"31"},
@@ -272,5 +275,16 @@ std::u16string TZuvoBancoMercantil::TipoOcorrenciaToDescricao(TZuvoTipoOcorrenci
 }
 
 TZuvoInstrucoesRemessa TZuvoBancoMercantil::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kInstrucoes; }
+
+bool TZuvoBancoMercantil::ProtestoSemDiasNaInstrucao(TZuvoLayoutRemessa) const { return true; }
+
+void TZuvoBancoMercantil::ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa) const {
+  const TZuvoTipoOcorrencia tipo = ZuvoTitulo.OcorrenciaOriginal().Tipo();
+  // Sent without it, the concession would ask the bank for an abatement of nothing.
+  if (tipo == toRemessaConcederAbatimento)
+    throw Exception(Format(u"A instrução %s leva ao %s o valor do abatimento, e o registro detalhe do banco não tem "
+                           u"campo para ele (posições 206 a 218 em zeros)",
+                           {EnumName(tipo), fpNome}));
+}
 
 }  // namespace tavro

@@ -38,6 +38,10 @@ class TZuvoBancoMercantil : public TZuvoBancoClass {
   std::u16string TipoOcorrenciaToCod(TZuvoTipoOcorrencia TipoOcorrencia) override;
   std::u16string TipoOcorrenciaToDescricao(TZuvoTipoOcorrencia TipoOcorrencia) override;
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  // The detail has no field for a protest's days: its "09" asks the protest alone.
+  bool ProtestoSemDiasNaInstrucao(TZuvoLayoutRemessa familia) const override;
+  // A concession of abatement (04), whose amount the detail has no field for.
+  void ValidarDadosInstrucao(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const override;
 
  private:
   // Agency, modality, wallet and number: the 14 digits the check digit is computed over.

@@ -164,8 +164,8 @@ constexpr TabelasOcorrencia kOcorrencias{kRetorno240, kRetorno400, {}, kDescrica
 
 // "Código da ocorrência" of the CNAB 400 manual, each code under the kinds that name it: 08 also
 // under the change of the control number earlier versions wrote there, 18 under the withdrawal of
-// a protest instruction. Left out: 48 and 49, the minimum and maximum values, which the bank reads
-// from the optional record 8 this layout does not write.
+// a protest instruction; 48 and 49, the minimum and maximum values of a payment, with the record 8
+// that carries them.
 constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
     {toRemessaRegistrar, u"01"},
     {toRemessaBaixar, u"02"},
@@ -181,13 +181,15 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes400[] = {
     {toRemessaCancelarInstrucaoProtesto, u"18"},
     {toRemessaAlteracaoValorNominal, u"47"},
     {toRemessaAlterarValorTitulo, u"47"},
+    {toRemessaAlterarValorMinimo, u"48"},
+    {toRemessaAlterarValorMaximo, u"49"},
     {toRemessaNaoProtestar, u"98"},
 };
 
 // Nota 14, "código de movimento para remessa": the CNAB 400 codes with 10 and 11 (discounts) and
-// 31, which "atende apenas alteração dos campos" of the protest's kind of days and term. Left out:
-// 12 "Transferência de Titularidade", which needs the assignee's agency and account, and 48 and
-// 49 as in the CNAB 400.
+// 31, which "atende apenas alteração dos campos" of the protest's kind of days and term; 48 and 49
+// with the segment Y53 that carries the values. Left out: 12 "Transferência de Titularidade", which
+// needs the agency and account of the assignee (nota 45), that no field of a title holds.
 constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
     {toRemessaRegistrar, u"01"},
     {toRemessaBaixar, u"02"},
@@ -208,6 +210,8 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
     {toRemessaAlterarNumeroDiasProtesto, u"31"},
     {toRemessaAlteracaoValorNominal, u"47"},
     {toRemessaAlterarValorTitulo, u"47"},
+    {toRemessaAlterarValorMinimo, u"48"},
+    {toRemessaAlterarValorMaximo, u"49"},
     {toRemessaNaoProtestar, u"98"},
 };
 
@@ -560,6 +564,40 @@ constexpr CodigoTexto kEspeciesRetorno400[] = {
 
 // --- Record field helpers -----------------------------------------------------------------------
 
+// The movements that change the minimum (48) and the maximum (49) value of a payment, written with
+// the record 8 (CNAB 400) or the segment Y53 (CNAB 240) that carries them.
+bool AlteraLimiteDePagamento(std::u16string_view movimento) { return movimento == u"48" || movimento == u"49"; }
+
+// What those records say of the payments the bank takes: the kind (CNAB 400 nota 16, CNAB 240
+// nota 47: "01" any value, "02" between the minimum and the maximum, "03" none of another value)
+// and how many (notas 17 and 48, "de 01 a 99").
+struct Pagamentos {
+  const char16_t* tipo;
+  int64_t quantidade;
+};
+
+Pagamentos PagamentosDoTitulo(const TZuvoTitulo& t, std::u16string_view banco) {
+  using enum TTipo_Pagamento;
+  const bool limites = t.ValorMinPagamento() > Currency() || t.ValorMaxPagamento() > Currency() ||
+                       t.PercentualMinPagamento() > Currency() || t.PercentualMaxPagamento() > Currency();
+  const char16_t* tipo = u"01";
+  switch (t.TipoPagamento()) {
+    // A title that gives its limits takes payments between them, what the exports, which set no
+    // kind, ask by giving them.
+    case tpAceita_Qualquer_Valor: tipo = limites ? u"02" : u"01"; break;
+    case tpAceita_Valores_entre_Minimo_Maximo: tipo = u"02"; break;
+    case tpNao_Aceita_Valor_Divergente: tipo = u"03"; break;
+    case tpSomente_Valor_Minimo:
+      throw Exception(Format(u"O %s não recebe o tipo de pagamento tpSomente_Valor_Minimo (TipoPagamento): os tipos "
+                             u"do banco aceitam qualquer valor (01), os valores entre o mínimo e o máximo (02) ou "
+                             u"nenhum valor divergente (03)",
+                             {std::u16string(banco)}));
+  }
+  // A title that gives no number of partial payments is paid once.
+  return {tipo, t.QtdePagamentoParcial() > 0 ? t.QtdePagamentoParcial() : 1};
+}
+
+
 bool Familia240(TZuvoBancoClass& banco) { return banco.ZuvoBoleto().LayoutRemessa() == c240; }
 
 // A code or number typed by the host goes whole into its field or not at all: a cut one would
@@ -776,9 +814,12 @@ std::u16string TZuvoBancoSantander::Instrucoes(TZuvoTitulo& ZuvoTitulo, std::u16
   TZuvoTitulo& t = ZuvoTitulo;
   instrucao1 = Trim(t.Instrucao1());
   instrucao2 = Trim(t.Instrucao2());
+  // The protest the record asks: none where the host forbade it or the title's instruction withdraws
+  // it, whatever the title carried when it was registered.
+  const int protesto = DiasProtestoRemessa(t);
   if (!Familia240(*this)) {
-    if (!(t.DataProtesto() > 0) || !(t.DataProtesto() > t.Vencimento())) return u"00";
-    const int64_t dias = DiasInstrucao(DaysBetween(t.Vencimento(), t.DataProtesto()), u"Protesto");
+    if (protesto == 0) return u"00";
+    const int64_t dias = DiasInstrucao(protesto, u"Protesto");
     // The protest instruction "06" goes into the first free instruction.
     if (instrucao1 != u"06" && instrucao2 != u"06") {
       if (!instrucao1.empty())
@@ -790,10 +831,10 @@ std::u16string TZuvoBancoSantander::Instrucoes(TZuvoTitulo& ZuvoTitulo, std::u16
   }
 
   std::u16string dias = u"00";
-  if (t.DataProtesto() > 0 && t.DiasDeProtesto() > 0) {
+  if (protesto > 0) {
     if (!MatchText(instrucao1, {u"0", u"1", u"2", u"3", u"9"}))
       instrucao1 = DefineTipoDiasProtesto(t);
-    dias = IntToStrZero(DiasInstrucao(t.DiasDeProtesto(), u"Protesto"), 2);
+    dias = IntToStrZero(DiasInstrucao(protesto, u"Protesto"), 2);
   } else {
     instrucao1 = u"0";
   }
@@ -882,7 +923,8 @@ std::u16string TZuvoBancoSantander::GerarRegistroHeader240(int NumeroRemessa) {
       .Brancos(9, 16)
       .L(17, 17, DefineTipoInscricao())
       .Documento(18, 32, c.CNPJCPF(), u"CNPJ/CPF do cedente")
-      .Direita(33, 47, Cabe(transmissao, 33, 47, u"Código de transmissão"))
+      // "N 015": the code zero-filled, as every number of the record.
+      .N(33, 47, Trim(transmissao), u"Código de transmissão")
       .Brancos(48, 72)
       .A(73, 102, c.NomeCedente())
       .A(103, 132, fpNome)
@@ -906,7 +948,7 @@ std::u16string TZuvoBancoSantander::GerarRegistroHeader240(int NumeroRemessa) {
       .L(18, 18, DefineTipoInscricao())
       .Documento(19, 33, c.CNPJCPF(), u"CNPJ/CPF do cedente")
       .Brancos(34, 53)
-      .Direita(54, 68, Cabe(transmissao, 54, 68, u"Código de transmissão"))
+      .N(54, 68, Trim(transmissao), u"Código de transmissão")
       .Brancos(69, 73)
       .A(74, 103, c.NomeCedente())
       .Brancos(104, 143)
@@ -1009,8 +1051,28 @@ std::u16string TZuvoBancoSantander::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
       .L(228, 229, u"00")
       .Brancos(230, 240);
   std::u16string texto = std::move(p).Texto();
-  // Any instruction other than an entry changes a title the bank already has: segment P alone.
+  // Any instruction other than an entry changes a title the bank already has: segment P alone, and
+  // the segment Y53 of a change of the minimum or maximum value, each limit with its kind of value
+  // (nota 49: "1" a percentage of five decimals, "2" an amount).
   if (instrucao != u"01") {
+    if (AlteraLimiteDePagamento(instrucao)) {
+      const Pagamentos pagamentos = PagamentosDoTitulo(t, fpNome);
+      TRegistro y = segmento(u"Y");
+      y.L(18, 19, u"53").L(20, 21, pagamentos.tipo).N(22, 23, pagamentos.quantidade,
+                                                     u"Quantidade de pagamentos possíveis (QtdePagamentoParcial)");
+      auto limite = [&y, this](int tipo, Currency valor, Currency percentual, std::u16string_view nome) {
+        if (valor > Currency() && percentual > Currency())
+          throw Exception(Format(u"O %s recebe o %s em valor ou em percentual, não os dois", {fpNome, nome}));
+        if (percentual > Currency())
+          y.L(tipo, tipo, u"1").Valor(tipo + 1, tipo + 15, percentual, 5, nome);
+        else
+          y.L(tipo, tipo, u"2").Valor(tipo + 1, tipo + 15, valor, nome);
+      };
+      limite(24, t.ValorMaxPagamento(), t.PercentualMaxPagamento(), u"limite máximo de pagamento");
+      limite(40, t.ValorMinPagamento(), t.PercentualMinPagamento(), u"limite mínimo de pagamento");
+      y.Brancos(56, 240);
+      texto += u"\r\n" + std::move(y).Texto();
+    }
     fpQtdRegsLote = sequencia;
     return texto;
   }
@@ -1253,6 +1315,32 @@ void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
   aRemessa.Add(UpperCase(std::move(r).Texto()));
 
+  // The record 8 of a change of the minimum or maximum value: one kind of value, an amount or a
+  // percentage (nota 18), for both.
+  if (AlteraLimiteDePagamento(instrucao)) {
+    const Pagamentos pagamentos = PagamentosDoTitulo(t, fpNome);
+    const bool valores = t.ValorMinPagamento() > Currency() || t.ValorMaxPagamento() > Currency();
+    const bool percentuais = t.PercentualMinPagamento() > Currency() || t.PercentualMaxPagamento() > Currency();
+    if (valores && percentuais)
+      throw Exception(Format(u"O %s recebe os limites de pagamento em valor ou em percentual, não os dois: o registro 8 "
+                             u"tem um só tipo de valor (nota 18)",
+                             {fpNome}));
+    TRegistro r8(400);
+    r8.L(1, 1, u"8")
+        .L(2, 3, pagamentos.tipo)
+        .N(4, 5, pagamentos.quantidade, u"Quantidade de pagamentos possíveis (QtdePagamentoParcial)")
+        .L(6, 6, percentuais ? u"1" : u"2")
+        .Valor(7, 19, t.ValorMaxPagamento(), u"Valor máximo (ValorMaxPagamento)")
+        .Valor(20, 24, t.PercentualMaxPagamento(), 2, u"Percentual máximo (PercentualMaxPagamento)")
+        .Valor(25, 37, t.ValorMinPagamento(), u"Valor mínimo (ValorMinPagamento)")
+        .Valor(38, 42, t.PercentualMinPagamento(), 2, u"Percentual mínimo (PercentualMinPagamento)")
+        .Brancos(43, 394)
+        // The manual calls 395-400 "Brancos" under a picture 9(006): the sequence every record ends
+        // in, which the trailer counts.
+        .N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
+    aRemessa.Add(std::move(r8).Texto());
+  }
+
   // One message record for every line of the title's message.
   for (const std::u16string& linha : t.Mensagem()) {
     TRegistro m(400);
@@ -1262,7 +1350,11 @@ void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
         .Brancos(38, 47)
         .L(48, 49, u"01")
         .A(50, 99, linha)
-        .Brancos(100, 382)
+        // The record's second and third messages are not used: their sub-sequences, numeric, zeros.
+        .Zeros(100, 101)
+        .Brancos(102, 151)
+        .Zeros(152, 153)
+        .Brancos(154, 382)
         .L(383, 383, u"I")
         .L(384, 384, std::u16string(1, UltimoCaractere(c.Conta())))
         .NObrigatorio(385, 385, c.ContaDigito(), u"Dígito da conta")
@@ -1593,6 +1685,10 @@ std::u16string TZuvoBancoSantander::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorre
 std::u16string TZuvoBancoSantander::CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
                                                                      const std::u16string& CodMotivo) {
   return santander::MotivoSigla(Familia240(*this), TipoOcorrencia, CodMotivo);
+}
+
+std::u16string_view TZuvoBancoSantander::ColunasDoProtesto(TZuvoLayoutRemessa familia) const {
+  return familia == c240 ? u"221 a 223 do segmento P" : u"157 a 160 e 392 a 393";
 }
 
 TZuvoInstrucoesRemessa TZuvoBancoSantander::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {

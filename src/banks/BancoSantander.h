@@ -90,6 +90,7 @@ class TZuvoBancoSantander : public TZuvoBancoClass {
   std::u16string CodMotivoRejeicaoToDescricaoTexto(TZuvoTipoOcorrencia TipoOcorrencia,
                                                   const std::u16string& CodMotivo) override;
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
 
  protected:
   // The component's web-service version: "V1" prints and encodes the nosso número without its

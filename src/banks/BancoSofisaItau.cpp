@@ -102,6 +102,10 @@ TZuvoEspeciesDoc TZuvoBancoSofisaItau::EspeciesDoc(TZuvoLayoutRemessa) const { r
 // Sofisa's movement codes, not Itaú's: the detail is Sofisa's.
 TZuvoInstrucoesRemessa TZuvoBancoSofisaItau::InstrucoesRemessa(TZuvoLayoutRemessa) const { return sofisa::Instrucoes(); }
 
+bool TZuvoBancoSofisaItau::ProtestoSemDiasNaInstrucao(TZuvoLayoutRemessa) const { return false; }
+
+std::u16string_view TZuvoBancoSofisaItau::ColunasDoProtesto(TZuvoLayoutRemessa) const { return u"392 a 393"; }
+
 // --- CNAB 400 -----------------------------------------------------------------------------------
 
 void TZuvoBancoSofisaItau::GerarRegistroHeader400(int, TStringList& ARemessa) {

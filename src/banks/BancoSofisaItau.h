@@ -15,6 +15,10 @@ class TZuvoBancoSofisaItau : public TZuvoBancoItau {
   void ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const override;
   TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  // Sofisa's detail carries a protest's days at 392-393 beside instruction 06, and no manual of
+  // Sofisa's gives the days of a protest asked without them: Itaú's default is not its.
+  bool ProtestoSemDiasNaInstrucao(TZuvoLayoutRemessa familia) const override;
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
   void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
   // The detail has room for one invoice's key.

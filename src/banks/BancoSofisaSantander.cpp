@@ -116,10 +116,10 @@ void EscreveDetalhe(const TZuvoCedente& cedente, TZuvoTitulo& titulo, const Dife
   // The protest is asked through instruction 06, which the record carries where the title names
   // none; the title keeps the host's instructions. An instruction after registration carries none
   // of them, so that they never ask the bank for what its movement code does not; a protest asked
-  // by its code keeps its days.
+  // by its code keeps its days. A title the host forbade the protest (cnNaoProtestar) asks none, nor
+  // does an instruction that withdraws it.
   const bool registro = d.movimento == u"01";
-  const int64_t diasProtesto =
-      registro || d.movimento == u"09" ? DiasAposVencimento(t.DataProtesto(), t.Vencimento()) : 0;
+  const int64_t diasProtesto = registro || d.movimento == u"09" ? DiasProtestoRemessa(t) : 0;
   if (diasProtesto > 99)
     throw Exception(Format(u"Prazo de protesto de %s dias inválido: deve ser de até 99 dias", {IntToStr(diasProtesto)}));
   std::u16string instrucao1 = registro ? CodigoAte(t.Instrucao1(), 2, u"Instrução 1") : u"";
@@ -277,6 +277,9 @@ TZuvoEspeciesDoc TZuvoBancoSofisaSantander::EspeciesDoc(TZuvoLayoutRemessa) cons
 TZuvoInstrucoesRemessa TZuvoBancoSofisaSantander::InstrucoesRemessa(TZuvoLayoutRemessa) const {
   return sofisa::Instrucoes();
 }
+
+// The days of the protest instruction 06.
+std::u16string_view TZuvoBancoSofisaSantander::ColunasDoProtesto(TZuvoLayoutRemessa) const { return u"392 a 393"; }
 
 void TZuvoBancoSofisaSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) {
   ExigeDescontosQueCabem(ZuvoTitulo, fpNome, 1);

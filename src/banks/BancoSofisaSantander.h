@@ -50,6 +50,7 @@ class TZuvoBancoSofisaSantander : public TZuvoBancoClass {
   void ValidarCarteira(const TZuvoTitulo& ZuvoTitulo) const override;
   TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
 
   // --- Printed fields ---------------------------------------------------------------------------
   // Rewrites the title's wallet 4, 5 and 6 as 101, 102 and 201, which the remittance maps back.

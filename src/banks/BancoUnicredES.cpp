@@ -365,21 +365,29 @@ std::u16string TZuvoBancoUnicredES::CodMultaToStr(TZuvoCodigoMulta Codigo) {
 }
 
 std::u16string TZuvoBancoUnicredES::ProtestoSegmentoP(TZuvoTitulo& ZuvoTitulo) {
-  std::u16string codigo = DefineCodigoProtesto(ZuvoTitulo);
-  // The protest days the host gave, or else those up to the protest date.
-  const int64_t dias = ZuvoTitulo.DiasDeProtesto() > 0 || ZuvoTitulo.DataProtesto() <= 0
-                           ? ZuvoTitulo.DiasDeProtesto()
-                           : static_cast<int64_t>(DateOf(ZuvoTitulo.DataProtesto())) -
-                                 static_cast<int64_t>(DateOf(ZuvoTitulo.Vencimento()));
-  // The bank takes 1, 2 or 3 and rejects "0" ("Código para Protesto Inválido"). The exports
-  // cannot set the protest code: a protest date asks for protest in the title's kind of days, and
-  // no protest is "do not protest".
-  if (codigo == u"0")
-    codigo = ZuvoTitulo.DataProtesto() > 0 && dias > 0 ? DefineTipoDiasProtesto(ZuvoTitulo) : u"3";
-  if (codigo == u"3") return codigo + u"00";
-  if (dias > 99 || dias < 0)
-    throw Exception(Format(u"Dias de protesto %d não cabem nas posições 222 a 223 do segmento P", {dias}));
+  const auto [codigo, dias] = ProtestoDoTitulo(ZuvoTitulo, u"221 a 223 do segmento P");
   return codigo + IntToStrZero(dias, 2);
+}
+
+std::pair<std::u16string, int> TZuvoBancoUnicredES::ProtestoDoTitulo(TZuvoTitulo& ZuvoTitulo,
+                                                                     std::u16string_view colunas) {
+  // The protest days the host gave, or else those up to the protest date; none for an instruction
+  // that writes the title off or withdraws its protest, whatever the title was registered with.
+  const int dias = DiasProtestoRemessa(ZuvoTitulo);
+  std::u16string codigo = DefineCodigoProtesto(ZuvoTitulo);
+  // C026 takes 1, 2 or 3: "Qualquer caracter diferente ... a instrução será rejeitada". The exports
+  // cannot set the protest code: a protest date asks for protest in the title's kind of days.
+  if (codigo != u"1" && codigo != u"2") codigo = dias > 0 ? DefineTipoDiasProtesto(ZuvoTitulo) : u"3";
+  // "Se preenchido código 3, número de dias para protesto deve ser zeros. Caso contrário, número de
+  // dias para protesto deve ser maior que zeros."
+  if (codigo == u"3" || InstrucaoSemProtesto(ZuvoTitulo.OcorrenciaOriginal().Tipo())) return {u"3", 0};
+  if (dias <= 0)
+    throw Exception(Format(u"O %s protesta nos dias após o vencimento das posições %s, e o título pede o protesto sem "
+                           u"eles: informe a data de protesto (pDataProtesto) ou os dias de protesto (DiasDeProtesto)",
+                           {fpNome, colunas}));
+  if (dias > 99)
+    throw Exception(Format(u"Dias de protesto %d não cabem nas posições %s", {dias, colunas}));
+  return {codigo, dias};
 }
 
 std::u16string TZuvoBancoUnicredES::NumeroDocumentoSegmentoP(TZuvoTitulo& ZuvoTitulo) {
@@ -416,20 +424,7 @@ void TZuvoBancoUnicredES::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       !multa ? u"3"
       : CodMultaToStr(t.MultaValorFixo() || t.CodigoMulta() == TZuvoCodigoMulta::cmValorFixo ? TZuvoCodigoMulta::cmValorFixo
                                                                                           : TZuvoCodigoMulta::cmPercentual);
-  // The protest days the host gave, or else those up to the protest date.
-  const int64_t dias = t.DataProtesto() == 0 ? 0
-                       : t.DiasDeProtesto() > 0 ? t.DiasDeProtesto()
-                                                : static_cast<int64_t>(DateOf(t.DataProtesto())) -
-                                                      static_cast<int64_t>(DateOf(t.Vencimento()));
-  const bool protesto = dias > 0;
-  std::u16string codigoProtesto = u"3", diasProtesto = u"00";
-  if (protesto) {
-    codigoProtesto = DefineTipoDiasProtesto(t);
-    if (dias > 99)
-      throw Exception(Format(u"Dias de protesto %d não cabem nas posições 159 a 160 do registro",
-                             {dias}));
-    diasProtesto = IntToStrZero(dias, 2);
-  }
+  const auto [codigoProtesto, diasProtesto] = ProtestoDoTitulo(t, u"158 a 160 do registro");
   // No field for these dates, for an abatement outside its own instruction, nor for a discount
   // up to a date beside one per day of early payment: one field carries the discount.
   ExigeJurosDoDiaSeguinte(t, fpNome);
@@ -478,7 +473,7 @@ void TZuvoBancoUnicredES::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
       .Data(151, 156, t.DataDocumento(), u"ddmmyy")
       .L(157, 157, u"0")
       .L(158, 158, codigoProtesto)
-      .L(159, 160, diasProtesto)
+      .N(159, 160, diasProtesto, u"Dias de protesto")
       .N(161, 173, juros.digitos, u"Valor de juros de mora")
       // Zeros without a discount, as the manual asks.
       .Data(174, 179, desconto.data, u"ddmmyy")
@@ -677,6 +672,10 @@ std::u16string TZuvoBancoUnicredES::DescricaoDoCodigo(int codigo) { return kTabe
 std::u16string TZuvoBancoUnicredES::CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia, int CodMotivo) {
   if (const char16_t* texto = Texto(std::span<const CodigoTexto>(kInstrucaoOrigem), CodMotivo)) return ZuvoStr(texto);
   return ZuvoStr(u"XX – Evento Não Mapeado");
+}
+
+std::u16string_view TZuvoBancoUnicredES::ColunasDoProtesto(TZuvoLayoutRemessa familia) const {
+  return familia == TZuvoLayoutRemessa::c240 ? u"221 a 223 do segmento P" : u"158 a 160";
 }
 
 TZuvoInstrucoesRemessa TZuvoBancoUnicredES::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {

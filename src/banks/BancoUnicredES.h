@@ -2,6 +2,9 @@
 // UNICRED DO BRASIL, bank 136-8. Keeps the Unicred barcode and code hooks; has its own numbering
 // input, code tables and records of both families.
 
+#include <string>
+#include <utility>
+
 #include "banks/BancoUnicredRS.h"
 
 namespace tavro {
@@ -37,6 +40,7 @@ class TZuvoBancoUnicredES : public TZuvoBancoUnicredRS {
   // Keyed on the motive alone: the texts name the instruction that originated the occurrence.
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
 
   // The text of a complement or rejection code of a return file (digits or letters); empty when
   // the bank's tables do not have it. Never raises.
@@ -51,6 +55,9 @@ class TZuvoBancoUnicredES : public TZuvoBancoUnicredRS {
   std::u16string NumeroDocumentoSegmentoP(TZuvoTitulo& ZuvoTitulo) override;
 
  private:
+  // C026 and C027 (the CNAB 400 detail's 158-160 alike): the protest's code and days, "3" and none
+  // without a protest; a protest asked without its days is refused naming `colunas`.
+  std::pair<std::u16string, int> ProtestoDoTitulo(TZuvoTitulo& ZuvoTitulo, std::u16string_view colunas);
   // The lot version that makes the headers name the bank "UNICRED".
   static constexpr int kVersaoUnicred = 944;
 };

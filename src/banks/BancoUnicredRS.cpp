@@ -107,10 +107,10 @@ constexpr TabelasOcorrencia kTabelas{kRetorno240, kRetorno400, {}, kDescricao240
 
 // --- Remittance codes -----------------------------------------------------------------------------
 
-// C004 of Unicred do Brasil's CNAB 240 remittance, which the three Unicred layouts write, whole
-// but for 40 (a change of wallet, which no kind names). A code read back gives its first kind, the
-// manual's words, as Unicred do Brasil's CNAB 400 reads the same codes; the kinds after it are
-// those earlier versions wrote it as.
+// C004 of Unicred do Brasil's CNAB 240 remittance, which the three Unicred layouts write, whole: 40,
+// "Alteração de Carteira", moves the title to the wallet segment P carries (57-58, C006). A code
+// read back gives its first kind, the manual's words, as Unicred do Brasil's CNAB 400 reads the
+// same codes; the kinds after it are those earlier versions wrote it as.
 constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
     {toRemessaRegistrar, u"01"},
     {toRemessaBaixar, u"02"},
@@ -127,6 +127,7 @@ constexpr TZuvoInstrucaoRemessa kInstrucoes240[] = {
     {toRemessaSustarProtestoBaixarTitulo, u"25"},
     {toRemessaCancelarInstrucaoProtestoBaixa, u"25"},
     {toRemessaProtestoAutomatico, u"26"},
+    {toRemessaTransferenciaCarteira, u"40"},
 };
 
 // "109 a 110 Identificação ocorrência" of the CNAB 400 remittance, whole.
@@ -386,6 +387,20 @@ std::u16string TZuvoBancoUnicredRS::DefineCodigoMulta(TZuvoTitulo& ZuvoTitulo) {
 
 std::u16string TZuvoBancoUnicredRS::DefineCodBeneficiarioHeader() { return Cedente().CodigoCedente(); }
 
+// The file header's 172-174 are the "Parâmetro de Movimento" the bank gave the beneficiary (UN001),
+// numeric, the same code the CNAB 400 header carries: blanks there are no code. A parameter that is
+// no number of three digits (Unicred SC's, Bradesco's letters) leaves the base's reserved area.
+std::u16string TZuvoBancoUnicredRS::DefinePosicaoUsoExclusivo() {
+  std::u16string area = TZuvoBancoClass::DefinePosicaoUsoExclusivo();
+  if (fpCodParametroMovimento.size() == 3 && OnlyNumber(fpCodParametroMovimento) == fpCodParametroMovimento)
+    area.replace(0, 3, fpCodParametroMovimento);
+  return area;
+}
+
+std::u16string_view TZuvoBancoUnicredRS::ColunasDoProtesto(TZuvoLayoutRemessa familia) const {
+  return familia == TZuvoLayoutRemessa::c240 ? u"221 a 223 do segmento P" : u"157 a 160";
+}
+
 bool TZuvoBancoUnicredRS::CabecalhoLevaDigitoAgenciaConta() { return Trim(DefineCodBeneficiarioHeader()).empty(); }
 
 int TZuvoBancoUnicredRS::DefineTamanhoContaRemessa() { return 12; }
@@ -434,14 +449,14 @@ JurosRegistro TZuvoBancoUnicredRS::JurosUnicred(const TZuvoTitulo& ZuvoTitulo, s
 }
 
 std::u16string TZuvoBancoUnicredRS::ProtestoSegmentoP(TZuvoTitulo& ZuvoTitulo) {
-  const std::u16string codigo = ZuvoTitulo.DataProtesto() > 0 && ZuvoTitulo.DiasDeProtesto() > 0
-                                    ? DefineTipoDiasProtesto(ZuvoTitulo)
-                                    : u"3";
+  // C026: "Se preenchido código 3, número de dias para protesto deve ser zeros". A write-off or the
+  // withdrawal of a protest asks for none, whatever the title was registered with.
+  const int dias = DiasProtestoRemessa(ZuvoTitulo);
+  const std::u16string codigo = dias > 0 ? DefineTipoDiasProtesto(ZuvoTitulo) : u"3";
   if (codigo == u"3") return codigo + u"00";
-  if (ZuvoTitulo.DiasDeProtesto() > 99)
-    throw Exception(Format(u"Dias de protesto %d não cabem nas posições 222 a 223 do segmento P",
-                           {ZuvoTitulo.DiasDeProtesto()}));
-  return codigo + IntToStrZero(ZuvoTitulo.DiasDeProtesto(), 2);
+  if (dias > 99)
+    throw Exception(Format(u"Dias de protesto %d não cabem nas posições 222 a 223 do segmento P", {dias}));
+  return codigo + IntToStrZero(dias, 2);
 }
 
 std::u16string TZuvoBancoUnicredRS::NumeroDocumentoSegmentoP(TZuvoTitulo& ZuvoTitulo) {

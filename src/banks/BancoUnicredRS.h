@@ -29,6 +29,7 @@ class TZuvoBancoUnicredRS : public TZuvoBancoClass {
   std::u16string DefineCodigoDesconto(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string DefineCodigoMulta(TZuvoTitulo& ZuvoTitulo) override;
   std::u16string DefineCodBeneficiarioHeader() override;
+  std::u16string DefinePosicaoUsoExclusivo() override;
   // Whether the file header writes the account with its digits, the agency/account digit among
   // them: it does where no beneficiary code takes their place.
   virtual bool CabecalhoLevaDigitoAgenciaConta();
@@ -51,6 +52,7 @@ class TZuvoBancoUnicredRS : public TZuvoBancoClass {
   std::u16string DescricaoDoCodigo(int codigo) override;
   std::u16string CodMotivoRejeicaoToDescricao(TZuvoTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
+  std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const override;
 
  protected:
   bool Layout240() const;

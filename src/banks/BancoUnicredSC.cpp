@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "banks/BancoBradesco.h"
 #include "banks/MotivosFamiliaBradesco.h"
@@ -19,6 +20,8 @@
 namespace tavro {
 
 namespace {
+
+constexpr const char16_t* kBradesco = u"BRADESCO";
 
 bool SoDigitos(std::u16string_view texto) {
   for (char16_t c : texto)
@@ -38,7 +41,9 @@ constexpr TZuvoEspecieDoc kEspecies[] = {
 TZuvoBancoUnicredSC::TZuvoBancoUnicredSC(TZuvoBanco* AOwner) : TZuvoBancoUnicredRS(AOwner) {
   fpNumero = 237;
   fpDigito = 2;
-  fpNome = u"BRADESCO";
+  // The files and the boleto name Bradesco, the bank that collects; the layout's refusals name the
+  // layout, where "BRADESCO" alone would send the reader to Bradesco's own.
+  fpNome = u"UNICRED SC (BRADESCO)";
   fpTamanhoMaximoNossoNum = 11;
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 7;
@@ -70,6 +75,25 @@ std::u16string TZuvoBancoUnicredSC::DefineCampoLivreCodigoBarras(TZuvoTitulo& Zu
   if (campo.size() != 25)
     throw Exception(Format(u"Campo livre do código de barras do %s deve ter 25 posições: %s", {fpNome, campo}));
   return campo;
+}
+
+std::u16string TZuvoBancoUnicredSC::GetLocalPagamento() {
+  return Format(ZuvoStr(u"Pagar preferencialmente nas agencias do %s"), {std::u16string(kBradesco)});
+}
+
+void TZuvoBancoUnicredSC::GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) {
+  ARemessa.Add(RegistroHeader400(NumeroRemessa, fpNumero, kBradesco));
+}
+
+std::u16string TZuvoBancoUnicredSC::GerarRegistroHeader240(int NumeroRemessa) {
+  // The shared header writes the layout's name where the bank reads its own: Bradesco's is put
+  // back for it, and restored however it ends.
+  struct NomeDoBanco {
+    std::u16string& nome;
+    std::u16string proprio;
+    ~NomeDoBanco() { nome = std::move(proprio); }
+  } volta{fpNome, std::exchange(fpNome, kBradesco)};
+  return TZuvoBancoUnicredRS::GerarRegistroHeader240(NumeroRemessa);
 }
 
 // The CNAB 400 detail is Bradesco's, with Bradesco's movement codes; the CNAB 240 segments are
@@ -109,8 +133,10 @@ void TZuvoBancoUnicredSC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   const std::u16string primeiraMensagem = t.Mensagem().Count() > 0 ? t.Mensagem()[0] : std::u16string();
 
   TRegistro r(400);
+  // 002 to 020, the debit account Bradesco's manual numbers as optional numeric fields: zeros, as
+  // Bradesco's own detail writes them, where a blank is no digit.
   r.L(1, 1, u"1")
-      .Brancos(2, 20)
+      .Zeros(2, 20)
       .L(21, 21, u"0")
       .NCodigo(22, 24, t.Carteira(), u"Carteira")
       .L(25, 25, u"0")

@@ -15,6 +15,10 @@ class TZuvoBancoUnicredSC : public TZuvoBancoUnicredRS {
   TZuvoEspeciesDoc EspeciesDoc(TZuvoLayoutRemessa familia) const override;
   TZuvoInstrucoesRemessa InstrucoesRemessa(TZuvoLayoutRemessa familia) const override;
   void GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringList& aRemessa) override;
+  // Bradesco's name where its files and the boleto carry the bank's.
+  std::u16string GetLocalPagamento() override;
+  void GerarRegistroHeader400(int NumeroRemessa, TStringList& ARemessa) override;
+  std::u16string GerarRegistroHeader240(int NumeroRemessa) override;
 
  private:
   // The title's wallet as the barcode takes it; one it cannot carry is refused.

@@ -132,23 +132,61 @@ TEST_F(ExportsCecred, Cnab240FieldRules) {
   EXPECT_EQ(l[4].substr(65, 1), u"1");
   EXPECT_EQ(l[4].substr(74, 15), u"000000000000200");
 
-  // Movement codes from the title's occurrence.
+  // Movement codes from the title's occurrence: C004, where 41 is "Cancelar instrução automática de
+  // protesto" and 11 "Sustar Protesto e Manter em Carteira".
   const std::pair<TZuvoTipoOcorrencia, const char16_t*> movimentos[] = {
       {toRemessaBaixar, u"02"}, {toRemessaConcederAbatimento, u"04"}, {toRemessaCancelarAbatimento, u"05"},
       {toRemessaAlterarVencimento, u"06"}, {toRemessaConcederDesconto, u"07"}, {toRemessaCancelarDesconto, u"08"},
-      {toRemessaProtestar, u"09"}, {toRemessaCancelarInstrucaoProtestoBaixa, u"10"},
-      {toRemessaCancelarInstrucaoProtesto, u"11"}, {toRemessaAlterarNomeEnderecoSacado, u"31"},
-      {toRemessaNegativacaoSerasa, u"93"}, {toRemessaExcluirNegativacaoSerasa, u"94"},
-      {toRemessaNaoProtestar, u"41"}, {toRemessaRegistrar, u"01"}};
+      {toRemessaCancelarInstrucaoProtestoBaixa, u"10"}, {toRemessaSustarProtestoManterCarteira, u"11"},
+      {toRemessaAlterarNomeEnderecoSacado, u"31"}, {toRemessaCancelarInstrucaoProtesto, u"41"},
+      {toRemessaNaoProtestar, u"41"}, {toRemessaAlterarDadosEmissaoBloqueto, u"90"},
+      {toRemessaNegativacaoSerasa, u"93"}, {toRemessaExcluirNegativacaoSerasa, u"94"}, {toRemessaRegistrar, u"01"}};
   for (const auto& [tipo, codigo] : movimentos) {
     t.OcorrenciaOriginal().SetTipo(tipo);
     l = Gerar("CNAB240");
-    for (int i : {2, 3, 4}) EXPECT_EQ(l[static_cast<size_t>(i)].substr(15, 2), codigo);
+    for (int i : {2, 3, 4}) EXPECT_EQ(l[static_cast<size_t>(i)].substr(15, 2), codigo) << ToUtf8(EnumName(tipo));
   }
   // C004 has no code for waiving interest: refused, never sent as a registration.
   t.OcorrenciaOriginal().SetTipo(toRemessaDispensarJuros);
   EXPECT_TRUE(GerarRemessa(7).starts_with(u"O Banco Cecred não recebe a instrução toRemessaDispensarJuros no arquivo "
                                           u"de remessa CNAB 240"));
+}
+
+// A protest instruction (09) carries the protest's days in C026 and C027, which the bank needs
+// ("1" and 5 to 15 calendar days): one without them was written as "3" "00" beside it, a protest
+// and "do not protest" in one record, and is refused naming the protest date. An instruction that
+// writes the title off or withdraws its protest (02, 10, 11, 41) asks for none, whatever the title
+// was registered with.
+TEST_F(ExportsCecred, Cnab240ProtestInstructionsAndTheProtestFields) {
+  using enum TZuvoCodigoNegativacao;
+  ASSERT_EQ(teste::NovoTituloDireto(Simples240()), u"OK");
+  TZuvoTitulo& t = Titulo(0);
+  t.OcorrenciaOriginal().SetTipo(toRemessaProtestar);
+  opcoes.LayoutRemessa = "CNAB240";
+  ASSERT_EQ(teste::DefineBoletoDireto(opcoes), u"OK");
+  EXPECT_EQ(GerarRemessa(1), u"A instrução toRemessaProtestar leva ao Banco Cecred os dias de protesto (posições 221 a "
+                             u"223 do segmento P), e o título não os tem: informe a data de protesto (pDataProtesto) "
+                             u"ou os dias de protesto (DiasDeProtesto)");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "remessa.txt"));
+  // The host's protest code without days would be a protest in none.
+  t.OcorrenciaOriginal().SetTipo(toRemessaRegistrar);
+  t.SetCodigoNegativacao(cnProtestarCorrido);
+  EXPECT_EQ(GerarRemessa(1), u"O Banco Cecred protesta de 5 a 15 dias corridos após o vencimento (posições 222 a 223 "
+                             u"do segmento P), e o título pede o protesto sem os dias: informe a data de protesto "
+                             u"(pDataProtesto) ou os dias de protesto (DiasDeProtesto)");
+  t.SetDataProtesto(t.Vencimento() + 10);
+  for (const TZuvoTipoOcorrencia tipo : {toRemessaRegistrar, toRemessaProtestar}) {
+    t.OcorrenciaOriginal().SetTipo(tipo);
+    EXPECT_EQ(Gerar("CNAB240")[2].substr(220, 4), u"1" u"10" u"2") << ToUtf8(EnumName(tipo));
+  }
+  for (const TZuvoTipoOcorrencia tipo : {toRemessaBaixar, toRemessaCancelarInstrucaoProtestoBaixa,
+                                         toRemessaSustarProtestoManterCarteira, toRemessaCancelarInstrucaoProtesto}) {
+    t.OcorrenciaOriginal().SetTipo(tipo);
+    for (const TZuvoCodigoNegativacao codigo : {cnProtestarCorrido, cnNenhum}) {
+      t.SetCodigoNegativacao(codigo);
+      EXPECT_EQ(Gerar("CNAB240")[2].substr(220, 3), u"3" u"00") << ToUtf8(EnumName(tipo));
+    }
+  }
 }
 
 // C026 to C029 of the Ailos manual: protest ("1") or negative listing ("2") of 5 to 15 calendar
@@ -318,6 +356,54 @@ TEST_F(ExportsCecred, Cnab400FieldRules) {
   opcoes.LayoutRemessa = "CNAB400";
   ASSERT_EQ(teste::DefineBoletoDireto(opcoes), u"OK");
   EXPECT_TRUE(GerarRemessa(7).starts_with(u"Espécie do documento (pEspecieDoc) \"ME\""));
+}
+
+// Banco do Brasil's "Para Comando 09 – Instrução para Protestar", whose records the layout writes:
+// the instruction at 157-158 is the term itself ("03" to "05" business days, "06" to "30", "35",
+// "40", "45" calendar days) and "00" has the bank protest in its 5 business days; 392-393 are read
+// only beside "01". "06" with the days at 392-393 asked a protest on the sixth day.
+TEST_F(ExportsCecred, Cnab400ProtestInstructionCarriesItsTerm) {
+  ASSERT_EQ(teste::NovoTituloDireto(Simples()), u"OK");
+  TZuvoTitulo& t = Titulo(0);
+  t.OcorrenciaOriginal().SetTipo(toRemessaProtestar);
+  const struct {
+    int dias;
+    TZuvoTipoDiasIntrucao tipo;
+    const char16_t* instrucao;
+  } casos[] = {{0, TZuvoTipoDiasIntrucao::diCorridos, u"00"}, {10, TZuvoTipoDiasIntrucao::diCorridos, u"10"},
+               {45, TZuvoTipoDiasIntrucao::diCorridos, u"45"}, {4, TZuvoTipoDiasIntrucao::diUteis, u"04"}};
+  for (const auto& caso : casos) {
+    t.SetTipoDiasProtesto(caso.tipo);
+    t.SetDiasDeProtesto(caso.dias);
+    const auto l = Gerar("CNAB400");
+    EXPECT_EQ(l[1].substr(108, 2), u"09");
+    EXPECT_EQ(l[1].substr(156, 4), std::u16string(caso.instrucao) + u"00") << caso.dias;
+    EXPECT_EQ(l[1].substr(391, 2), u"  ") << caso.dias;
+  }
+  t.SetTipoDiasProtesto(TZuvoTipoDiasIntrucao::diCorridos);
+  t.SetDiasDeProtesto(31);
+  EXPECT_EQ(GerarRemessa(7), u"Protesto (31 dias corridos): o registro do Banco Cecred só recebe protesto no 3º, 4º ou "
+                             u"5º dia útil, ou de 6 a 30, 35, 40 ou 45 dias corridos");
+  // The registration keeps "06" and the days at 392-393.
+  t.OcorrenciaOriginal().SetTipo(toRemessaRegistrar);
+  const auto l = Gerar("CNAB400");
+  EXPECT_EQ(l[1].substr(156, 4), u"0600");
+  EXPECT_EQ(l[1].substr(391, 2), u"31");
+}
+
+// Banco do Brasil's note 14: the fine record "deve ser utilizado somente quando o campo 21.7 –
+// Comando – for igual a 01". An instruction to a title with a fine is its detail alone.
+TEST_F(ExportsCecred, Cnab400FineRecordOnlyWithTheRegistration) {
+  ASSERT_EQ(teste::NovoTituloDireto(Base()), u"OK");
+  TZuvoTitulo& t = Titulo(0);
+  EXPECT_EQ(Gerar("CNAB400").size(), 4u);
+  for (const TZuvoTipoOcorrencia tipo : {toRemessaBaixar, toRemessaAlterarVencimento, toRemessaConcederAbatimento}) {
+    t.OcorrenciaOriginal().SetTipo(tipo);
+    const auto l = Gerar("CNAB400");
+    ASSERT_EQ(l.size(), 3u) << ToUtf8(EnumName(tipo));
+    EXPECT_EQ(l[1].substr(0, 1), u"7");
+    EXPECT_EQ(l[2].substr(0, 1), u"9");
+  }
 }
 
 TEST_F(ExportsCecred, Cnab400RefusesAWalletThatIsNotANumber) {

@@ -95,9 +95,10 @@ TEST_F(TabelasCecred, RemittanceCodes) {
       {1, toRemessaRegistrar}, {2, toRemessaBaixar}, {4, toRemessaConcederAbatimento},
       {5, toRemessaCancelarAbatimento}, {6, toRemessaAlterarVencimento}, {7, toRemessaConcederDesconto},
       {8, toRemessaCancelarDesconto}, {9, toRemessaProtestar}, {10, toRemessaCancelarInstrucaoProtestoBaixa},
-      {11, toRemessaCancelarInstrucaoProtesto}, {31, toRemessaOutrasOcorrencias}, {41, toRemessaNaoProtestar},
+      {11, toRemessaSustarProtestoManterCarteira}, {31, toRemessaOutrasOcorrencias},
+      {41, toRemessaCancelarInstrucaoProtesto}, {90, toRemessaAlterarDadosEmissaoBloqueto},
       {93, toRemessaNegativacaoSerasa}, {94, toRemessaExcluirNegativacaoSerasa}, {12, toRemessaRegistrar},
-      {32, toRemessaRegistrar}, {90, toRemessaRegistrar}, {95, toRemessaRegistrar}};
+      {32, toRemessaRegistrar}, {95, toRemessaRegistrar}};
   const std::pair<int, TZuvoTipoOcorrencia> linhas400[] = {
       {2, toRemessaBaixar}, {4, toRemessaConcederAbatimento}, {5, toRemessaCancelarAbatimento},
       {6, toRemessaAlterarVencimento}, {7, toRemessaAlterarControleParticipante},

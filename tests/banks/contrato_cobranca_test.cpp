@@ -572,21 +572,11 @@ TEST_F(ContratoCobrancaTabelas, CadaLeiauteQueEscreveTemTabela) {
 
 // Every layout and family that writes has the pictures of its records, which the contracts read
 // every numeric column of every record by; they are well formed and name only layouts that write.
-// The layouts still to be typed are listed.
-constexpr TZuvoTipoCobranca kFigurasPorTipar[] = {
-    cobSantander, cobItau, cobBancoMercantil, cobBancoSofisaSantander, cobBancoSofisaItau,
-    cobBancoCECRED, cobCrediSIS, cobUnicredRS, cobUnicredES, cobUnicredSC,
-};
-
 TEST(ContratoFiguras, CadaLeiauteQueEscreveTemAsFigurasDosSeusRegistros) {
   for (const Leitura& leitura : Leituras())
-    for (TZuvoTipoCobranca b : leitura.bancos) {
-      const bool porTipar =
-          std::find(std::begin(kFigurasPorTipar), std::end(kFigurasPorTipar), b) != std::end(kFigurasPorTipar);
-      if (porTipar) continue;
+    for (TZuvoTipoCobranca b : leitura.bancos)
       EXPECT_NE(FigurasDe(b, leitura.familia), nullptr)
           << NomeDe({b, leitura.familia}) << ": escreve sem as figuras dos seus registros";
-    }
   for (const Figuras& f : TodasAsFiguras()) {
     for (TZuvoTipoCobranca b : f.bancos)
       EXPECT_NE(LeituraDe(b, f.familia), nullptr) << NomeDe({b, f.familia}) << ": figuras de uma família que não escreve";

@@ -218,12 +218,14 @@ TEST_F(ExportsCredisis, Cnab240RemittanceWholeFile) {
                       16, 17, u"01")(18, 18, u"1")(19, 33, u"000012345678909").A(34, 73, u"Joao da Silva")
                       .A(74, 113, u"Rua das Flores 100 ").A(114, 128, u"Centro")(129, 133, u"69005")(134, 136, u"040")
                       .A(137, 151, u"Manaus")(152, 153, u"AM").Brancos(154, 209)(210, 212, u"097")
-                      .A(213, 232, u"60105123456000123").Brancos(233, 240).Texto());
+                      // C032, 9(20): the bank's nosso número whole (written as its last 17 characters and
+                      // three blanks before).
+                      (213, 232, nn0).Brancos(233, 240).Texto());
   // The second discount with four decimals, as every value or rate of these segments (the manual's
   // V(15), C023).
   EXPECT_EQ(l[4], Registro()(1, 3, u"097")(4, 7, u"0001")(8, 8, u"3")(9, 13, u"00003")(14, 14, u"R").Brancos(15, 15)(
                       16, 17, u"01")(18, 18, u"1")(19, 26, u"06042024")(27, 41, u"000000000050000")(42, 42, u"0")
-                      .Brancos(43, 65)(66, 66, u"2")(67, 74, u"11042024")(75, 89, u"000000000020000").Brancos(90, 99)
+                      .Zeros(43, 65)(66, 66, u"2")(67, 74, u"11042024")(75, 89, u"000000000020000").Brancos(90, 99)
                       .A(100, 139, u"Instrucao um").A(140, 179, u"Instrucao dois").Brancos(180, 240).Texto());
   // The plain title: no interest, discount, fine or protest.
   EXPECT_EQ(l[5].substr(0, 17), u"0970001300004P 01");
@@ -234,8 +236,9 @@ TEST_F(ExportsCredisis, Cnab240RemittanceWholeFile) {
   EXPECT_EQ(l[5].substr(220, 3), u"300");
   EXPECT_EQ(l[6].substr(8, 6), u"00005Q");
   EXPECT_EQ(l[7].substr(8, 6), u"00006R");
-  EXPECT_EQ(l[7].substr(17, 24), u"0" + Zeros(8) + Brancos(15));
-  EXPECT_EQ(l[7].substr(65, 24), u"0" + Brancos(8) + Zeros(15));
+  // Without a discount or a fine their dates and amounts, D(8) and V(15), are zeros (blanks before).
+  EXPECT_EQ(l[7].substr(17, 24), u"0" + Zeros(23));
+  EXPECT_EQ(l[7].substr(65, 24), u"0" + Zeros(23));
   EXPECT_EQ(l[8], Registro()(1, 3, u"097")(4, 7, u"0001")(8, 8, u"5").Brancos(9, 17)(18, 23, u"000008")(
                       24, 29, u"000002")(30, 46, u"00000000000133456").Brancos(47, 240).Texto());
   EXPECT_EQ(l[9], Registro()(1, 3, u"097")(4, 7, u"9999")(8, 8, u"9").Brancos(9, 17)(18, 23, u"000001")(
@@ -286,7 +289,8 @@ TEST_F(ExportsCredisis, Cnab400RemittanceWholeFile) {
                       .A(111, 120, u"NF-1001")(121, 126, u"100424")(127, 139, u"0000000123456")(140, 145, u"100424")
                       .Brancos(146, 150)(151, 156, u"010324").Brancos(157, 157)(158, 159, u"01")(
                           160, 173, u"00012345678909").A(174, 210, u"JOAO DA SILVA").Brancos(211, 213)
-                      .A(214, 238, u"JOAO DA SILVA").A(239, 273, u"RUA DAS FLORES").A(274, 279, u"100")
+                      // RM.D.25, 9(06): the house number zero-filled (blank-filled before).
+                      .A(214, 238, u"JOAO DA SILVA").A(239, 273, u"RUA DAS FLORES")(274, 279, u"000100")
                       .A(280, 304, u"CENTRO").A(305, 329, u"MANAUS")(330, 331, u"AM")(332, 339, u"69005040")
                       .Brancos(340, 350).Brancos(351, 393).Brancos(394, 394)(395, 400, u"000002").Texto());
   // Protest in 97-101 (RM.D.14, RM.D.15, RM.D.36): calendar days "2", ten of them, through the
@@ -299,10 +303,13 @@ TEST_F(ExportsCredisis, Cnab400RemittanceWholeFile) {
                       285, 299, u"000000000041000")(300, 300, u"F")(301, 303, u"200")(
                       304, 318, u"000000000020000")(319, 319, u"P")(320, 322, u"200")
                       // The first discount: its date, its amount and "F" for an amount.
-                      (323, 328, u"050424")(329, 341, u"0000000100000")(342, 342, u"F").Brancos(343, 394)(
+                      (323, 328, u"050424")(329, 341, u"0000000100000")(342, 342, u"F")
+                      // No second or third discount: the numeric date and amount zeros, "I" (Isento).
+                      .Zeros(343, 361)(362, 362, u"I").Zeros(363, 381)(382, 382, u"I").Brancos(383, 394)(
                       395, 400, u"000003").Texto());
-  // The plain title has no discount: its place stays blank.
-  EXPECT_EQ(l[4].substr(322, 72), Brancos(72));
+  // The plain title has no discount: zeros and "I", where blanks stood in numeric fields.
+  const std::u16string semDesconto = Zeros(19) + u"I";
+  EXPECT_EQ(l[4].substr(322, 72), semDesconto + semDesconto + semDesconto + Brancos(12));
   // The plain title: neither protest nor negative listing ("03"); no interest nor fine ("I").
   EXPECT_EQ(l[3].substr(56, 20), u"09700105123456000006");
   EXPECT_EQ(l[3].substr(94, 7), u"03   03");
@@ -311,6 +318,18 @@ TEST_F(ExportsCredisis, Cnab400RemittanceWholeFile) {
   EXPECT_EQ(l[4].substr(284, 38), Zeros(15) + u"I200" + Zeros(15) + u"I200");
   EXPECT_EQ(l[4].substr(394, 6), u"000005");
   EXPECT_EQ(l[5], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000006").Texto());
+}
+
+// RM.D.25 and RM.DO.6 hold the house number in six digits: one with anything else stays whole
+// beside the street and the field says none, where "20A" went as "20A   " into a numeric field and
+// the optional record dropped its letter.
+TEST_F(ExportsCredisis, Cnab400HouseNumberWithALetterStaysWithTheStreet) {
+  Host::Titulo t = Completo();
+  t.SacadoNumero = "20A";
+  ASSERT_EQ(NovoTitulo(t), u"OK");
+  const auto l = Gerar("CNAB400", 400);
+  EXPECT_EQ(l[1].substr(238, 41), PadRight(u"RUA DAS FLORES 20A", 35) + u"000000");
+  EXPECT_EQ(l[2].substr(57, 41), PadLeft(u"RUA DAS FLORES 20A", 35) + u"000000");
 }
 
 TEST_F(ExportsCredisis, Cnab400LongAgreement) {
@@ -322,7 +341,7 @@ TEST_F(ExportsCredisis, Cnab400LongAgreement) {
   EXPECT_EQ(l[0], Registro()(1, 11, u"01REMESSA01").A(12, 26, u"COBRANCA")(27, 30, u"0101")(31, 31, u"5")(
                       32, 39, u"00012345")(40, 40, u"6")(41, 46, u"000000").A(47, 76, u"EMPRESA TESTE LTDA")
                       .A(77, 94, u"097CENTRALCREDI")(95, 100, u"150324")(101, 107, u"0000007").Brancos(108, 129)(
-                          130, 136, u"1234567").Brancos(137, 394)(395, 400, u"000001").Texto());
+                          130, 136, u"1234567").Brancos(137, 391)(392, 394, u"001")(395, 400, u"000001").Texto());
   EXPECT_EQ(l[1].substr(0, 1), u"7");
   EXPECT_EQ(l[1].substr(56, 22), u"09760105123456000123" u"01");
   EXPECT_EQ(l[1].substr(394, 6), u"000002");

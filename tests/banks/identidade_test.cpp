@@ -200,8 +200,8 @@ const Identidade kIdentidades[] = {
      .tamCarteira = 2, .correspondente = 643},
     // Built on Unicred RS: its movement parameter and final weight are replaced, its first weight kept.
     {.caso = "cobUnicredSC", .tipo = T::cobUnicredSC, .classe = typeid(TZuvoBancoUnicredSC), .numero = 237,
-     .digito = 2, .nome = u"BRADESCO", .tamNossoNum = 11, .tamAgencia = 4, .tamConta = 7, .tamCarteira = 3,
-     .codParametroMovimento = u"MX", .multFinal = 7},
+     .digito = 2, .nome = u"UNICRED SC (BRADESCO)", .tamNossoNum = 11, .tamAgencia = 4, .tamConta = 7,
+     .tamCarteira = 3, .codParametroMovimento = u"MX", .multFinal = 7},
     {.caso = "cobBancoAlfa", .tipo = T::cobBancoAlfa, .classe = typeid(TZuvoBancoAlfa), .numero = 25, .digito = 2,
      .nome = u"BANCO ALFA S.A.", .tamNossoNum = 11, .tamAgencia = 5, .tamConta = 7, .tamCarteira = 2,
      .codParametroMovimento = u"32", .multFinal = 7},

@@ -327,7 +327,8 @@ TEST_F(ItauRemessa, Cnab240UmLoteComSegmentosPQRETrailers) {
                   {8, 8, u"1"},
                   {9, 9, u"R"},
                   {10, 11, u"01"},
-                  {12, 13, Brancos(2)},
+                  // "ZEROS 012 013 9(02)".
+                  {12, 13, u"00"},
                   {14, 16, u"030"},
                   {17, 17, u" "},
                   {18, 18, u"2"},
@@ -478,8 +479,11 @@ std::vector<std::u16string> Registros400(TZuvoBancoItau& itau, TZuvoTitulo& t) {
   return r;
 }
 
-// The PIX record closes the title's records in both record families.
-TEST_F(ItauRemessaRegras, RegistroPixDepoisDosOutros) {
+// The Pix record follows "71 – Entrada Boleto Pix" alone, after the title's other records ("qualquer
+// outra ocorrência ... será considerada erro"): a plain entry registers the boleto without it, and
+// the wallets without registration, whose "61" record has no movement, never carry it. Record 5
+// "não poderá ser utilizado para Boleto Pix".
+TEST_F(ItauRemessaRegras, RegistroPixSoComAEntradaDeBoletoPix) {
   Cedente().PIX().Chave = u"pix@empresa.com.br";
   auto pix = [](const char16_t* txId) {
     TZuvoBoletoPIXQRCode q;
@@ -487,18 +491,22 @@ TEST_F(ItauRemessaRegras, RegistroPixDepoisDosOutros) {
     q.SettxId(txId);
     return q;
   };
-  TZuvoTitulo& comum = Titulo(u"109", u"1");
-  comum.SetQrCode(pix(u"Tx01"));
-  comum.SetPercentualMulta(2);
-  TZuvoTitulo& carteira196 = Titulo(u"196", u"2");
-  carteira196.SetQrCode(pix(u"Tx02"));
+  TZuvoTitulo& boletoPix = Titulo(u"109", u"1");
+  boletoPix.SetQrCode(pix(u"Tx01"));
+  boletoPix.SetPercentualMulta(2);
+  boletoPix.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaHibrido);
+  TZuvoTitulo& entrada = Titulo(u"109", u"2");
+  entrada.SetQrCode(pix(u"Tx02"));
+  TZuvoTitulo& carteira196 = Titulo(u"196", u"3");
+  carteira196.SetQrCode(pix(u"Tx03"));
 
   TStringList lista;
   lista.Add(u"header");
-  Itau().GerarRegistroTransacao400(comum, lista);
+  Itau().GerarRegistroTransacao400(boletoPix, lista);
+  Itau().GerarRegistroTransacao400(entrada, lista);
   Itau().GerarRegistroTransacao400(carteira196, lista);
   ASSERT_EQ(lista.Count(), 6);
-  EXPECT_EQ(Col(lista[1], 1, 1), u"1");
+  EXPECT_EQ(Col(lista[1], 1, 1) + Col(lista[1], 109, 110), u"1" u"71");
   EXPECT_EQ(Col(lista[2], 1, 1), u"2");
   ConfereColunas(lista[3], 400,
                  {{1, 1, u"3"},
@@ -506,10 +514,13 @@ TEST_F(ItauRemessaRegras, RegistroPixDepoisDosOutros) {
                   {79, 142, P(u"TX01", 64)},
                   {143, 394, Brancos(252)},
                   {395, 400, u"000004"}});
-  // Wallet 196 without message lines: the 61 record alone, then the PIX record.
-  EXPECT_EQ(Col(lista[4], 1, 2), u"61");
-  EXPECT_EQ(Col(lista[4], 395, 400), u"000005");
-  EXPECT_EQ(Col(lista[5], 1, 1) + Col(lista[5], 79, 82) + Col(lista[5], 395, 400), u"3" u"TX02" u"000006");
+  EXPECT_EQ(Col(lista[4], 1, 1) + Col(lista[4], 109, 110) + Col(lista[4], 395, 400), u"1" u"01" u"000005");
+  EXPECT_EQ(Col(lista[5], 1, 2) + Col(lista[5], 395, 400), u"61" u"000006");
+
+  boletoPix.Sacado().SetEmail(u"pagador@exemplo.com.br");
+  EXPECT_EQ(MensagemDe([&] { Registros400(Itau(), boletoPix); }),
+            u"O BANCO ITAU SA não recebe o e-mail do sacado nem o CNPJ/CPF do sacador avalista (registro 5) com a "
+            u"entrada de Boleto Pix (toRemessaHibrido, 71): retire-os ou registre o título com toRemessaRegistrar");
 }
 
 TEST_F(ItauRemessaRegras, InstrucaoDeProtestoENegativacao) {
@@ -530,8 +541,10 @@ TEST_F(ItauRemessaRegras, InstrucaoDeProtestoENegativacao) {
       {"working days: 12 April is two working days on", u"", diUteis, 2, 0, cnNenhum, u"35", u"02"},
       {"the host's instruction is kept", u"05", diCorridos, 5, 0, cnNenhum, u"05", u"05"},
       {"negative listing", u"", diCorridos, 0, 10, cnNegativar, u"66", u"10"},
-      {"no protest: days 00 even with a date", u"", diCorridos, 5, 0, cnNaoProtestar, u"34", u"00"},
-      {"no negative listing", u"", diCorridos, 0, 10, cnNaoNegativar, u"66", u"00"},
+      // A date the host forbade asks nothing, where the record asked "34" and "00", a protest two
+      // days on (note C).
+      {"no protest: no instruction even with a date", u"", diCorridos, 5, 0, cnNaoProtestar, u"00", u"00"},
+      {"no negative listing: no instruction even with a date", u"", diCorridos, 0, 10, cnNaoNegativar, u"00", u"00"},
       {"nothing after the due date", u"", diCorridos, 0, 0, cnNenhum, u"00", u"00"},
   };
   for (const Caso& caso : casos) {
@@ -820,6 +833,105 @@ TEST_F(ItauRemessaRegras, Cnab240BaixaProtestoCepEMultaSemData) {
             u"Dias para baixa: o valor 100 não cabe nas posições 225 a 226 do registro (2 dígitos)");
   // The refused title moved no counter.
   EXPECT_EQ(Itau().QtdRegsLote(), 6);
+}
+
+// Each movement with the records its manual allows after it: the fine's record (type 2) only after
+// the entry, the change of the fine (49) and the entry of a Boleto Pix (71); segment R of the CNAB
+// 240 only after the entry, the change of other data (31) and 49.
+TEST_F(ItauRemessaRegras, RegistrosQueCadaMovimentoAdmite) {
+  using enum TZuvoTipoOcorrencia;
+  struct Caso {
+    TZuvoTipoOcorrencia tipo;
+    const char16_t* registros400;  // column 1 of each record of the title
+    const char16_t* segmentos240;  // column 14 of each segment; none where the family has no code
+  } casos[] = {
+      {toRemessaRegistrar, u"12", u"PQR"},       {toRemessaBaixar, u"1", u"PQ"},
+      {toRemessaConcederAbatimento, u"1", u"PQ"}, {toRemessaAlterarVencimento, u"1", u"PQ"},
+      {toRemessaAlterarMulta, u"12", u"PQR"},    {toRemessaAlterarOutrosDados, u"1", u"PQR"},
+      {toRemessaHibrido, u"12", nullptr},
+  };
+  TZuvoTitulo& t = Titulo(u"109", u"1");
+  t.SetPercentualMulta(2);
+  t.SetValorAbatimento(Currency::FromCents(100));
+  for (const Caso& c : casos) {
+    t.OcorrenciaOriginal().SetTipo(c.tipo);
+    boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c400);
+    std::u16string tipos;
+    for (const std::u16string& r : Registros400(Itau(), t)) tipos += r.substr(0, 1);
+    EXPECT_EQ(tipos, c.registros400) << ToUtf8(EnumName(c.tipo));
+    if (!c.segmentos240) continue;
+    boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
+    std::u16string segmentos;
+    for (const std::u16string& r : Segmentos(Itau(), t)) segmentos += r.substr(13, 1);
+    EXPECT_EQ(segmentos, c.segmentos240) << ToUtf8(EnumName(c.tipo));
+  }
+}
+
+// Note C: a protest asked with "'00' no campo prazo" starts "02 dias (corridos) após o vencimento".
+// A protest instruction of a title without its days writes that term, a protest in two calendar
+// days, so that the record says what the bank does; with the title's days, those.
+TEST_F(ItauRemessaRegras, ProtestoSemDiasComOPrazoDoBanco) {
+  using enum TZuvoTipoOcorrencia;
+  TZuvoTitulo& t = Titulo(u"109", u"1");
+  for (const TZuvoTipoOcorrencia tipo : {toRemessaProtestar, toRemessaProtestoFinsFalimentares, toRemessaProtestarUrgente}) {
+    t.OcorrenciaOriginal().SetTipo(tipo);
+    const std::u16string r = Registros400(Itau(), t)[0];
+    EXPECT_EQ(Col(r, 157, 160) + Col(r, 392, 393), u"3400" u"02") << ToUtf8(EnumName(tipo));
+  }
+  t.OcorrenciaOriginal().SetTipo(toRemessaProtestar);
+  // The host's "do not protest" does not withdraw the instruction it sends.
+  t.SetCodigoNegativacao(TZuvoCodigoNegativacao::cnNaoProtestar);
+  boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
+  EXPECT_EQ(Col(Segmentos(Itau(), t)[0], 16, 17) + Col(Segmentos(Itau(), t)[0], 221, 223), u"09" u"1" u"02");
+  t.SetCodigoNegativacao(TZuvoCodigoNegativacao::cnNenhum);
+  t.SetTipoDiasProtesto(TZuvoTipoDiasIntrucao::diUteis);
+  t.SetDiasDeProtesto(4);
+  EXPECT_EQ(Col(Segmentos(Itau(), t)[0], 221, 223), u"2" u"04");
+  boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c400);
+  EXPECT_EQ(Col(Registros400(Itau(), t)[0], 157, 160) + Col(Registros400(Itau(), t)[0], 392, 393), u"3500" u"04");
+}
+
+// Note 27: the cancellation of an instruction (35) and the refusal of the payer's allegation (38)
+// carry its code, at 34-37 of the CNAB 400 detail and at 200-207 of the CNAB 240 segment R (note E).
+// No field of a title holds it: refused naming it and its columns, never read from the title's
+// registration instructions, which the bank would take for another code.
+TEST_F(ItauRemessaRegras, CancelamentoDeInstrucaoERecusaDeAlegacaoPedemSeuCodigo) {
+  using enum TZuvoTipoOcorrencia;
+  TZuvoTitulo& t = Titulo(u"109", u"1");
+  t.SetInstrucao1(u"05");
+  t.OcorrenciaOriginal().SetTipo(toRemessaCancelarInstrucao);
+  EXPECT_EQ(MensagemDe([&] { Itau().ValidarInstrucaoRemessa(t, TZuvoLayoutRemessa::c400); }),
+            u"A instrução toRemessaCancelarInstrucao leva ao BANCO ITAU SA o código da instrução que cancela "
+            u"(posições 34 a 37), e nenhum campo do título o informa");
+  t.OcorrenciaOriginal().SetTipo(toRemessaRecusaAlegacaoPagador);
+  EXPECT_EQ(MensagemDe([&] { Itau().ValidarInstrucaoRemessa(t, TZuvoLayoutRemessa::c240); }),
+            u"A instrução toRemessaRecusaAlegacaoPagador leva ao BANCO ITAU SA o código da alegação do pagador que "
+            u"recusa (segmento R, posições 200 a 207), e nenhum campo do título o informa");
+}
+
+// An instruction that takes something away asks it alone, never refused for what the title still
+// carries: the waiver of interest (47) writes no interest beside it; the exclusion of the guarantor
+// (41, CNAB 240) names none in segment Q.
+TEST_F(ItauRemessaRegras, DispensaDeJurosEExclusaoDoAvalistaSemOQueTiram) {
+  using enum TZuvoTipoOcorrencia;
+  TZuvoTitulo& t = Titulo(u"109", u"1");
+  t.SetValorMoraJuros(Currency::FromCents(41));
+  t.SetDataMoraJuros(EncodeDate(2024, 4, 11));
+  t.OcorrenciaOriginal().SetTipo(toRemessaDispensarJuros);
+  EXPECT_EQ(MensagemDe([&] { Itau().ValidarInstrucaoRemessa(t, TZuvoLayoutRemessa::c400); }), u"(nenhuma falha)");
+  const std::u16string r = Registros400(Itau(), t)[0];
+  EXPECT_EQ(Col(r, 109, 110) + Col(r, 161, 173) + Col(r, 386, 391), u"47" + Zeros(13) + Zeros(6));
+
+  boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
+  TZuvoSacadoAvalista& avalista = t.Sacado().SacadoAvalista();
+  avalista.SetPessoa(TZuvoPessoa::pJuridica);
+  avalista.SetCNPJCPF(u"45.723.174/0001-10");
+  avalista.SetNomeAvalista(u"Avalista QZ");
+  t.OcorrenciaOriginal().SetTipo(toRemessaExcluirSacadorAvalista);
+  EXPECT_EQ(MensagemDe([&] { Itau().ValidarInstrucaoRemessa(t, TZuvoLayoutRemessa::c240); }), u"(nenhuma falha)");
+  EXPECT_EQ(Col(Segmentos(Itau(), t)[1], 154, 199), u"0" + Zeros(15) + Brancos(30));
+  t.OcorrenciaOriginal().SetTipo(toRemessaRegistrar);
+  EXPECT_EQ(Col(Segmentos(Itau(), t)[1], 154, 199), u"2" u"045723174000110" + P(u"Avalista QZ", 30));
 }
 
 TEST_F(ItauRemessaRegras, EspecieDoDocumentoPorFamilia) {

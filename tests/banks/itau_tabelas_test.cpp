@@ -381,8 +381,13 @@ const teste::LinhaInstrucao kRemessa[] = {
     {toRemessaAlteracaoValorNominal, 31, 31},
     {toRemessaAlterarDesconto, 31, 31},
     {toRemessaBaixaporPagtoDiretoCedente, 0, 34},
+    {toRemessaCancelarInstrucao, 0, 35},
+    {toRemessaProtestarUrgente, 0, 36},
     {toRemessaAlterarVencimentoSustarProtesto, 0, 37},
     {toRemessaAlterarVencSustarProtesto, 0, 37},
+    {toRemessaCedenteDiscordaSacado, 38, 38},
+    {toRemessaRecusaAlegacaoPagador, 38, 38},
+    {toRemessaRecusaAlegacaoSacado, 38, 38},
     {toRemessaExcluirSacadorAvalista, 41, 0},
     {toRemessaCedenteSolicitaDispensaJuros, 0, 47},
     {toRemessaDispensarJuros, 0, 47},
@@ -394,8 +399,8 @@ const teste::LinhaInstrucao kRemessa[] = {
 };
 
 // Every kind of the enumeration, in both families, gives the code of its row, or is refused naming
-// it and the bank (35, 36, 38, 67 and 69 among them: no kind of the component sends them); every
-// code of 0-99 gives the first kind of its row, toRemessaRegistrar without one.
+// it and the bank; 67 and 69 have no kind of the component. Every code of 0-99 gives the first kind
+// of its row, toRemessaRegistrar without one.
 TEST_F(ItauTabelas, CodigosDeRemessaLinhaALinha) { teste::ConfereInstrucoesLinhaALinha(boleto, kRemessa); }
 
 TEST_F(ItauTabelas, CanalDeLiquidacao) {

@@ -37,6 +37,20 @@ constexpr const char* kSicoobInstrucao =
     "00=Nenhum 01=Nenhum 07=Nenhum 22=Nenhum 99=Nenhum 03=ProtestoUteis:3 04=ProtestoUteis:4 05=ProtestoUteis:5 "
     "10=ProtestoUteis:10 15=ProtestoUteis:15 20=ProtestoUteis:20 42=Baixar:15 43=Baixar:30";
 
+// --- Cecred (Ailos) --------------------------------------------------------------------------------
+
+// Banco do Brasil's "Para Comando 09": the protest's term as the instruction, "03" to "05" in business
+// days, "06" to "30", "35", "40" and "45" in calendar days; "00" has the bank protest in 5 business days.
+constexpr const char* kProtestoCecred09 =
+    "00=ProtestoUteis:5 03=ProtestoUteis:3 04=ProtestoUteis:4 05=ProtestoUteis:5 06=ProtestoCorridos:6 "
+    "07=ProtestoCorridos:7 08=ProtestoCorridos:8 09=ProtestoCorridos:9 10=ProtestoCorridos:10 "
+    "11=ProtestoCorridos:11 12=ProtestoCorridos:12 13=ProtestoCorridos:13 14=ProtestoCorridos:14 "
+    "15=ProtestoCorridos:15 16=ProtestoCorridos:16 17=ProtestoCorridos:17 18=ProtestoCorridos:18 "
+    "19=ProtestoCorridos:19 20=ProtestoCorridos:20 21=ProtestoCorridos:21 22=ProtestoCorridos:22 "
+    "23=ProtestoCorridos:23 24=ProtestoCorridos:24 25=ProtestoCorridos:25 26=ProtestoCorridos:26 "
+    "27=ProtestoCorridos:27 28=ProtestoCorridos:28 29=ProtestoCorridos:29 30=ProtestoCorridos:30 "
+    "35=ProtestoCorridos:35 40=ProtestoCorridos:40 45=ProtestoCorridos:45";
+
 // --- CrediSIS -------------------------------------------------------------------------------------
 
 // C021: "0 = Isento, 1 = Valor Fixo Até a Data Informada, 2 = Percentual Até a Data Informada".
@@ -325,9 +339,12 @@ const bool kRegistrado = RegistraLeituras({
          {Tipo('7'), 121, 126, Vencimento, "ddmmyy"},
          {Tipo('7'), 127, 139, ValorTitulo, "2"},
          {Tipo('7'), 148, 149, Especie, "01=DM 02=NP 03=NS 05=RC 08=LC 12=DS 13=ND"},
-         {Tipo('7'), 157, 158, Instrucao, "00=Nenhum 06=ProtestoCorridos@392-393", "109-110!=02"},
+         {Tipo('7'), 157, 158, Instrucao, "00=Nenhum 06=ProtestoCorridos@392-393", "109-110!=02 109-110!=09"},
          // Banco do Brasil's "Para Comando 02 - Solicitação de Baixa": "44 – Baixar".
          {Tipo('7'), 157, 158, Instrucao, "44=Nenhum", "109-110=02"},
+         // "Para Comando 09 – Instrução para Protestar": the term itself, "00" the bank's 5 business
+         // days.
+         {Tipo('7'), 157, 158, Instrucao, kProtestoCecred09, "109-110=09"},
          {Tipo('7'), 0, 0, JurosCodigo, "ValorDia"},
          {Tipo('7'), 0, 0, JurosData, "DiaSeguinte"},
          {Tipo('7'), 161, 173, JurosValor, "2"},
@@ -345,14 +362,15 @@ const bool kRegistrado = RegistraLeituras({
      TZuvoLayoutRemessa::c240,
      "ailos-cecred-cnab240.txt",
      {
-         // C004 "códigos utilizados pelo Sistema Ailos", less 90, 95 and 96, which no kind names.
+         // C004 "códigos utilizados pelo Sistema Ailos": 41 "Cancelar instrução automática de
+         // protesto", 90 "Alterar tipo de emissão"; the text messages 95 and 96 no kind names.
          {P, 16, 17, Movimento,
           "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento "
           "07=ConcederDesconto 08=CancelarDesconto 09=Protestar "
-          "10=CancelarInstrucaoProtestoBaixa|SustarProtestoBaixarTitulo "
-          "11=CancelarInstrucaoProtesto|SustarProtestoManterCarteira "
-          "31=OutrasOcorrencias|AlterarOutrosDados|AlterarNomeEnderecoSacado 41=NaoProtestar "
-          "93=NegativacaoSerasa|PedidoNegativacao 94=ExcluirNegativacaoSerasa"},
+          "10=CancelarInstrucaoProtestoBaixa|SustarProtestoBaixarTitulo 11=SustarProtestoManterCarteira "
+          "31=OutrasOcorrencias|AlterarOutrosDados|AlterarNomeEnderecoSacado 41=CancelarInstrucaoProtesto|NaoProtestar "
+          "90=AlterarDadosEmissaoBloqueto 93=NegativacaoSerasa|PedidoNegativacao 94=ExcluirNegativacaoSerasa "
+          "95=- 96=-"},
          {P, 78, 85, Vencimento, "ddmmyyyy"},
          {P, 86, 100, ValorTitulo, "2"},
          {P, 107, 108, Especie, "02=DM 04=DS"},  // C015
@@ -480,12 +498,12 @@ const bool kRegistrado = RegistraLeituras({
      TZuvoLayoutRemessa::c240,
      "unicred-cnab240-remessa.txt",
      {
-         // C004, less 40 (a change of wallet), which no kind names.
+         // C004 whole: 40, "Alteração de Carteira", to the wallet at 57-58.
          {P, 16, 17, Movimento,
           "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento 09=Protestar "
           "11=SustarProtestoManterCarteira|CancelarInstrucaoProtesto 22=AlterarSeuNumero|AlterarControleParticipante "
           "23=AlterarDadosPagador|AlterarNomeEnderecoSacado 25=SustarProtestoBaixarTitulo|CancelarInstrucaoProtestoBaixa "
-          "26=ProtestoAutomatico"},
+          "26=ProtestoAutomatico 40=TransferenciaCarteira"},
          {P, 78, 85, Vencimento, "ddmmyyyy"},  // C012
          {P, 86, 100, ValorTitulo, "2"},       // G070
          {P, 63, 77, NumeroDocumento},                                                          // C011
@@ -570,13 +588,13 @@ const bool kRegistrado = RegistraLeituras({
      TZuvoLayoutRemessa::c400,
      "bradesco-cnab400.txt",
      {
-         // "109 a 110 - Identificações de Ocorrência" whole (21, a change of value with a new
-         // boleto, has no kind of its own).
+         // "109 a 110 - Identificações de Ocorrência" whole; 21, a change of value with a new boleto,
+         // no kind names.
          {Tipo('1'), 109, 110, Movimento,
           "01=Registrar 02=Baixar 03=ProtestoFinsFalimentares 04=ConcederAbatimento 05=CancelarAbatimento "
           "06=AlterarVencimento 07=AlterarControleParticipante 08=AlterarSeuNumero|AlterarNumeroControle "
           "09=Protestar 18=SustarProtestoBaixarTitulo|CancelarInstrucaoProtestoBaixa "
-          "19=SustarProtestoManterCarteira|CancelarInstrucaoProtesto 20=AlterarValorTitulo "
+          "19=SustarProtestoManterCarteira|CancelarInstrucaoProtesto 20=AlterarValorTitulo 21=- "
           "22=TransfCessaoCreditoIDProd10 23=TransferenciaCarteira 24=DevTransferenciaCarteira "
           "31=AlterarOutrosDados|OutrasOcorrencias 45=PedidoNegativacao 46=ExcluirNegativacaoBaixar "
           "47=ExcluirNegativacaoManterEmCarteira 68=AcertarRateioCredito 69=CancelarRateioCredito"},
@@ -630,8 +648,8 @@ const bool kRespostas = RegistraRespostas({
      "ailos-cecred-cnab240.txt",
      "Baixar=09 ConcederAbatimento=12 CancelarAbatimento=13 AlterarVencimento=14 ConcederDesconto=07 "
      "CancelarDesconto=08 Protestar=19 CancelarInstrucaoProtestoBaixa=20 SustarProtestoBaixarTitulo=20 "
-     "CancelarInstrucaoProtesto=20 SustarProtestoManterCarteira=20 OutrasOcorrencias=27 AlterarOutrosDados=27 "
-     "AlterarNomeEnderecoSacado=42 NaoProtestar=46 NegativacaoSerasa=93 PedidoNegativacao=93 "
+     "SustarProtestoManterCarteira=20 OutrasOcorrencias=27 AlterarOutrosDados=27 AlterarNomeEnderecoSacado=42 "
+     "CancelarInstrucaoProtesto=46 NaoProtestar=46 NegativacaoSerasa=93 PedidoNegativacao=93 "
      "ExcluirNegativacaoSerasa=94",
      "26"},
     // The layout's table of CNAB 400 return codes (the bank keeps no CNAB 400 manual).

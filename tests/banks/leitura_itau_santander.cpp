@@ -39,18 +39,20 @@ constexpr const char* kDescontoSantander240 =
     "0=Nenhum 1=ValorAteData 2=PercentualAteData 3=ValorDiaCorrido 4=ValorDiaUtil";
 
 // "Código da ocorrência" (CNAB 400) and nota 14 (CNAB 240), each code under the kinds that name it;
-// 48 and 49 (minimum and maximum values, read from a record the layout does not write) and the
-// CNAB 240's 12 (a transfer to an assignee whose agency a title does not hold) are left out.
+// 48 and 49 change the minimum and maximum values of a payment, which record 8 and segment Y53
+// carry. The CNAB 240's 12 transfers the title to an assignee, whose agency and account (nota 45) no
+// field of a title holds.
 constexpr const char* kMovimentoSantander400 =
     "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento|ProrrogarVencimento "
     "07=AlterarControleParticipante 08=AlterarSeuNumero|AlterarNumeroControle 09=Protestar "
-    "18=SustarProtesto|CancelarInstrucaoProtesto 47=AlteracaoValorNominal|AlterarValorTitulo 98=NaoProtestar";
+    "18=SustarProtesto|CancelarInstrucaoProtesto 47=AlteracaoValorNominal|AlterarValorTitulo "
+    "48=AlterarValorMinimo 49=AlterarValorMaximo 98=NaoProtestar";
 constexpr const char* kMovimentoSantander240 =
     "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento|ProrrogarVencimento "
     "07=AlterarControleParticipante 08=AlterarSeuNumero|AlterarNumeroControle 09=Protestar 10=ConcederDesconto "
-    "11=CancelarDesconto 18=SustarProtesto|CancelarInstrucaoProtesto "
+    "11=CancelarDesconto 12=- 18=SustarProtesto|CancelarInstrucaoProtesto "
     "31=AlterarOutrosDados|AlterarPrazoProtesto|AlterarNumeroDiasProtesto "
-    "47=AlteracaoValorNominal|AlterarValorTitulo 98=NaoProtestar";
+    "47=AlteracaoValorNominal|AlterarValorTitulo 48=AlterarValorMinimo 49=AlterarValorMaximo 98=NaoProtestar";
 
 const bool kSantander = RegistraLeituras({
     {{cobSantander},
@@ -127,7 +129,9 @@ const bool kSantander = RegistraLeituras({
 });
 
 // The return occurrences of the CNAB 400 "código de ocorrência" and of nota 41 (CNAB 240); the
-// CNAB 400 answers a refused instruction with "03", the CNAB 240 with "26 instrução rejeitada".
+// CNAB 400 answers a refused instruction with "03", the CNAB 240 with "26 instrução rejeitada". The
+// changes of the minimum and maximum values (confirmed as 62 and 63) are left out: no export sends
+// them.
 const bool kRespostasSantander = RegistraRespostas({
     {{cobSantander},
      c400,
@@ -223,28 +227,32 @@ constexpr const char* kInstrucaoItau400 =
 constexpr const char* kComDescontos = "352-353=branco 354-359=#";
 constexpr const char* kSemDescontos = "354-359!=#";
 
-// Note 6, "código de ocorrência (arquivo remessa)", each code under the kinds that name it; 35, 36,
-// 38, 67 and 69 have none the layout sends (a title holds no instruction or allegation code to
-// cancel, no protest kind in business days only).
+// Note 6, "código de ocorrência (arquivo remessa)", each code under the kinds that name it. 67 "não
+// negativar" and 69 "cancelar negativação" are named by no kind. 35 and 38 go with the code of the
+// instruction cancelled or of the allegation refused (note 27), which no field of a title holds:
+// the layout refuses them naming it.
 constexpr const char* kMovimentoItau400 =
     "01=Registrar 02=Baixar|SustarProtestoBaixarTitulo|CancelarInstrucaoProtestoBaixa|ExcluirNegativacaoBaixar "
     "04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento|ProrrogarVencimento "
     "07=AlterarUsoEmpresa|AlterarControleParticipante 08=AlterarSeuNumero 09=Protestar 10=NaoProtestar "
     "11=ProtestoFinsFalimentares 18=SustarProtesto|CancelarInstrucaoProtesto|SustarProtestoManterCarteira "
     "31=AlterarOutrosDados|OutrasAlteracoes|AlterarValorTitulo|AlteracaoValorNominal|AlterarDesconto "
-    "34=BaixaporPagtoDiretoCedente 37=AlterarVencimentoSustarProtesto|AlterarVencSustarProtesto "
+    "34=BaixaporPagtoDiretoCedente 35=CancelarInstrucao 36=ProtestarUrgente "
+    "37=AlterarVencimentoSustarProtesto|AlterarVencSustarProtesto "
+    "38=CedenteDiscordaSacado|RecusaAlegacaoPagador|RecusaAlegacaoSacado "
     "47=CedenteSolicitaDispensaJuros|DispensarJuros 49=AlterarMulta "
-    "66=PedidoNegativacao|NegativacaoSemProtesto 68=ExcluirNegativacaoManterEmCarteira 71=Hibrido";
+    "66=PedidoNegativacao|NegativacaoSemProtesto 67=- 68=ExcluirNegativacaoManterEmCarteira 69=- 71=Hibrido";
 
-// Note 4 of the CNAB 240 manual: the same codes less 07, 08, 11, 34, 37, 47 and 71, with 41
-// "EXCLUSÃO DE SACADOR AVALISTA".
+// Note 4 of the CNAB 240 manual: the same codes less 07, 08, 11, 34 to 37, 47 and 71, with 41
+// "EXCLUSÃO DE SACADOR AVALISTA"; 38 refused as in the CNAB 400, its code going in segment R
+// (note E).
 constexpr const char* kMovimentoItau240 =
     "01=Registrar 02=Baixar|SustarProtestoBaixarTitulo|CancelarInstrucaoProtestoBaixa|ExcluirNegativacaoBaixar "
     "04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento|ProrrogarVencimento 09=Protestar "
     "10=NaoProtestar 18=SustarProtesto|CancelarInstrucaoProtesto|SustarProtestoManterCarteira "
     "31=AlterarOutrosDados|OutrasAlteracoes|AlterarValorTitulo|AlteracaoValorNominal|AlterarDesconto "
-    "41=ExcluirSacadorAvalista 49=AlterarMulta 66=PedidoNegativacao|NegativacaoSemProtesto "
-    "68=ExcluirNegativacaoManterEmCarteira";
+    "38=CedenteDiscordaSacado|RecusaAlegacaoPagador|RecusaAlegacaoSacado 41=ExcluirSacadorAvalista 49=AlterarMulta "
+    "66=PedidoNegativacao|NegativacaoSemProtesto 67=- 68=ExcluirNegativacaoManterEmCarteira 69=-";
 
 // "Espécie" (note 10 and note 11): the manuals name the kinds, the abbreviations are the
 // component's (DV for 99, "diversos", as the return reads it). The CNAB 240 manual kept (2014)
@@ -354,11 +362,11 @@ const bool kMercantil = RegistraLeituras({
      c400,
      "the Banco Mercantil Part (no manual kept)",
      JurosEDesconto400(kDetalhe, {
-         // The Part's instruction codes less 04 and 09, whose abatement and protest term the
-         // record cannot carry.
+         // The Part's instruction codes. 09 asks the protest alone, the record having no field for
+         // its days; 04 is refused naming the abatement, which it has no field for either.
          {kDetalhe, 109, 110, Movimento,
-          "01=Registrar 02=Baixar 05=CancelarAbatimento 06=AlterarVencimento 08=AlterarNumeroControle "
-          "18=CancelarInstrucaoProtestoBaixa 19=CancelarInstrucaoProtesto 31=OutrasOcorrencias"},
+          "01=Registrar 02=Baixar 04=ConcederAbatimento 05=CancelarAbatimento 06=AlterarVencimento 08=AlterarNumeroControle "
+          "09=Protestar 18=CancelarInstrucaoProtestoBaixa 19=CancelarInstrucaoProtesto 31=OutrasOcorrencias"},
          {kDetalhe, 121, 126, Vencimento, "ddmmyy"},
          {kDetalhe, 127, 139, ValorTitulo, "2"},
          // The Part writes "01" for every title, duplicata mercantil.
@@ -370,6 +378,151 @@ const bool kMercantil = RegistraLeituras({
          {kDetalhe, 111, 120, NumeroDocumento},
          {kDetalhe, 352, 381, AvalistaNome},
      })},
+});
+
+// --- Pictures ------------------------------------------------------------------------------------
+
+// Itaú's CNAB 400, every record as the 2021 manual pictures it ("9 = NUMÉRICO"). The detail's
+// species (148-149) and instructions (157-160) are X(02) there; with the second and third discounts
+// of note 16, 352-391 holds them and 392-394 is "Brancos". Record 3's "ID LOCATION" is the title's
+// txid, letters and digits, whatever its picture says. The "61" and "62" records of the wallets
+// without registration are Anexo A's; they carry no movement code.
+const bool kFigurasItau400 = RegistraFiguras({
+    {{cobItau},
+     c400,
+     "itau-cnab400-2021.txt",
+     {
+         {Cabecalho, "1 2 10-11 27-30 31-32 33-37 38 77-79 95-100 395-400"},
+         {kDetalhe, "1 2-3 4-17 18-21 22-23 24-28 29 34-37 63-70 71-83 84-86 109-110 121-126 127-139 140-142 "
+                    "143-147 151-156 161-173 174-179 180-192 193-205 206-218 219-220 221-234 327-334 386-391 "
+                    "392-393 395-400",
+          kSemDescontos},
+         {kDetalhe, "1 2-3 4-17 18-21 22-23 24-28 29 34-37 63-70 71-83 84-86 109-110 121-126 127-139 140-142 "
+                    "143-147 151-156 161-173 174-179 180-192 193-205 206-218 219-220 221-234 327-334 354-359 "
+                    "360-372 373-378 379-391 395-400",
+          "354-359=#"},
+         {Tipo('2'), "1 2 3-10 11-23 395-400"},
+         {Tipo('3'), "1 395-400"},
+         {Tipo('5'), "1 122-123 124-137 190-197 395-400"},
+         {Tipo('6'), "1 2 3-6 7-8 9-13 14 15-17 18-25 26 27 32-44 55-60 64-69 70-71 72-86 178-185 347-348 349-363 "
+                     "395-400",
+          "002=1"},
+         {Tipo('6'), "1 2 395-400", "002=2"},
+         {Trailer, "1 395-400"},
+     },
+     {
+         // "O arquivo remessa poderá conter esse registro complementar de multa quando seu respectivo
+         // tipo de registro 1 apresentar ocorrência 01 ou 49", and the entry of a Boleto Pix (71),
+         // which "será permitida para os boletos com encargos".
+         {Tipo('2'), "01 49 71"},
+         // Record 3 follows "71 – Entrada Boleto Pix" only.
+         {Tipo('3'), "71"},
+         // Record 5 "não poderá ser utilizado para Boleto Pix".
+         {Tipo('5'), "01 02 04 05 06 07 08 09 10 11 18 31 34 35 36 37 38 47 49 66 67 68 69"},
+     }},
+});
+
+// Itaú's CNAB 240 (the 2014 manual). The batch header's 34-53 is "BRANCOS" under a picture 9(20);
+// segment R's date and value of the fine are X(008) and X(013) there.
+const bool kFigurasItau240 = RegistraFiguras({
+    {{cobItau},
+     c240,
+     "itau-cnab240.txt",
+     {
+         {Cabecalho, "1-3 4-7 8 18 19-32 53 54-57 59-65 66-70 72 143 144-151 152-157 158-163 164-166 167-171 226-228"},
+         {CabecalhoLote, "1-3 4-7 8 10-11 12-13 14-16 18 19-33 54 55-58 60-66 67-71 73 184-191 192-199 200-207"},
+         {P, "1-3 4-7 8 9-13 16-17 18 19-22 24-30 31-35 37 38-40 41-48 49 58-62 78-85 86-100 101-105 106 107-108 "
+             "110-117 118 119-126 127-141 142 143-150 151-165 166-180 181-195 221 222-223 224 225-226 227-239"},
+         {Q, "1-3 4-7 8 9-13 16-17 18 19-33 129-133 134-136 154 155-169 210-212"},
+         {R, "1-3 4-7 8 9-13 16-17 18 19-26 27-41 42 43-50 51-65 66 200-207 208-215 217-228 231"},
+         {TrailerLote, "1-3 4-7 8 18-23 24-29 30-46 47-52 53-69 70-115"},
+         {Trailer, "1-3 4-7 8 18-23 24-29 30-35"},
+     },
+     {
+         // Segment R "quando o tipo de segmento P anterior, tiver ocorrência 01 (Entrada) ou ocorrência
+         // 31 (Alteração de Outros Dados)", with 49 for the fine (note B) and 38 for the allegation
+         // it carries (note E).
+         {R, "01 31 38 49"},
+     }},
+});
+
+// Santander's CNAB 400 (2018). 383 holds "I" or blanks and 384-385 blanks for an old account (nota
+// 2); record 8's sequence, "Brancos" under 9(006) in the manual, is numbered as every record.
+const bool kFigurasSantander400 = RegistraFiguras({
+    {{cobSantander},
+     c400,
+     "santander-cnab400-2018.txt",
+     {
+         {Cabecalho, "1 2 10-11 27-46 77-79 95-100 101-116 392-394 395-400"},
+         {kDetalhe, "1 2-3 4-17 18-21 22-29 30-37 63-70 71-76 78 79-82 83-84 85-97 102-107 108 109-110 121-126 "
+                    "127-139 140-142 143-147 148-149 151-156 157-158 159-160 161-173 174-179 180-192 193-205 "
+                    "206-218 219-220 221-234 327-331 332-334 392-393 395-400"},
+         {Tipo('2'), "1 18-21 22-29 30-37 48-49 100-101 152-153 395-400"},
+         {Tipo('8'), "1 2-3 4-5 6 7-19 20-24 25-37 38-42 395-400"},
+         {Trailer, "1 2-7 8-20 21-394 395-400"},
+     }},
+});
+
+// Santander's CNAB 240 (v2.9, 2018). The segment Y of the beneficiary's PIX key ("03") is in no
+// manual kept: its Part's.
+const bool kFigurasSantander240 = RegistraFiguras({
+    {{cobSantander},
+     c240,
+     "santander-cnab240.txt",
+     {
+         {Cabecalho, "1-3 4-7 8 17 18-32 33-47 143 144-151 158-163 164-166"},
+         {CabecalhoLote, "1-3 4-7 8 10-11 14-16 18 19-33 54-68 184-191 192-199"},
+         {P, "1-3 4-7 8 9-13 16-17 18-21 22 23-31 32 33-41 42 45-57 59 60 78-85 86-100 101-104 105 107-108 "
+             "110-117 118 119-126 127-141 142 143-150 151-165 166-180 181-195 221 222-223 224 225 226-227 228-229"},
+         {Q, "1-3 4-7 8 9-13 16-17 18 19-33 129-133 134-136 154 155-169 210-212 213-215 216-218 219-221"},
+         {R, "1-3 4-7 8 9-13 16-17 18 19-26 27-41 66 67-74 75-89"},
+         {S, "1-3 4-7 8 9-13 16-17 18"},
+         {Y, "1-3 4-7 8 9-13 16-17 18-19 20-21 22-23 24 25-39 40 41-55", "018-019=53"},
+         {Y, "1-3 4-7 8 9-13 16-17 18-19 81", "018-019=03"},
+         {TrailerLote, "1-3 4-7 8 18-23"},
+         {Trailer, "1-3 4-7 8 18-23 24-29"},
+     }},
+});
+
+// Banco Sofisa's records, no manual kept: the Parts' zero-filled columns. Sofisa-Itaú's detail runs
+// on to 444 with the invoice's key. The transmission code (27-46, 18-37) is blank-filled there.
+const bool kFigurasSofisa = RegistraFiguras({
+    {{cobBancoSofisaSantander},
+     c400,
+     "the Sofisa-Santander Part (no manual kept)",
+     {
+         {Cabecalho, "1 2 10-11 77-79 95-100 395-400"},
+         {kDetalhe, "1 2-3 4-17 63-73 74-86 90 91-103 104-105 108 109-110 121-126 127-139 140-142 143-147 151-156 "
+                    "157-158 159-160 161-173 174-179 180-192 193-205 206-218 219-220 221-234 327-334 392-393 394 "
+                    "395-400"},
+         {Tipo('2'), "1 2 395-400"},
+         {Trailer, "1 395-400"},
+     }},
+    {{cobBancoSofisaItau},
+     c400,
+     "the Sofisa-Itaú Part (no manual kept)",
+     {
+         {Cabecalho, "1 2 10-11 77-79 95-100 395-400"},
+         {kDetalhe, "1 2-3 4-17 63-73 74-86 90 91-103 104-105 108 109-110 121-126 127-139 140-142 143-147 151-156 "
+                    "157-158 159-160 161-173 174-179 180-192 193-205 206-218 219-220 221-234 327-334 392-393 394 "
+                    "395-400 401-444"},
+         {Tipo('2'), "1 2 395-400"},
+         {Trailer, "1 395-400"},
+     }},
+});
+
+// Banco Mercantil's records, no manual kept: the Part's numeric columns. The instructions (157-160)
+// are alphanumeric there.
+const bool kFigurasMercantil = RegistraFiguras({
+    {{cobBancoMercantil},
+     c400,
+     "the Banco Mercantil Part (no manual kept)",
+     {
+         {Cabecalho, "1 2 10-11 31-45 77-79 95-100 390-394 395-400"},
+         {kDetalhe, "1 2-4 5-17 18-23 29-37 38-62 63-77 83-97 98-107 108 109-110 121-126 127-139 140-142 143-147 "
+                    "148-149 151-156 161-173 174-179 180-192 193-205 206-218 219-220 221-234 327-334 394 395-400"},
+         {Trailer, "1 395-400"},
+     }},
 });
 
 }  // namespace

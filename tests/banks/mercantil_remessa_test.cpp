@@ -221,14 +221,15 @@ TEST_F(MercantilRemessa400, NumbersThatDoNotFitAreRefused) {
 
 // --- Remittance codes ---------------------------------------------------------------------------
 
-// The instruction codes of the Part, row by row, less 04 and 09: the record has no field for the
-// abatement nor for the protest's term. Every other code reads as a registration.
+// The instruction codes of the Part, row by row. Every other code reads as a registration.
 const CodigoTipo kInstrucoes[] = {
     {1, toRemessaRegistrar},
     {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
     {5, toRemessaCancelarAbatimento},
     {6, toRemessaAlterarVencimento},
     {8, toRemessaAlterarNumeroControle},
+    {9, toRemessaProtestar},
     {18, toRemessaCancelarInstrucaoProtestoBaixa},
     {19, toRemessaCancelarInstrucaoProtesto},
     {31, toRemessaOutrasOcorrencias},
@@ -264,10 +265,27 @@ TEST_F(MercantilRemessa400, KindToTheCodeTheDetailWrites) {
     }
   }
   for (const CodigoTipo& l : kInstrucoes) {
+    if (l.tipo == toRemessaConcederAbatimento) continue;
     boleto.ListadeBoletos().Clear();
     Titulo(u"1").OcorrenciaOriginal().SetTipo(l.tipo);
     EXPECT_EQ(LerCampo(Detalhe(), 109, 110), IntToStrZero(l.codigo, 2)) << ToUtf8(EnumName(l.tipo));
   }
+}
+
+// 04, the concession of an abatement, is the Part's, and the detail has no field for the amount it
+// concedes (206-218 are zeros): refused naming the abatement, with or without one, rather than
+// sent as a concession of nothing. 09 asks the protest alone: the detail has no field for its days.
+TEST_F(MercantilRemessa400, ConcessaoDeAbatimentoSemCampoEProtestoSemDias) {
+  TZuvoTitulo& t = Titulo(u"1");
+  t.OcorrenciaOriginal().SetTipo(toRemessaConcederAbatimento);
+  t.SetValorAbatimento(Currency::FromCents(500));
+  EXPECT_EQ(Falha([&] { Mercantil().ValidarInstrucaoRemessa(t, TZuvoLayoutRemessa::c400); }),
+            u"A instrução toRemessaConcederAbatimento leva ao Banco Mercantil o valor do abatimento, e o registro "
+            u"detalhe do banco não tem campo para ele (posições 206 a 218 em zeros)");
+  t.SetValorAbatimento(Currency());
+  t.OcorrenciaOriginal().SetTipo(toRemessaProtestar);
+  EXPECT_EQ(LerCampo(Detalhe(), 109, 110) + LerCampo(Detalhe(), 157, 160) + LerCampo(Detalhe(), 193, 218),
+            u"09" u"0000" + Zeros(26));
 }
 
 

@@ -398,8 +398,8 @@ TEST_F(RecusaTodosOsLeiautes, UnicredScCnab240RefusesANossoNumeroItCannotHold) {
 
   d.titulo.NossoNumero = "12345678901";
   EXPECT_EQ(Remessa(TZuvoTipoCobranca::cobUnicredSC, "CNAB240", d),
-            "!BRADESCO: o nosso número 12345678901 tem 11 posições e o segmento P do CNAB 240 leva 10 e o dígito "
-            "verificador: gere a remessa em CNAB 400");
+            "!UNICRED SC (BRADESCO): o nosso número 12345678901 tem 11 posições e o segmento P do CNAB 240 leva 10 "
+            "e o dígito verificador: gere a remessa em CNAB 400");
   EXPECT_FALSE(Remessa(TZuvoTipoCobranca::cobUnicredSC, "CNAB400", d).starts_with("!"));
 }
 

@@ -101,13 +101,58 @@ TEST_F(SantanderRemessa240, LinhasDeMensagemNosSegmentosRES) {
             u"2" + PadRight(u"L3", 40) + PadRight(u"L4", 40) + PadRight(u"L5", 40) + Brancos(80) + Brancos(22));
 }
 
+// A write-off of a title registered with its protest asks no protest beside it ("0" and no days at
+// 221-223, nota 25), where it asked the protest the write-off withdraws.
 TEST_F(SantanderRemessa240, InstrucaoQueNaoEEntradaLevaSoOSegmentoP) {
   TZuvoTitulo& t = TituloCompleto();
+  t.SetDiasDeProtesto(10);
   t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaBaixar);
   const auto r = Gerar({&t});
   ASSERT_EQ(r.size(), 5u);
   EXPECT_EQ(Col(r[2], 1, 17), u"033" u"0001" u"3" u"00001" u"P" u" " u"02");
+  EXPECT_EQ(Col(r[2], 221, 223), u"0" u"00");
   EXPECT_EQ(Col(r[3], 18, 29), u"000003" u"      ");
+  t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaRegistrar);
+  EXPECT_EQ(Col(Gerar({&t})[2], 221, 223), u"1" u"10");
+}
+
+// Nota 14's 48 and 49 change the minimum and the maximum value of a payment: segment P and the
+// segment Y53 that carries them (notas 47 to 49), each limit with its kind of value, "1" a
+// percentage of five decimals or "2" an amount; the kind of payment "02", between them, for a
+// title that gives its limits. Compared whole.
+TEST_F(SantanderRemessa240, LimitesDePagamentoNoSegmentoY53) {
+  TZuvoTitulo& t = Titulo();
+  t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaAlterarValorMinimo);
+  t.SetValorMinPagamento(Currency::FromCents(50000));
+  t.SetPercentualMaxPagamento(Currency::FromUnits(110));
+  t.SetQtdePagamentoParcial(3);
+  const auto r = Gerar({&t});
+  ASSERT_EQ(r.size(), 6u);
+  EXPECT_EQ(Col(r[2], 9, 17), u"00001" u"P" u" " u"48");
+  ConfereCampos(r[3],
+                {{1, 3, u"033"},
+                 {4, 7, u"0001"},
+                 {8, 8, u"3"},
+                 {9, 13, u"00002"},
+                 {14, 14, u"Y"},
+                 {15, 15, u" "},
+                 {16, 17, u"48"},
+                 {18, 19, u"53"},
+                 {20, 21, u"02"},
+                 {22, 23, u"03"},
+                 {24, 24, u"1"},
+                 {25, 39, u"000000011000000"},
+                 {40, 40, u"2"},
+                 {41, 55, u"000000000050000"},
+                 {56, 240, Brancos(185)}},
+                240);
+  EXPECT_EQ(Col(r[4], 18, 23), u"000004");
+
+  // One limit as an amount and as a percentage at once is no limit the bank can take.
+  t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaAlterarValorMaximo);
+  t.SetValorMaxPagamento(Currency::FromCents(90000));
+  EXPECT_EQ(Falha([&] { Gerar({&t}); }),
+            u"O BANCO SANTANDER recebe o limite máximo de pagamento em valor ou em percentual, não os dois");
 }
 
 TEST_F(SantanderRemessa240, JurosConformeOCodigo) {

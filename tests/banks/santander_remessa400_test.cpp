@@ -33,6 +33,43 @@ class SantanderRemessa400 : public CenarioSantander {
   }
 };
 
+// 48 and 49 change the minimum and the maximum value of a payment: the type 1 record and the
+// record 8 that carries them (notas 16 to 18), compared whole; the kind of payment "02", between
+// them, for a title that gives its limits, and a single payment where it names no number. One kind
+// of value serves both limits.
+TEST_F(SantanderRemessa400, LimitesDePagamentoNoRegistro8) {
+  TZuvoTitulo& t = Titulo();
+  t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaAlterarValorMaximo);
+  t.SetValorMaxPagamento(Currency::FromCents(200000));
+  t.SetValorMinPagamento(Currency::FromCents(50000));
+  const auto r = Gerar({&t});
+  ASSERT_EQ(r.size(), 4u);
+  EXPECT_EQ(Col(r[1], 109, 110), u"49");
+  ConfereCampos(r[2],
+                {{1, 1, u"8"},
+                 {2, 3, u"02"},
+                 {4, 5, u"01"},
+                 {6, 6, u"2"},
+                 {7, 19, u"0000000200000"},
+                 {20, 24, u"00000"},
+                 {25, 37, u"0000000050000"},
+                 {38, 42, u"00000"},
+                 {43, 394, Brancos(352)},
+                 {395, 400, u"000003"}},
+                400);
+  EXPECT_EQ(Col(r[3], 1, 7), u"9" u"000004");
+
+  t.SetTipoPagamento(TTipo_Pagamento::tpNao_Aceita_Valor_Divergente);
+  t.SetValorMinPagamento(Currency());
+  t.SetPercentualMinPagamento(Currency::FromUnits(90));
+  EXPECT_EQ(Falha([&] { Gerar({&t}); }),
+            u"O BANCO SANTANDER recebe os limites de pagamento em valor ou em percentual, não os dois: o registro 8 tem "
+            u"um só tipo de valor (nota 18)");
+  t.SetValorMaxPagamento(Currency());
+  t.SetPercentualMaxPagamento(Currency::FromUnits(110));
+  EXPECT_EQ(Col(Gerar({&t})[2], 1, 42), u"8" u"03" u"01" u"1" + Zeros(13) + u"11000" + Zeros(13) + u"09000");
+}
+
 // The running total is the current file's: a file stopped half-way leaves nothing behind.
 TEST_F(SantanderRemessa400, TotalNaoPassaDeUmArquivoAoSeguinte) {
   TZuvoTitulo& a = Titulo();

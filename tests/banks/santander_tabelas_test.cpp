@@ -154,12 +154,14 @@ const teste::LinhaInstrucao kRemessa[] = {
     {toRemessaAlterarNumeroDiasProtesto, 31, 0},
     {toRemessaAlteracaoValorNominal, 47, 47},
     {toRemessaAlterarValorTitulo, 47, 47},
+    {toRemessaAlterarValorMinimo, 48, 48},
+    {toRemessaAlterarValorMaximo, 49, 49},
     {toRemessaNaoProtestar, 98, 98},
 };
 
 // Every kind of the enumeration, in both families, gives the code of its row or is refused naming
-// it and the bank (48 and 49, the minimum and maximum values, among them); every code of 0-99 gives
-// the first kind of its row, toRemessaRegistrar without one.
+// it and the bank (12, a transfer to an assignee, among them); every code of 0-99 gives the first
+// kind of its row, toRemessaRegistrar without one.
 TEST_F(SantanderTabelas, CodigosDeRemessaLinhaALinha) { teste::ConfereInstrucoesLinhaALinha(boleto, kRemessa); }
 
 TEST_F(SantanderTabelas, MotivosCnab240) {

@@ -210,6 +210,23 @@ TEST_F(ExportsSofisaItau, OnlyWallet109AndNoCnab240) {
   EXPECT_FALSE(fs::exists(dir_ / "remessa.txt"));
 }
 
+// A protest instruction goes with its days at 392-393 beside instruction 06; no manual of Sofisa's
+// gives the days of one asked without them (Itaú's default is Itaú's records'), so it is refused
+// where the title enters, naming the protest date and the columns.
+TEST_F(ExportsSofisaItau, ProtestoSemDiasRecusado) {
+  Host::Titulo t;
+  t.Carteira = "109";
+  t.OcorrenciaOriginal = "toRemessaProtestar";
+  EXPECT_EQ(NovoTitulo(t), u"A instrução toRemessaProtestar leva ao BANCO SOFISA SA os dias de protesto (posições 392 "
+                           u"a 393), e o título não os tem: informe a data de protesto (pDataProtesto) ou os dias de "
+                           u"protesto (DiasDeProtesto)");
+  t.DataProtesto = "15/03/2024";
+  ASSERT_EQ(NovoTitulo(t), u"OK");
+  TStringList remessa;
+  Sofisa().GerarRegistroTransacao400(Titulo(0), remessa);
+  EXPECT_EQ(remessa[0].substr(108, 2) + remessa[0].substr(156, 4) + remessa[0].substr(391, 2), u"09" u"0600" u"05");
+}
+
 // --- Return file --------------------------------------------------------------------------------------
 
 std::u16string Cabecalho(const char16_t* banco) {

@@ -274,6 +274,11 @@ TEST_F(ExportsSofisa, DetailFieldRules) {
   t.SetDataProtesto(IncDay(t.Vencimento(), 120));
   EXPECT_EQ(Erro(linha), u"Prazo de protesto de 120 dias inválido: deve ser de até 99 dias");
   EXPECT_EQ(t.Instrucao1(), u"");
+  // A protest the host forbade (cnNaoProtestar) asks no "06" beside its date.
+  t.SetDataProtesto(IncDay(t.Vencimento(), 5));
+  t.SetCodigoNegativacao(TZuvoCodigoNegativacao::cnNaoProtestar);
+  EXPECT_EQ(linha().substr(156, 4) + linha().substr(391, 2), u"0000" u"00");
+  t.SetCodigoNegativacao(TZuvoCodigoNegativacao::cnNenhum);
   t.SetDataProtesto(0);
 
   // The kinds of document; what the table lacks, written as stored before, is refused.

@@ -223,7 +223,7 @@ TEST_F(UnicredRS, Cnab240RemittanceWholeFile) {
                       19, 32, u"11222333000181")(33, 52, u"00000000000001234567")(53, 57, u"01234")(58, 58, u"5")(59, 70, u"000000012345")(
                       71, 71, u"6")(72, 72, u"0").A(73, 102, u"Empresa Teste Ltda").A(103, 132, u"UNICRED")
                       .Brancos(133, 142)(143, 143, u"1")(144, 151, u"15032024")(152, 157, u"102030")(
-                      158, 163, u"000003")(164, 166, u"000")(167, 171, u"00000").Brancos(172, 191)
+                      158, 163, u"000003")(164, 166, u"000")(167, 171, u"00000")(172, 174, u"113").Brancos(175, 191)
                       .A(192, 211, u"REMESSA-PRODUCAO").Brancos(212, 240).Texto());
   EXPECT_EQ(l[1], Registro()(1, 3, u"091")(4, 7, u"0001")(8, 8, u"1")(9, 9, u"R")(10, 11, u"01").Brancos(12, 13)(
                       14, 16, u"000").Brancos(17, 17)(18, 18, u"2")(19, 33, u"011222333000181")(34, 53, u"00000000000001234567")(
@@ -283,6 +283,50 @@ TEST_F(UnicredRS, Cnab240TitlesWithoutFineNumberedAndCountedAsWritten) {
   EXPECT_EQ(Cortado(l[7], 18, 29), u"000001" u"000008");
 }
 
+// C004's 40, "Alteração de Carteira": the movement and the wallet the title moves to (C006, 57-58),
+// in the same segment P a registration writes.
+TEST_F(UnicredRS, Cnab240WalletChangeCarriesTheWallet) {
+  opcoes.LayoutRemessa = "CNAB240";
+  opcoes.NomeArqRemessa = "carteira.rem";
+  ASSERT_EQ(DefineBoleto(), u"OK");
+  ASSERT_EQ(NovoTitulo(Base("21", "1")), u"OK");
+  Titulo(0).OcorrenciaOriginal().SetTipo(toRemessaTransferenciaCarteira);
+  ASSERT_EQ(GerarRemessa(1), u"OK");
+  const auto l = teste::LinhasCrLf(dir_ / "carteira.rem");
+  EXPECT_EQ(Cortado(l[2], 14, 17), u"P 40");
+  EXPECT_EQ(Cortado(l[2], 57, 58), u"21");
+  EXPECT_EQ(Cortado(l[3], 14, 17), u"Q 40");
+}
+
+// The same segment P, and the CNAB 400 detail's 157-160 ("06" and the days, or zeros): no protest
+// beside a write-off or the withdrawal of a protest of a title registered with one.
+TEST_F(UnicredRS, ProtestFieldsBesideEachInstruction) {
+  beneficiario.CodigoCedente = "9876";
+  ASSERT_EQ(DefineCedente(), u"OK");
+  Host::Titulo protesto = Base("09", "1");
+  protesto.DataProtesto = "20/04/2024";
+  ASSERT_EQ(NovoTitulo(protesto), u"OK");
+  TZuvoTitulo& t = Titulo(0);
+  const struct {
+    const char* familia;
+    int linha, ini, fim;
+    const char16_t *protesta, *nao;
+  } familias[] = {{"CNAB240", 2, 221, 223, u"110", u"300"}, {"CNAB400", 1, 157, 160, u"0610", u"0000"}};
+  for (const auto& f : familias) {
+    opcoes.LayoutRemessa = f.familia;
+    opcoes.NomeArqRemessa = "instrucao.rem";
+    ASSERT_EQ(DefineBoleto(), u"OK");
+    const auto protestoDe = [&](TZuvoTipoOcorrencia tipo) {
+      t.OcorrenciaOriginal().SetTipo(tipo);
+      EXPECT_EQ(GerarRemessa(1), u"OK") << ToUtf8(EnumName(tipo));
+      return Cortado(teste::LinhasCrLf(dir_ / "instrucao.rem")[static_cast<size_t>(f.linha)], f.ini, f.fim);
+    };
+    EXPECT_EQ(protestoDe(toRemessaProtestar), f.protesta) << f.familia;
+    for (const TZuvoTipoOcorrencia tipo :
+         {toRemessaBaixar, toRemessaCancelarInstrucaoProtestoBaixa, toRemessaCancelarInstrucaoProtesto})
+      EXPECT_EQ(protestoDe(tipo), f.nao) << f.familia << " " << ToUtf8(EnumName(tipo));
+  }
+}
 
 // --- Unicred RS: return files ----------------------------------------------------------------------
 
@@ -484,7 +528,8 @@ TEST_F(UnicredRS, OccurrenceAndRemittanceCodesRowByRow) {
       {5, toRemessaCancelarAbatimento}, {6, toRemessaAlterarVencimento}, {9, toRemessaProtestar},
       {11, toRemessaSustarProtestoManterCarteira}, {22, toRemessaAlterarSeuNumero},
       {23, toRemessaAlterarDadosPagador}, {25, toRemessaSustarProtestoBaixarTitulo},
-      {26, toRemessaProtestoAutomatico}, {10, toRemessaRegistrar}, {18, toRemessaRegistrar}, {40, toRemessaRegistrar},
+      {26, toRemessaProtestoAutomatico}, {40, toRemessaTransferenciaCarteira}, {10, toRemessaRegistrar},
+      {18, toRemessaRegistrar}, {41, toRemessaRegistrar},
   };
   const std::pair<int, TZuvoTipoOcorrencia> volta400[] = {
       {1, toRemessaRegistrar}, {2, toRemessaBaixar}, {4, toRemessaConcederAbatimento},
@@ -761,6 +806,54 @@ TEST_F(UnicredES, Cnab240ProtestCodeFollowsTheProtestDate) {
   EXPECT_EQ(Cortado(l[4], 9, 14), u"00003P");
   EXPECT_EQ(Cortado(l[4], 221, 223), u"300");
   EXPECT_EQ(Cortado(l[6], 18, 29), u"000006" u"000002");
+}
+
+// C026 and C027 of both families (segment P 221-223, the CNAB 400 detail's 158-160): "Se preenchido
+// código 3, número de dias para protesto deve ser zeros. Caso contrário ... maior que zeros". A
+// title registered with its protest and sent again to be written off or to stop the protest asks
+// for none (it asked "protest in 5 days" beside the write-off); a protest instruction carries the
+// days, or is refused naming the protest date (it was "3" "00" beside "09").
+TEST_F(UnicredES, ProtestFieldsBesideEachInstruction) {
+  Host::Titulo protesto = Base("09", "1");
+  protesto.DataProtesto = "15/04/2024";
+  ASSERT_EQ(NovoTitulo(protesto), u"OK");
+  TZuvoTitulo& t = Titulo(0);
+  const struct {
+    TZuvoLayoutRemessa familia;
+    int linha, ini;
+  } familias[] = {{TZuvoLayoutRemessa::c240, 2, 221}, {TZuvoLayoutRemessa::c400, 1, 158}};
+  for (const auto& f : familias) {
+    opcoes.LayoutRemessa = f.familia == TZuvoLayoutRemessa::c240 ? "CNAB240" : "CNAB400";
+    opcoes.NomeArqRemessa = "instrucao.rem";
+    ASSERT_EQ(DefineBoleto(), u"OK");
+    const auto protestoDe = [&] {
+      EXPECT_EQ(GerarRemessa(1), u"OK");
+      return Cortado(teste::LinhasCrLf(dir_ / "instrucao.rem")[static_cast<size_t>(f.linha)], f.ini, f.ini + 2);
+    };
+    for (const TZuvoTipoOcorrencia tipo : {toRemessaRegistrar, toRemessaProtestar, toRemessaProtestoAutomatico}) {
+      t.OcorrenciaOriginal().SetTipo(tipo);
+      EXPECT_EQ(protestoDe(), u"105") << ToUtf8(EnumName(tipo));
+    }
+    for (const TZuvoTipoOcorrencia tipo : {toRemessaBaixar, toRemessaSustarProtestoManterCarteira,
+                                           toRemessaSustarProtestoBaixarTitulo, toRemessaCancelarInstrucaoProtesto}) {
+      t.OcorrenciaOriginal().SetTipo(tipo);
+      EXPECT_EQ(protestoDe(), u"300") << ToUtf8(EnumName(tipo));
+    }
+    t.SetDataProtesto(0);
+    t.OcorrenciaOriginal().SetTipo(toRemessaProtestar);
+    EXPECT_EQ(GerarRemessa(1), std::u16string(u"A instrução toRemessaProtestar leva ao UNICRED DO BRASIL os dias de "
+                                              u"protesto (posições ") +
+                                   (f.familia == TZuvoLayoutRemessa::c240 ? u"221 a 223 do segmento P" : u"158 a 160") +
+                                   u"), e o título não os tem: informe a data de protesto (pDataProtesto) ou os dias "
+                                   u"de protesto (DiasDeProtesto)");
+    // The host's protest code without days would ask a protest in none.
+    t.OcorrenciaOriginal().SetTipo(toRemessaRegistrar);
+    t.SetCodigoNegativacao(TZuvoCodigoNegativacao::cnProtestarCorrido);
+    EXPECT_TRUE(GerarRemessa(1).starts_with(u"O UNICRED DO BRASIL protesta nos dias após o vencimento das posições "))
+        << ToUtf8(GerarRemessa(1));
+    t.SetCodigoNegativacao(TZuvoCodigoNegativacao::cnNenhum);
+    t.SetDataProtesto(EncodeDate(2024, 4, 15));
+  }
 }
 
 TEST_F(UnicredES, Cnab400ReturnReadThroughExportsAndSizeRestored) {
@@ -1048,7 +1141,7 @@ TEST(UnicredSC, BarcodeDocumentKindsAndCnab400Detail) {
   remessa.Add(u"HEADER");
   sc.GerarRegistroTransacao400(t, remessa);
   ASSERT_EQ(remessa.Count(), 3);
-  EXPECT_EQ(remessa[1], Registro()(1, 1, u"1").Brancos(2, 20)(21, 21, u"0")(22, 24, u"009")(25, 25, u"0")(
+  EXPECT_EQ(remessa[1], Registro()(1, 1, u"1").Zeros(2, 20)(21, 21, u"0")(22, 24, u"009")(25, 25, u"0")(
                             26, 29, u"1234")(30, 36, u"0012345")(37, 37, u"6").A(38, 62, u"SEU SC")(63, 65, u"000")(
                             66, 66, u"2")(67, 70, u"0250")(71, 81, u"00000000123")(82, 82, u"9")(83, 92, u"0000000000")(
                             93, 93, u"2").Brancos(94, 105)(106, 106, u"2").Brancos(107, 108)(109, 110, u"01")
@@ -1180,10 +1273,12 @@ TEST_F(ExportsUnicredSC, TheWalletWrittenIsTheTitles) {
   TZuvoTitulo& t = Titulo(0);
   t.SetCarteira(u"109");
   EXPECT_EQ(Erro([&] { SC().MontarCodigoBarras(t); }),
-            u"Carteira (pCarteira) \"109\" inválida para o código de barras do BRADESCO: informe até 2 dígitos");
+            u"Carteira (pCarteira) \"109\" inválida para o código de barras do UNICRED SC (BRADESCO): informe até 2 "
+            u"dígitos");
   t.SetCarteira(u"1A");
   EXPECT_EQ(Erro([&] { SC().MontarCodigoBarras(t); }),
-            u"Carteira (pCarteira) \"1A\" inválida para o código de barras do BRADESCO: informe até 2 dígitos");
+            u"Carteira (pCarteira) \"1A\" inválida para o código de barras do UNICRED SC (BRADESCO): informe até 2 "
+            u"dígitos");
   opcoes.NomeArqRemessa = "letras.rem";
   ASSERT_EQ(DefineBoleto(), u"OK");
   EXPECT_NE(GerarRemessa(4), u"OK");
