@@ -1128,7 +1128,7 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   // Note A: "não sendo possível informar ... as instruções de protesto e de negativação
   // simultaneamente para o mesmo título".
   if (t.DataProtesto() > t.Vencimento() && t.DataNegativacao() > t.Vencimento())
-    throw Exception(Format(u"O %s não recebe a negativação junto do protesto: a nota 11 do banco não admite as duas "
+    throw EEncargoRecusado(Format(u"O %s não recebe a negativação junto do protesto: a nota 11 do banco não admite as duas "
                            u"instruções no mesmo título",
                            {fpNome}));
   if (!protesto.empty()) instrucao(protesto, protesto == u"66" ? u"a negativação" : u"o protesto");
@@ -1356,7 +1356,7 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
   RecusaNegativacaoEmDiasUteis(t, fpNome);
   // Note 18: one code and one term for the protest or the negative listing.
   if (t.DataProtesto() > t.Vencimento() && t.DataNegativacao() > t.Vencimento())
-    throw Exception(Format(u"O %s não recebe a negativação junto do protesto: as posições 221 a 223 do segmento P "
+    throw EEncargoRecusado(Format(u"O %s não recebe a negativação junto do protesto: as posições 221 a 223 do segmento P "
                            u"pedem um ou outro (nota 18)",
                            {fpNome}));
   fTipoOcorrenciaRemessa = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
