@@ -183,8 +183,8 @@ void TZuvoBancoBS2::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringLi
   // day after the due date. Nor one for a protest, nor, before version 2, for an abatement.
   ExigeMultaDoDiaSeguinte(t, fpNome);
   ExigeJurosDoDiaSeguinte(t, fpNome);
-  if (t.DataProtesto() > 0) RecusaSemCampo(fpNome, u"a data de protesto");
-  if (!versao2 && t.ValorAbatimento() > Currency()) RecusaSemCampo(fpNome, u"o abatimento");
+  if (t.DataProtesto() > 0) RecusaEncargoSemCampo(fpNome, u"a data de protesto");
+  if (!versao2 && t.ValorAbatimento() > Currency()) RecusaEncargoSemCampo(fpNome, u"o abatimento");
   RecusaSemCampos(t, fpNome, {.baixa = true, .negativacao = true, .iof = true, .instrucao3 = true});
   // The guarantor's document has its field; its name has none.
   if (!Trim(avalista.NomeAvalista()).empty()) RecusaSemCampo(fpNome, u"o nome do sacador avalista");

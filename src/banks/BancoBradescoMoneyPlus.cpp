@@ -114,7 +114,7 @@ void TZuvoBancoBradescoMoneyPlus::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTit
   // first message line's field: a protest or a write-off has no place in it, the lines all go in
   // the message record.
   const bool versao2 = fpLayoutVersaoArquivo == 2;
-  if (versao2 && DiasProtestoRemessa(t) > 0) RecusaSemCampo(fpNome, u"o protesto");
+  if (versao2 && DiasProtestoRemessa(t) > 0) RecusaEncargoSemCampo(fpNome, u"o protesto");
   if (versao2) RecusaSemCampos(t, fpNome, {.baixa = true});
   const TDateTime dataDesconto = DataDescontoOuVencimento(t) >= EncodeDate(2000, 1, 1) ? DataDescontoOuVencimento(t) : 0;
   // Bradesco's record: interest as an amount a day, the discount as an amount up to its date;

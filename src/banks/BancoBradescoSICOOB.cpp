@@ -274,7 +274,7 @@ void TZuvoBancoBradescoSICOOB::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo
   // where Bradesco's own record has the fine, with zeros.
   ExigeDescontosQueCabem(t, fpNome, 1);
   ExigeJurosDoDiaSeguinte(t, fpNome);
-  if (t.PercentualMulta() > 0) RecusaSemCampo(fpNome, u"a multa");
+  if (t.PercentualMulta() > 0) RecusaEncargoSemCampo(fpNome, u"a multa");
   RecusaSemCampos(t, fpNome, {.baixa = true, .negativacao = true, .iof = true, .instrucao3 = true});
   // "Valor a ser cobrado por dia de atraso" and "Valor do Desconto" up to its date: a rate or a
   // percentage goes as the amount it comes to, or is refused naming it.

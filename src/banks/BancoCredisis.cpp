@@ -1066,7 +1066,7 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   const bool multa = t.PercentualMulta() > 0;
   // The segments have no field for an abatement, and keep blanks where FEBRABAN has the IOF, the
   // write-off (P 224-227) and the guarantor (the bank's optional segment Y is not written).
-  if (t.ValorAbatimento() > Currency()) RecusaSemCampo(fpNome, u"o abatimento");
+  if (t.ValorAbatimento() > Currency()) RecusaEncargoSemCampo(fpNome, u"o abatimento");
   RecusaSemCampos(t, fpNome, {.baixa = true, .avalista = true, .iof = true, .instrucao3 = true});
   // G075, C020, C023: amounts and rates with four decimals.
   const int64_t valorMulta = MultaRemessa(t, UnidadeMulta::DoTitulo, 4, fpNome);
@@ -1085,7 +1085,7 @@ std::u16string TZuvoBancoCredisis::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTi
   std::u16string codigoProtesto = u"3";
   if (diasProtesto > 0) {
     if (diasNegativacao > 0)
-      throw Exception(Format(u"O %s não recebe a negativação junto do protesto: o segmento P (posições 221 a 223) "
+      throw EEncargoRecusado(Format(u"O %s não recebe a negativação junto do protesto: o segmento P (posições 221 a 223) "
                              u"leva um ou outro",
                              {fpNome}));
     codigoProtesto = t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diUteis ? u"2" : u"1";
@@ -1266,7 +1266,7 @@ void TZuvoBancoCredisis::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   // and fine run from the day after the due date (their grace days, RM.DO.16 and RM.DO.20, "00").
   ExigeJurosDoDiaSeguinte(t, fpNome);
   ExigeMultaDoDiaSeguinte(t, fpNome);
-  if (t.ValorAbatimento() > Currency()) RecusaSemCampo(fpNome, u"o abatimento");
+  if (t.ValorAbatimento() > Currency()) RecusaEncargoSemCampo(fpNome, u"o abatimento");
   RecusaSemCampos(t, fpNome, {.baixa = true, .avalista = true, .iof = true, .seuNumero = true, .instrucao3 = true});
   // RM.DO.13, RM.DO.17, RM.DO.22: "04 casas decimais". Interest is "ao dia", an amount ("F") or a
   // percentage ("P"); a monthly one goes as the one a day it comes to exactly.
@@ -1287,7 +1287,7 @@ void TZuvoBancoCredisis::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   const int64_t protesto = DiasProtestoRemessa(t);
   const int negativacao = DiasNegativacaoRemessa(t);
   if (protesto > 0 && negativacao > 0)
-    throw Exception(Format(u"O %s não recebe a negativação junto do protesto: o registro (posições 97 a 101) "
+    throw EEncargoRecusado(Format(u"O %s não recebe a negativação junto do protesto: o registro (posições 97 a 101) "
                            u"leva um ou outro",
                            {fpNome}));
   std::u16string envio = u"03", tipoDias = u" ", dias = u"  ";

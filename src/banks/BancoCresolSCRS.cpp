@@ -466,7 +466,7 @@ void TZuvoBancoCresolSCRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
   // instruction that writes the title off or withdraws its protest asks none, whatever the title
   // carried.
   if ((t.DataProtesto() > 0 || t.DiasDeProtesto() > 0) && !InstrucaoSemProtesto(t.OcorrenciaOriginal().Tipo()))
-    throw Exception(ZuvoStr(u"A remessa CNAB 400 do Cresol não tem campo para o protesto: o título com protesto "
+    throw EEncargoRecusado(ZuvoStr(u"A remessa CNAB 400 do Cresol não tem campo para o protesto: o título com protesto "
                             u"não pode ser enviado nela"));
   // Nor a field for the dates interest and the fine start from, for a write-off or a guarantor
   // (the bank's layout leaves 335-394 blank).

@@ -200,7 +200,7 @@ void TZuvoBancoDaycoval::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStr
   ExigeProtestoEmDiasCorridos(t, fpNome);
   const int diasProtesto = DiasProtestoRemessa(t);
   // Nor a field for a fine or for the date interest starts from.
-  if (t.PercentualMulta() > 0) RecusaSemCampo(fpNome, u"a multa");
+  if (t.PercentualMulta() > 0) RecusaEncargoSemCampo(fpNome, u"a multa");
   ExigeJurosDoDiaSeguinte(t, fpNome);
   // Interest only as an amount a day, the discount only as an amount up to its date.
   const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);

@@ -808,7 +808,7 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   ExigeJurosDoDiaSeguinte(t, fpNome);
   // An abatement of a new title, or beside another instruction, would not reach the bank.
   if (t.ValorAbatimento() > Currency() && !abatimento)
-    RecusaSemCampo(fpNome, u"o abatimento fora de uma instrução de abatimento");
+    RecusaEncargoSemCampo(fpNome, u"o abatimento fora de uma instrução de abatimento");
   // The fine runs from its own date, or from the day after the due date (the "Data de início da
   // multa" of instruction 15 on the due date would fine a payment on time).
   const TDateTime dataMulta = multa > 0 ? PrimeiroDiaAposVencimento(DataMultaRemessa(t), t.Vencimento()) : t.Vencimento() + 1;
@@ -854,7 +854,7 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
     else if (SemInstrucao(instrucao2))
       instrucao2 = uteis ? u"77" : u"75";
     else
-      throw Exception(ZuvoStr(u"HSBC: a data de protesto precisa da instrução de protesto do banco em Instrução 1 ou "
+      throw EEncargoRecusado(ZuvoStr(u"HSBC: a data de protesto precisa da instrução de protesto do banco em Instrução 1 ou "
                               u"Instrução 2, e as duas já estão ocupadas"));
   }
   // Interest a day, or a monthly rate ("T" at 169 and the rate at 170-173, note 10); the

@@ -187,7 +187,7 @@ void TZuvoBancoInter::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TString
   const TStringList& mensagens = t.Mensagem();
   auto mensagem = [&mensagens](int i) { return i < mensagens.Count() ? mensagens[i] : std::u16string(); };
   // The record has no field for a protest: the bank would register the title without it.
-  if (t.DataProtesto() > 0) RecusaSemCampo(fpNome, u"a data de protesto");
+  if (t.DataProtesto() > 0) RecusaEncargoSemCampo(fpNome, u"a data de protesto");
   RecusaSemCampos(t, fpNome,
                   {.baixa = true, .avalista = true, .negativacao = true, .iof = true, .instrucao3 = true});
   const int64_t valorMulta = MultaRemessa(t, UnidadeMulta::DoTitulo, 2, fpNome);

@@ -921,9 +921,9 @@ PrazoDoRegistro Prazo400(const TZuvoTitulo& t, const std::u16string& movimento, 
   // Note A: "não sendo possível informar ... as instruções de protesto e de negativação
   // simultaneamente para o mesmo título".
   if (prazos.protesto > 0 && prazos.negativacao > 0)
-    throw Exception(Format(u"O %s não recebe a negativação junto do protesto: a nota 11 do banco não admite as duas "
-                           u"instruções no mesmo título",
-                           {banco}));
+    throw EEncargoRecusado(Format(u"O %s não recebe a negativação junto do protesto: a nota 11 do banco não admite as duas "
+                                   u"instruções no mesmo título",
+                                   {banco}));
   if (prazos.protesto > 0)
     return {t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diUteis ? u"35" : u"34", prazos.protesto};
   if (prazos.negativacao > 0) return {u"66", prazos.negativacao};
@@ -1453,9 +1453,9 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
   const Prazos prazos = PrazosDoMovimento(t, fTipoOcorrenciaRemessa);
   // Note 18: one code and one term for the protest or the negative listing.
   if (prazos.protesto > 0 && prazos.negativacao > 0)
-    throw Exception(Format(u"O %s não recebe a negativação junto do protesto: as posições 221 a 223 do segmento P "
-                           u"pedem um ou outro (nota 18)",
-                           {fpNome}));
+    throw EEncargoRecusado(Format(u"O %s não recebe a negativação junto do protesto: as posições 221 a 223 do segmento P "
+                                   u"pedem um ou outro (nota 18)",
+                                   {fpNome}));
   std::u16string codigoProtesto = u"0";
   int64_t diasProtesto = 0;
   if (EhUmDe(fTipoOcorrenciaRemessa, kMovimentosComPrazo)) {

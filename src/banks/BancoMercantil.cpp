@@ -192,8 +192,8 @@ void TZuvoBancoMercantil::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   // as the amount it comes to, or is refused naming it.
   const JurosRegistro juros = JurosRemessa(t, {UnidadeJuros::ValorDia}, 2, fpNome);
   const DescontoRegistro desconto = DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);
-  if (t.ValorAbatimento() > Currency()) RecusaSemCampo(fpNome, u"o abatimento");
-  if (t.DataProtesto() > 0) RecusaSemCampo(fpNome, u"a data de protesto");
+  if (t.ValorAbatimento() > Currency()) RecusaEncargoSemCampo(fpNome, u"o abatimento");
+  if (t.DataProtesto() > 0) RecusaEncargoSemCampo(fpNome, u"a data de protesto");
   RecusaSemCampos(t, fpNome, {.baixa = true, .negativacao = true, .iof = true, .instrucao3 = true});
   // The guarantor's name has its field; its document has none.
   if (!Trim(s.SacadoAvalista().CNPJCPF()).empty()) RecusaSemCampo(fpNome, u"o CNPJ/CPF do sacador avalista");

@@ -1205,8 +1205,8 @@ void TZuvoBancoSantander::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   // no date of an abatement, and one field cannot carry both amounts.
   const bool segundoDesconto = t.ValorDesconto2() > Currency();
   if (segundoDesconto && t.ValorAbatimento() > Currency())
-    RecusaSemCampo(fpNome, u"o abatimento junto do segundo desconto");
-  if (t.DataAbatimento() > 0 && t.ValorAbatimento() > Currency()) RecusaSemCampo(fpNome, u"a data do abatimento");
+    RecusaEncargoSemCampo(fpNome, u"o abatimento junto do segundo desconto");
+  if (t.DataAbatimento() > 0 && t.ValorAbatimento() > Currency()) RecusaEncargoSemCampo(fpNome, u"a data do abatimento");
   // The fine only as a percentage, with two decimals.
   const int64_t multa = MultaRemessa(t, UnidadeMulta::Taxa, 2, fpNome);
   // "Valor de mora a ser cobrado por dia de atraso" and discounts of an amount up to their dates:

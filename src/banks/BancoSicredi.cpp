@@ -986,9 +986,9 @@ void TZuvoBancoSicredi::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStri
   const bool protesto = diasProtesto > 0;
   const bool semProtesto = InstrucaoSemProtesto(tipo);
   if (!variaA && t.DataProtesto() > 0 && !semProtesto)
-    RecusaSemCampo(fpNome, Format(u"o protesto na modalidade %s", {Trim(c.Modalidade())}));
+    RecusaEncargoSemCampo(fpNome, Format(u"o protesto na modalidade %s", {Trim(c.Modalidade())}));
   if (!variaA && t.ValorAbatimento() > Currency())
-    RecusaSemCampo(fpNome, Format(u"o abatimento na modalidade %s", {Trim(c.Modalidade())}));
+    RecusaEncargoSemCampo(fpNome, Format(u"o abatimento na modalidade %s", {Trim(c.Modalidade())}));
   if (t.DataProtesto() > 0 && !protesto && !semProtesto)
     throw Exception(Format(u"O %s não recebe o protesto em %s no arquivo de remessa: o banco protesta a partir de 3 "
                            u"dias após o vencimento (%s)",
@@ -1386,7 +1386,7 @@ std::u16string TZuvoBancoSicredi::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTit
   RecusaSemCampos(t, fpNome, {.instrucao3 = true});
   // A negative listing goes when protest does not take the field, from three days on.
   if (codigoProtesto == u"1" && DiasNegativacaoRemessa(t) > 0)
-    throw Exception(Format(u"O %s não recebe a negativação junto do protesto: o segmento P (posições 221 a 223) leva "
+    throw EEncargoRecusado(Format(u"O %s não recebe a negativação junto do protesto: o segmento P (posições 221 a 223) leva "
                            u"um ou outro",
                            {fpNome}));
   if (!(codigoProtesto == u"8" || codigoProtesto == u"9")) RecusaSemCampos(t, fpNome, {.negativacao = true});

@@ -430,12 +430,12 @@ void TZuvoBancoUnicredES::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   ExigeJurosDoDiaSeguinte(t, fpNome);
   ExigeMultaDoDiaSeguinte(t, fpNome);
   if (t.ValorAbatimento() > Currency() && instrucao != u"04")
-    RecusaSemCampo(fpNome, u"o abatimento fora da instrução de abatimento");
+    RecusaEncargoSemCampo(fpNome, u"o abatimento fora da instrução de abatimento");
   // Its one discount is a fixed amount up to a date (code 1, "Valor Fixo"): a percentage or a
   // discount for each day paid early would reach the bank as another amount.
   RecusaSemCampos(t, fpNome,
                   {.baixa = true, .avalista = true, .negativacao = true, .iof = true, .instrucao3 = true});
-  if (t.ValorDescontoAntDia() > Currency()) RecusaSemCampo(fpNome, u"o desconto por dia de antecipação");
+  if (t.ValorDescontoAntDia() > Currency()) RecusaEncargoSemCampo(fpNome, u"o desconto por dia de antecipação");
   // 150: "0 = Isento, 1 = Valor Fixo"; a percentage goes as the amount it comes to.
   const DescontoRegistro desconto =
       DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorFixoAteDataInformada}, 2, fpNome);

@@ -503,7 +503,7 @@ std::u16string TZuvoBancoUnicredRS::GerarRegistroTransacao240(TZuvoTitulo& ZuvoT
   // Para entrada de título e demais instruções, este valor não [será] considerado".
   const bool abatimento = movimento == TipoOcorrenciaToCodRemessa(toRemessaConcederAbatimento);
   if (t.ValorAbatimento() > Currency() && !abatimento)
-    RecusaSemCampo(fpNome, u"o abatimento fora da instrução de abatimento");
+    RecusaEncargoSemCampo(fpNome, u"o abatimento fora da instrução de abatimento");
   const std::u16string protesto = ProtestoSegmentoP(t);
   const std::u16string multa = DefineCodigoMulta(t);
   // Records are numbered and counted as they are written: a title without a fine has no segment
@@ -635,7 +635,7 @@ void TZuvoBancoUnicredRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   const std::u16string tipoSacado = DefineTipoSacado(t);
   // The detail has no field for a fine nor for the date interest starts from, and no instruction
   // for a write-off: 157-160 take only protest "06" and its days.
-  if (t.PercentualMulta() > 0) RecusaSemCampo(fpNome, u"a multa");
+  if (t.PercentualMulta() > 0) RecusaEncargoSemCampo(fpNome, u"a multa");
   ExigeJurosDoDiaSeguinte(t, fpNome);
   RecusaSemCampos(t, fpNome, {.baixa = true, .avalista = true, .negativacao = true, .iof = true, .instrucao3 = true});
   const std::u16string instrucoes = ProtestoCNAB400(t);
@@ -646,9 +646,9 @@ void TZuvoBancoUnicredRS::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TSt
   const DescontoRegistro desconto =
       DescontoRemessa(t, 1, {TZuvoTipoDesconto::tdValorAntecipacaoDiaCorrido}, 2, fpNome);
   if (desconto.digitos > 0 && t.ValorDescontoAntDia() > Currency())
-    RecusaSemCampo(fpNome, u"o desconto junto do desconto por dia de antecipação");
+    RecusaEncargoSemCampo(fpNome, u"o desconto junto do desconto por dia de antecipação");
   if (desconto.digitos > 0 && t.DataDesconto() > 0 && DateOf(t.DataDesconto()) != DateOf(t.Vencimento()))
-    RecusaSemCampo(fpNome, u"a data do desconto por dia de antecipação (vale até o vencimento)");
+    RecusaEncargoSemCampo(fpNome, u"a data do desconto por dia de antecipação (vale até o vencimento)");
 
   TRegistro r(400);
   r.L(1, 1, u"1").NAgenciaConta(2, 6, c.Agencia(), u"Agência");

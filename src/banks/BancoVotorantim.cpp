@@ -318,7 +318,7 @@ void TZuvoBancoVotorantim::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TS
   const TZuvoSacado& sacado = ZuvoTitulo.Sacado();
   // The bank's record has no place for a fine: sent without it, the payer would be charged none.
   if (ZuvoTitulo.PercentualMulta() > 0)
-    throw Exception(ZuvoStr(u"O Banco Votorantim não recebe multa no arquivo de remessa: envie o título sem multa ou "
+    throw EEncargoRecusado(ZuvoStr(u"O Banco Votorantim não recebe multa no arquivo de remessa: envie o título sem multa ou "
                             u"combine a multa com o banco"));
   RecusaSemCampos(ZuvoTitulo, fpNome, {.baixa = true, .negativacao = true, .instrucao3 = true});
   // The guarantor's name has its field; its document has none. The document number takes the

@@ -126,7 +126,7 @@ std::u16string TZuvoUniprimeNortePR::InstrucaoProtesto(TZuvoTitulo& ZuvoTitulo) 
     else instrucao = t.TipoDiasProtesto() == TZuvoTipoDiasIntrucao::diCorridos ? 1 : 2;
     // One instruction asks the protest or the negative listing: the other would be lost.
     if (instrucao != 7 && t.DiasDeNegativacao() > 0)
-      throw Exception(Format(u"O SISPRIME não recebe a negativação em %d dias junto do protesto: a instrução do registro "
+      throw EEncargoRecusado(Format(u"O SISPRIME não recebe a negativação em %d dias junto do protesto: a instrução do registro "
                              u"(posições 157 a 160) pede um ou outro",
                              {t.DiasDeNegativacao()}));
   }

@@ -278,11 +278,13 @@ void Registros(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa
 }  // namespace
 
 void ChecarEncargosNoRegistro(const TZuvoTitulo& titulo) {
+  const bool negativacao = titulo.CodigoNegativacao() == TZuvoCodigoNegativacao::cnNegativar ||
+                           titulo.DataNegativacao() > 0 || titulo.DiasDeNegativacao() > 0;
   const bool encargos = titulo.PercentualMulta() != 0 || titulo.ValorMoraJuros() > Currency() ||
                         titulo.ValorDesconto() > Currency() || titulo.ValorDesconto2() > Currency() ||
-                        titulo.ValorDesconto3() > Currency() || titulo.ValorAbatimento() > Currency() ||
-                        titulo.DataProtesto() > 0 || titulo.DiasDeProtesto() > 0 || titulo.DataNegativacao() > 0 ||
-                        titulo.DiasDeNegativacao() > 0;
+                        titulo.ValorDesconto3() > Currency() || titulo.ValorDescontoAntDia() > Currency() ||
+                        titulo.ValorAbatimento() > Currency() || titulo.DataProtesto() > 0 ||
+                        titulo.DiasDeProtesto() > 0 || negativacao;
   if (!encargos) return;
   try {
     EnsaiaRegistro(titulo);

@@ -1,5 +1,6 @@
 #include "core/codigos_remessa.h"
 
+#include "core/remessa_regras.h"
 #include "core/titulo.h"
 #include "util/dates.h"
 #include "util/numbers.h"
@@ -93,7 +94,7 @@ void ExigeInstrucaoDeProtesto(std::u16string_view banco, int dias, std::u16strin
   bool semCodigo = codigo.find_first_not_of(u'0') == std::u16string::npos;
   for (std::u16string_view n : naoProtesta) semCodigo = semCodigo || codigo == n;
   if (semCodigo)
-    throw Exception(
+    throw EEncargoRecusado(
         Format(u"%s: a data de protesto precisa da instrução de protesto do banco em %s", {banco, campos}));
 }
 

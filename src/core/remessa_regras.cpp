@@ -34,7 +34,7 @@ void RecusaSemCampos(const TZuvoTitulo& t, std::u16string_view banco, SemCampos 
     RecusaSemCampo(banco, u"o sacador avalista");
   if (sem.negativacao && (t.CodigoNegativacao() == TZuvoCodigoNegativacao::cnNegativar || t.DataNegativacao() > 0 ||
                           t.DiasDeNegativacao() > 0))
-    RecusaSemCampo(banco, u"a negativação");
+    RecusaEncargoSemCampo(banco, u"a negativação");
   if (sem.iof && t.ValorIOF() > Currency()) RecusaSemCampo(banco, u"o valor do IOF");
   if (sem.seuNumero && !TrimView(t.SeuNumero()).empty()) RecusaSemCampo(banco, u"o seu número");
   if (sem.instrucao3 && !TrimView(t.Instrucao3()).empty()) RecusaSemCampo(banco, u"a instrução 3");

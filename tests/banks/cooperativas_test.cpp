@@ -439,15 +439,19 @@ TEST_F(Cresol, Cnab400RemittanceWholeRecords) {
                       .Brancos(335, 394)(395, 400, u"000003").Texto());
   EXPECT_EQ(l[3], Registro()(1, 1, u"9").Brancos(2, 394)(395, 400, u"000004").Texto());
 
-  // The record has no protest field: a title with a protest date is refused, not sent without it,
-  // and no file is left behind. The CNAB 240 segment P carries it.
+  // The record has no protest field: a title with a protest date is refused when it is added, not
+  // sent without it, and so is the remittance of one a C++ host gives it, with no file left
+  // behind. The CNAB 240 segment P carries it.
+  const std::u16string semCampo = u"A remessa CNAB 400 do Cresol não tem campo para o protesto: o título com "
+                                  u"protesto não pode ser enviado nela";
   Host::Titulo p = t1;
   p.DataProtesto = "15/04/2024";
-  ASSERT_EQ(NovoTitulo(p), u"OK");
+  EXPECT_EQ(NovoTitulo(p), semCampo);
+  ASSERT_EQ(NovoTitulo(t1), u"OK");
+  Titulo(2).SetDataProtesto(EncodeDate(2024, 4, 15));
   opcoes.NomeArqRemessa = "protesto.rem";
   ASSERT_EQ(DefineBoleto(), u"OK");
-  EXPECT_EQ(GerarRemessa(8), u"A remessa CNAB 400 do Cresol não tem campo para o protesto: o título com protesto "
-                             u"não pode ser enviado nela");
+  EXPECT_EQ(GerarRemessa(8), semCampo);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "protesto.rem"));
   opcoes.LayoutRemessa = "CNAB240";
   ASSERT_EQ(DefineBoleto(), u"OK");

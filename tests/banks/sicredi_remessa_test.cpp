@@ -166,25 +166,30 @@ TEST_F(RemessaSicredi, Cnab400WithEveryOptionalRecord) {
 TEST_F(RemessaSicredi, Cnab400ModalityCVariant) {
   beneficiario.Modalidade = "3";
   ASSERT_EQ(DefineCedente(), u"OK");
-  // The "C" detail has no field for a protest or an abatement: either is refused naming it, and
-  // no file is left behind.
+  // The "C" detail has no field for a protest or an abatement: either is refused naming it, by
+  // BOL_NovoTitulo as by the remittance of a title a C++ host gives them, and no file is left
+  // behind.
   opcoes.LayoutRemessa = "CNAB400";
   ASSERT_EQ(DefineBoleto(), u"OK");
+  const std::u16string protesto = u"O Sicredi não recebe o protesto na modalidade 3 no arquivo de remessa: o registro "
+                                  u"do título não tem campo para isso";
+  const std::u16string abatimento = u"O Sicredi não recebe o abatimento na modalidade 3 no arquivo de remessa: o "
+                                    u"registro do título não tem campo para isso";
   Host::Titulo t = Base();
   t.ValorAbatimento = 0;
-  ASSERT_EQ(NovoTitulo(t), u"OK");
-  EXPECT_EQ(GerarRemessa(7), u"O Sicredi não recebe o protesto na modalidade 3 no arquivo de remessa: o registro do "
-                             u"título não tem campo para isso");
+  EXPECT_EQ(NovoTitulo(t), protesto);
+  EXPECT_EQ(NovoTitulo(Base()), protesto);
+  ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
+  Host::Titulo semProtesto = t;
+  semProtesto.DataProtesto = "30/12/1899";
+  ASSERT_EQ(NovoTitulo(semProtesto), u"OK");
+  Titulo(0).SetDataProtesto(EncodeDate(2024, 4, 15));
+  EXPECT_EQ(GerarRemessa(7), protesto);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "remessa.txt"));
-  ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
-  ASSERT_EQ(NovoTitulo(Base()), u"OK");
-  Titulo(0).SetDataProtesto(0);  // the exports take no empty protest date
-  EXPECT_EQ(GerarRemessa(7), u"O Sicredi não recebe o abatimento na modalidade 3 no arquivo de remessa: o registro "
-                             u"do título não tem campo para isso");
-  ASSERT_EQ(Texto(api::BOL_LimparBoletos()), u"OK");
-
-  ASSERT_EQ(NovoTitulo(t), u"OK");
   Titulo(0).SetDataProtesto(0);
+  Titulo(0).SetValorAbatimento(Currency::FromCents(1000));
+  EXPECT_EQ(GerarRemessa(7), abatimento);
+  Titulo(0).SetValorAbatimento(Currency());
   // Nor for a negative listing.
   Completa(Titulo(0));
   EXPECT_EQ(GerarRemessa(7), u"O Sicredi não recebe a negativação no arquivo de remessa: o registro do título não "

@@ -659,9 +659,13 @@ TEST_F(UnicredES, Cnab400RemittanceWholeFile) {
   t2.PercentualMulta = 20000;
   t2.ValorAbatimento = 100000;
   t2.DataDesconto = "30/12/1899";
+  // The record carries an abatement only under its instruction: a title that enters with one is
+  // refused when it is added.
+  EXPECT_EQ(NovoTitulo(t2), u"O UNICRED DO BRASIL não recebe o abatimento fora da instrução de abatimento no arquivo "
+                            u"de remessa: o registro do título não tem campo para isso");
+  t2.OcorrenciaOriginal = "toRemessaConcederAbatimento";
   ASSERT_EQ(NovoTitulo(t2), u"OK");
   Titulo(1).SetCodigoMulta(TZuvoCodigoMulta::cmPercentual);
-  Titulo(1).OcorrenciaOriginal().SetTipo(toRemessaConcederAbatimento);
 
   ASSERT_EQ(GerarRemessa(7), u"OK");
   const auto l = teste::LinhasCrLf(dir_ / "es400.rem");

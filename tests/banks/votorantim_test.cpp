@@ -255,11 +255,16 @@ TEST_F(ExportsVotorantim, ProtestAndFineThroughTheExports) {
   api::BOL_LimparBoletos();
   h.Instrucao1 = "";
   h.PercentualMulta = 20000;
+  // Refused when the title is added, and by the remittance of one a C++ host gives the fine.
+  const std::u16string semMulta = u"O Banco Votorantim não recebe multa no arquivo de remessa: envie o título sem "
+                                  u"multa ou combine a multa com o banco";
+  EXPECT_EQ(NovoTitulo(h), semMulta);
+  h.PercentualMulta = 0;
   ASSERT_EQ(NovoTitulo(h), u"OK");
+  Titulo(0).SetPercentualMulta(2);
   opcoes.NomeArqRemessa = "multa.rem";
   ASSERT_EQ(DefineBoleto(), u"OK");
-  EXPECT_EQ(GerarRemessa(4), u"O Banco Votorantim não recebe multa no arquivo de remessa: envie o título sem multa "
-                             u"ou combine a multa com o banco");
+  EXPECT_EQ(GerarRemessa(4), semMulta);
   EXPECT_FALSE(fs::exists(dir_ / "multa.rem"));
 }
 
