@@ -8,6 +8,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
+#include "core/com_digito.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -1136,7 +1137,7 @@ std::u16string TZuvoBancoBrasil::MontarCampoCodigoCedente(TZuvoTitulo&) {
   // The account by its value: a blank or lettered one is refused, not printed as another.
   const std::u16string conta = NumeroImpresso(c.Conta(), u"Conta");
   if (EhAPI()) return c.Agencia() + u"/" + conta;
-  return c.Agencia() + u"-" + c.AgenciaDigito() + u"/" + conta + u"-" + c.ContaDigito();
+  return ComDigito(c.Agencia(), c.AgenciaDigito()) + u"/" + ComDigito(conta, c.ContaDigito());
 }
 
 std::u16string TZuvoBancoBrasil::MontarCampoCarteira(TZuvoTitulo& ZuvoTitulo) {

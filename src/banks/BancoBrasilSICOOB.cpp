@@ -6,6 +6,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
+#include "core/com_digito.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -297,8 +298,8 @@ std::u16string TZuvoBancoBrasilSICOOB::MontarCampoNossoNumero(TZuvoTitulo& ZuvoT
 
 std::u16string TZuvoBancoBrasilSICOOB::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  return c.Agencia() + u"-" + c.AgenciaDigito() + u"/" + NumeroImpresso(c.Conta(), u"Conta", 8) + u"-" +
-         c.ContaDigito();
+  return ComDigito(c.Agencia(), c.AgenciaDigito()) + u"/" +
+         ComDigito(NumeroImpresso(c.Conta(), u"Conta", 8), c.ContaDigito());
 }
 
 // --- Remittance records ------------------------------------------------------------------------

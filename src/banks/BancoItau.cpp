@@ -6,6 +6,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
+#include "core/com_digito.h"
 #include "core/remessa_regras.h"
 #include "core/registro.h"
 #include "core/tabelas.h"
@@ -968,7 +969,7 @@ std::u16string TZuvoBancoItau::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
 
 std::u16string TZuvoBancoItau::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  return c.Agencia() + u"/" + c.Conta() + u"-" + c.ContaDigito();
+  return c.Agencia() + u"/" + ComDigito(c.Conta(), c.ContaDigito());
 }
 
 void TZuvoBancoItau::EhObrigatorioAgenciaDV() {}

@@ -7,6 +7,7 @@
 
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
+#include "core/com_digito.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -150,7 +151,7 @@ std::u16string TZuvoBancoMercantil::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitu
 
 std::u16string TZuvoBancoMercantil::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  return c.Agencia() + u"-" + c.AgenciaDigito() + u"/" + c.CodigoCedente();
+  return ComDigito(c.Agencia(), c.AgenciaDigito()) + u"/" + c.CodigoCedente();
 }
 
 // --- CNAB 400 -----------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
+#include "core/com_digito.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -761,7 +762,7 @@ std::u16string TZuvoBancoSantander::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitu
 
 std::u16string TZuvoBancoSantander::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  return c.Agencia() + u"-" + c.AgenciaDigito() + u"/" + c.CodigoCedente();
+  return ComDigito(c.Agencia(), c.AgenciaDigito()) + u"/" + c.CodigoCedente();
 }
 
 // --- Record field rules -------------------------------------------------------------------------

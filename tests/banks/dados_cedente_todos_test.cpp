@@ -998,3 +998,36 @@ INSTANTIATE_TEST_SUITE_P(TodosOsLeiautes, ContratoDoHost, ::testing::ValuesIn(To
                          [](const ::testing::TestParamInfo<TZuvoTipoCobranca>& i) { return ToUtf8(EnumName(i.param)); });
 
 }  // namespace
+// The beneficiary field the boleto and the title data print, of a beneficiary whose agency or
+// account has no check digit (a return file may give none): no layout writes the dash of the
+// missing digit ("1234-/12345-6", "1234-5/12345-"); a layout whose rules need the digit may refuse.
+TEST(CampoDoCedente, ADigitTheBeneficiaryHasNotGotPrintsNoDash) {
+  const std::regex solto("-($|[/ ])");
+  int conferidos = 0;
+  for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i) {
+    const auto tipo = static_cast<TZuvoTipoCobranca>(i);
+    const AjusteLayout ajuste = AjusteDe(tipo);
+    for (const auto& [agencia, conta] : {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
+      TZuvoBoleto boleto;
+      boleto.Banco().SetTipoCobranca(tipo);
+      TZuvoCedente& c = boleto.Cedente();
+      CedenteDeTeste(c, ajuste, u"11.222.333/0001-81");
+      if (agencia) c.SetAgenciaDigito(u"");
+      if (conta) c.SetContaDigito(u"");
+      TZuvoTitulo& t = boleto.CriarTituloNaLista();
+      TituloDeTeste(t, ajuste, u"1", u"11.222.333/0001-81");
+      std::string campo;
+      try {
+        campo = ToUtf8(boleto.Banco().MontarCampoCodigoCedente(t));
+      } catch (const Exception&) {
+        continue;
+      }
+      ++conferidos;
+      EXPECT_FALSE(std::regex_search(campo, solto))
+          << ToUtf8(EnumName(tipo)) << (agencia ? ", no agency digit" : "") << (conta ? ", no account digit" : "")
+          << ": \"" << campo << "\"";
+    }
+  }
+  EXPECT_GT(conferidos, 100);
+}
+

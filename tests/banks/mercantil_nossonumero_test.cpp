@@ -125,7 +125,7 @@ TEST_F(MercantilCampos, PrintedBeneficiaryFieldAndWallet) {
   EXPECT_EQ(Mercantil().MontarCampoCodigoCedente(t), u"1234-5/123456789");
   Cedente().SetAgenciaDigito(u"");
   Cedente().SetCodigoCedente(u"00042");
-  EXPECT_EQ(Mercantil().MontarCampoCodigoCedente(t), u"1234-/00042");
+  EXPECT_EQ(Mercantil().MontarCampoCodigoCedente(t), u"1234/00042");
   EXPECT_EQ(Mercantil().MontarCampoCarteira(t), u"09");
 }
 
