@@ -1269,7 +1269,7 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
     else
       r.A(352, 381, avalista.NomeAvalista())
           .Brancos(382, 385)
-          .N(386, 391, DefineDataMoraJuros(t, u"ddmmyy"))
+          .Data(386, 391, PrimeiroDiaAposVencimento(DataJurosRemessa(t), t.Vencimento()), u"ddmmyy")
           .N(392, 393, diasPrazo, nomeDias);
     r.Brancos(394, 394).N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
     aRemessa.Add(UpperCase(std::move(r).Texto()));
@@ -1365,7 +1365,6 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
   const std::u16string aceite = DefineAceite(t);
   std::u16string codigoProtesto = DefineCodigoProtesto(t);
   DefineDataProtestoNegativacao(t);
-  const std::u16string dataMoraJuros = DefineDataMoraJuros(t, u"ddmmyyyy");
   const std::u16string dataDesconto = DefineDataDesconto(t, u"ddmmyyyy");
   const std::u16string tipoSacado = DefineTipoSacado(t);
   const std::u16string tipoAvalista = DefineTipoSacadoAvalista(t);
@@ -1425,7 +1424,7 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
       .A(109, 109, aceite)
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .Zeros(118, 118)
-      .N(119, 126, dataMoraJuros)
+      .Data(119, 126, PrimeiroDiaAposVencimento(DataJurosRemessa(t), t.Vencimento()), u"ddmmyyyy")
       .N(127, 141, juros.digitos, u"Valor de juros de mora")
       .Zeros(142, 142)
       .N(143, 150, dataDesconto)
