@@ -989,6 +989,14 @@ TZuvoEspeciesDoc TZuvoBancoItau::EspeciesDoc(TZuvoLayoutRemessa familia) const {
   return kEspecies400;
 }
 
+// itau-cnab240 note 8 and itau-cnab400-older note 8: "todo boleto deve possuir o valor expresso, não
+// sendo permitido valor em branco ou zerado", whatever its kind; the CNAB 240's note 9 leaves zeros
+// to wallet 173, whose boleto then shows no value.
+bool TZuvoBancoItau::AceitaValorZero(const TZuvoTitulo& ZuvoTitulo, const TZuvoEspecieDoc&,
+                                     TZuvoLayoutRemessa familia) const {
+  return familia == TZuvoLayoutRemessa::c240 && Trim(ZuvoTitulo.Carteira()) == u"173";
+}
+
 TZuvoInstrucoesRemessa TZuvoBancoItau::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
   if (familia == TZuvoLayoutRemessa::c240) return kInstrucoes240;
   return kInstrucoes400;

@@ -772,6 +772,13 @@ TZuvoEspeciesDoc TZuvoBancoSantander::EspeciesDoc(TZuvoLayoutRemessa familia) co
   return kEspecies400;
 }
 
+// santander-cnab400-2018 Nota 10 and santander-cnab240 Nota 18: only BCC (Boleto Cartão de Crédito)
+// and BDP (Boleto de Proposta) are registered with a nominal value of zero.
+bool TZuvoBancoSantander::AceitaValorZero(const TZuvoTitulo&, const TZuvoEspecieDoc& especie,
+                                          TZuvoLayoutRemessa) const {
+  return especie.sigla == u"BCC" || especie.sigla == u"BDP";
+}
+
 std::u16string TZuvoBancoSantander::Instrucoes(TZuvoTitulo& ZuvoTitulo, std::u16string& instrucao1,
                                                std::u16string& instrucao2) {
   TZuvoTitulo& t = ZuvoTitulo;

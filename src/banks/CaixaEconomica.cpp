@@ -828,6 +828,13 @@ TZuvoEspeciesDoc TZuvoCaixaEconomica::EspeciesDoc(TZuvoLayoutRemessa familia) co
   return kEspecies400;
 }
 
+// caixa-cnab400-novos NE022: "Espécies 31 e 32: Permitem o registro com Valor Nominal do Título igual
+// a 0,00". The CNAB 240 manual (caixa-sigcb-cnab240 G070, C015) says nothing of a value of zero.
+bool TZuvoCaixaEconomica::AceitaValorZero(const TZuvoTitulo&, const TZuvoEspecieDoc& especie,
+                                          TZuvoLayoutRemessa familia) const {
+  return familia == TZuvoLayoutRemessa::c240 || especie.codigo == u"31" || especie.codigo == u"32";
+}
+
 TZuvoInstrucoesRemessa TZuvoCaixaEconomica::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
   if (familia == TZuvoLayoutRemessa::c240) return kInstrucoes240;
   return kInstrucoes400;
