@@ -251,8 +251,13 @@ std::u16string TZuvoBancoBrasilSICOOB::Convenio10() const {
   // The agreement names the beneficiary in the nosso número and the barcode: without it, or cut,
   // the bank could not tell whose title is paid.
   if (convenio.empty()) throw Exception(ZuvoStr(fpNome + u" requer que o Convênio do Cedente seja informado."));
-  if (!SoDigitos(convenio) || SemZerosAEsquerda(convenio).size() > 10)
-    throw Exception(ZuvoStr(Format(u"%s: o convênio \"%s\" deve ter até 10 dígitos", {fpNome, convenio})));
+  if (!SoDigitos(convenio))
+    throw Exception(ZuvoStr(Format(u"%s: o convênio (pConvenio) \"%s\" não é só de dígitos: pontos, traços e letras "
+                                   u"são recusados, não retirados",
+                                   {fpNome, convenio})));
+  if (SemZerosAEsquerda(convenio).size() > 10)
+    throw Exception(ZuvoStr(Format(u"%s: o convênio (pConvenio) \"%s\" tem %d dígitos, mais de 10",
+                                   {fpNome, convenio, static_cast<int64_t>(SemZerosAEsquerda(convenio).size())})));
   return PadLeft(SemZerosAEsquerda(convenio), 10, u'0');
 }
 

@@ -808,7 +808,7 @@ bool Cnab240(const TZuvoBancoClass& banco) {
 std::u16string Carteira3(const TZuvoTitulo& t, const std::u16string& banco) {
   const std::u16string carteira = Trim(t.Carteira());
   if (carteira.size() > 3)
-    throw Exception(Format(u"Carteira \"%s\" inválida para o %s: deve ter até 3 dígitos", {t.CarteiraDigitada(), banco}));
+    throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o %s: deve ter até 3 dígitos", {t.CarteiraDigitada(), banco}));
   return carteira;
 }
 
@@ -919,7 +919,7 @@ std::u16string TZuvoBancoItau::NossoNumero8(TZuvoTitulo& ZuvoTitulo) {
 std::u16string TZuvoBancoItau::DigitoConta() {
   const std::u16string& digito = Cedente().ContaDigito();
   if (digito.size() > 1)
-    throw Exception(Format(u"Dígito da conta \"%s\" inválido para o %s: deve ter 1 dígito", {digito, fpNome}));
+    throw Exception(Format(u"Dígito da conta (pContaDigito) \"%s\" inválido para o %s: deve ter 1 dígito", {digito, fpNome}));
   return digito;
 }
 
@@ -946,13 +946,13 @@ std::u16string TZuvoBancoItau::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTit
   // Each part has its place in the free field: a part of another size would shift every digit
   // after it and the barcode would pay another account, or nothing.
   if (carteira.size() != 3 || !StrIsNumber(carteira))
-    throw Exception(Format(u"Carteira \"%s\" inválida para o código de barras do %s: deve ter 3 dígitos",
+    throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o código de barras do %s: deve ter 3 dígitos",
                            {carteira, fpNome}));
   std::u16string agencia, conta;
   AgenciaConta(agencia, conta);
   const std::u16string& digito = Cedente().ContaDigito();
   if (digito.size() != 1 || !StrIsNumber(digito))
-    throw Exception(Format(u"Dígito da conta \"%s\" inválido para o código de barras do %s: deve ser um dígito",
+    throw Exception(Format(u"Dígito da conta (pContaDigito) \"%s\" inválido para o código de barras do %s: deve ser um dígito",
                            {digito, fpNome}));
   return carteira + nossoNumero + CalcularDigitoVerificador(ZuvoTitulo) + agencia + conta + digito + u"000";
 }

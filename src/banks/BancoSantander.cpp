@@ -648,7 +648,7 @@ int64_t DiasInstrucao(int64_t dias, std::u16string_view instrucao) {
 std::u16string DigitoConta240(const TZuvoCedente& c) {
   const std::u16string digito = OnlyNumber(c.ContaDigito());
   if (digito.size() != 1 || Trim(c.ContaDigito()) != digito)
-    throw Exception(Format(u"Dígito da conta \"%s\" inválido: deve ser um algarismo", {c.ContaDigito()}));
+    throw Exception(Format(u"Dígito da conta (pContaDigito) \"%s\" inválido: deve ser um algarismo", {c.ContaDigito()}));
   return digito;
 }
 
@@ -656,9 +656,9 @@ std::u16string DigitoConta240(const TZuvoCedente& c) {
 std::u16string CodigoTransmissao400(const TZuvoCedente& c) {
   const std::u16string codigo = Trim(c.CodigoTransmissao());
   if (!codigo.empty() && !StrIsNumber(codigo))
-    throw Exception(Format(u"Código de transmissão \"%s\" inválido: deve ter somente dígitos", {codigo}));
+    throw Exception(Format(u"Código de transmissão (pCodigoTransmissao) \"%s\" inválido: deve ter somente dígitos", {codigo}));
   if (codigo.size() > 20)
-    throw Exception(Format(u"Código de transmissão \"%s\" inválido: tem mais de 20 dígitos", {codigo}));
+    throw Exception(Format(u"Código de transmissão (pCodigoTransmissao) \"%s\" inválido: tem mais de 20 dígitos", {codigo}));
   return codigo;
 }
 
