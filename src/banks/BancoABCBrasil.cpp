@@ -11,6 +11,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
+#include "core/com_digito.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -500,7 +501,7 @@ std::u16string TZuvoBancoABCBrasil::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitu
 
 std::u16string TZuvoBancoABCBrasil::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  return c.Agencia() + u"-" + c.AgenciaDigito() + u"/" + c.Conta() + u"-" + c.ContaDigito();
+  return ComDigito(c.Agencia(), c.AgenciaDigito()) + u"/" + ComDigito(c.Conta(), c.ContaDigito());
 }
 
 // --- CNAB 400 -----------------------------------------------------------------------------------

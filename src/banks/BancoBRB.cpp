@@ -8,6 +8,7 @@
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
 #include "core/cedente.h"
+#include "core/com_digito.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -223,7 +224,7 @@ std::u16string TZuvoBancoBRB::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
   const std::u16string conta = NumeroImpresso(c.Conta(), u"Conta", 6);
   return u"000-" + NumeroImpresso(c.Agencia(), u"Agência", 3) + u"." +
-         FormatFloat(u"000,000", static_cast<double>(InteiroEstrito(conta))) + u"-" + c.ContaDigito();
+         ComDigito(FormatFloat(u"000,000", static_cast<double>(InteiroEstrito(conta))), c.ContaDigito());
 }
 
 // --- Remittance ---------------------------------------------------------------------------------

@@ -266,7 +266,7 @@ std::u16string TZuvoBancoBanese::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo)
 std::u16string TZuvoBancoBanese::DigitoContaCodigoBarras() const {
   const std::u16string digito = Trim(Cedente().ContaDigito());
   if (digito.size() != 1)
-    throw Exception(Format(u"Dígito da conta \"%s\" inválido: o %s compõe o código de barras com a conta e um "
+    throw Exception(Format(u"Dígito da conta (pContaDigito) \"%s\" inválido: o %s compõe o código de barras com a conta e um "
                            u"dígito",
                            {digito, fpNome}));
   return NumeroObrigatorio(digito, 1, u"Dígito da conta");

@@ -961,7 +961,7 @@ std::u16string TZuvoBancoBanestes::Conta400() {
   const std::u16string cheia =
       static_cast<int>(conta.size()) < fpTamanhoConta ? PadLeft(conta, fpTamanhoConta, u'0') : conta;
   if (static_cast<int>(cheia.size()) > fpTamanhoConta || cheia[0] != u'0')
-    throw Exception(Format(u"Conta \"%s\" tem mais dígitos do que os %d aceitos pelo %s no CNAB 400",
+    throw Exception(Format(u"Conta (pConta) \"%s\" tem mais dígitos do que os %d aceitos pelo %s no CNAB 400",
                            {conta, fpTamanhoConta - 1, fpNome}));
   return Copy(cheia, 2, static_cast<int64_t>(cheia.size())) + Trim(Cedente().ContaDigito());
 }

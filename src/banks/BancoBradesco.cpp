@@ -816,7 +816,7 @@ std::u16string CampoLivre(const TZuvoCedente& Cedente, std::u16string_view Carte
   // A wallet or nosso número of another size would shift every digit after it and print a
   // barcode that pays someone else, or nothing.
   if (!CampoLivreDigitos(AgenciaContaCampoLivre(Cedente), Carteira, NossoNumero, campo))
-    throw Exception(Format(u"Carteira \"%s\" e Nosso Número \"%s\" inválidos para o código de barras do "
+    throw Exception(Format(u"Carteira (pCarteira) \"%s\" e Nosso Número (pNossoNumero) \"%s\" inválidos para o código de barras do "
                            u"%s: devem ter 2 e 11 dígitos",
                            {Carteira, NossoNumero, Banco}));
   return std::u16string(campo, std::size(campo));

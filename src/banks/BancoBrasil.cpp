@@ -8,6 +8,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
+#include "core/com_digito.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -992,13 +993,17 @@ std::u16string SemZerosAlemDeSete(std::u16string convenio) {
 
 std::u16string TZuvoBancoBrasil::Convenio() const {
   const std::u16string convenio = SemZerosAlemDeSete(Trim(Cedente().Convenio()));
+  // Its digits alone, or written with its letters, would name another agreement: a mask's dots
+  // are refused as any other sign, before its digits are counted.
+  if (!convenio.empty() && !StrIsNumber(convenio))
+    throw Exception(Format(u"%s: o convênio (pConvenio) \"%s\" não é só de dígitos: pontos, traços e letras são "
+                           u"recusados, não retirados",
+                           {fpNome, Trim(Cedente().Convenio())}));
   // Every rule of the layout turns on the agreement's length; a longer one fits none of them,
   // and its fields would keep only its first digits: another agreement.
   if (convenio.size() > 7)
-    throw Exception(Format(u"%s: o convênio \"%s\" tem mais de 7 dígitos", {fpNome, Trim(Cedente().Convenio())}));
-  // Its digits alone, or written with its letters, would name another agreement.
-  if (!convenio.empty() && !StrIsNumber(convenio))
-    throw Exception(Format(u"%s: o convênio \"%s\" não é só de dígitos", {fpNome, Trim(Cedente().Convenio())}));
+    throw Exception(Format(u"%s: o convênio (pConvenio) \"%s\" tem %d dígitos, mais de 7",
+                           {fpNome, Trim(Cedente().Convenio()), static_cast<int64_t>(convenio.size())}));
   return convenio;
 }
 
@@ -1136,7 +1141,7 @@ std::u16string TZuvoBancoBrasil::MontarCampoCodigoCedente(TZuvoTitulo&) {
   // The account by its value: a blank or lettered one is refused, not printed as another.
   const std::u16string conta = NumeroImpresso(c.Conta(), u"Conta");
   if (EhAPI()) return c.Agencia() + u"/" + conta;
-  return c.Agencia() + u"-" + c.AgenciaDigito() + u"/" + conta + u"-" + c.ContaDigito();
+  return ComDigito(c.Agencia(), c.AgenciaDigito()) + u"/" + ComDigito(conta, c.ContaDigito());
 }
 
 std::u16string TZuvoBancoBrasil::MontarCampoCarteira(TZuvoTitulo& ZuvoTitulo) {

@@ -6,6 +6,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
+#include "core/com_digito.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -250,8 +251,13 @@ std::u16string TZuvoBancoBrasilSICOOB::Convenio10() const {
   // The agreement names the beneficiary in the nosso número and the barcode: without it, or cut,
   // the bank could not tell whose title is paid.
   if (convenio.empty()) throw Exception(ZuvoStr(fpNome + u" requer que o Convênio do Cedente seja informado."));
-  if (!SoDigitos(convenio) || SemZerosAEsquerda(convenio).size() > 10)
-    throw Exception(ZuvoStr(Format(u"%s: o convênio \"%s\" deve ter até 10 dígitos", {fpNome, convenio})));
+  if (!SoDigitos(convenio))
+    throw Exception(ZuvoStr(Format(u"%s: o convênio (pConvenio) \"%s\" não é só de dígitos: pontos, traços e letras "
+                                   u"são recusados, não retirados",
+                                   {fpNome, convenio})));
+  if (SemZerosAEsquerda(convenio).size() > 10)
+    throw Exception(ZuvoStr(Format(u"%s: o convênio (pConvenio) \"%s\" tem %d dígitos, mais de 10",
+                                   {fpNome, convenio, static_cast<int64_t>(SemZerosAEsquerda(convenio).size())})));
   return PadLeft(SemZerosAEsquerda(convenio), 10, u'0');
 }
 
@@ -297,8 +303,8 @@ std::u16string TZuvoBancoBrasilSICOOB::MontarCampoNossoNumero(TZuvoTitulo& ZuvoT
 
 std::u16string TZuvoBancoBrasilSICOOB::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  return c.Agencia() + u"-" + c.AgenciaDigito() + u"/" + NumeroImpresso(c.Conta(), u"Conta", 8) + u"-" +
-         c.ContaDigito();
+  return ComDigito(c.Agencia(), c.AgenciaDigito()) + u"/" +
+         ComDigito(NumeroImpresso(c.Conta(), u"Conta", 8), c.ContaDigito());
 }
 
 // --- Remittance records ------------------------------------------------------------------------

@@ -403,7 +403,7 @@ std::u16string ContaDetalhe(const std::u16string& conta) {
 bool ContaPeloCodigo(const TZuvoCedente& c, const std::u16string& banco) {
   const std::u16string& modalidade = c.Modalidade();
   if (!modalidade.empty() && !StrIsNumber(modalidade))
-    throw Exception(Format(u"Modalidade \"%s\" inválida para o %s: a modalidade é um número", {modalidade, banco}));
+    throw Exception(Format(u"Modalidade (pModalidade) \"%s\" inválida para o %s: a modalidade é um número", {modalidade, banco}));
   return modalidade == u"2";
 }
 

@@ -8,6 +8,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
+#include "core/com_digito.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -983,7 +984,8 @@ std::u16string TZuvoBancoCredisis::MontarCodigoBarras(TZuvoTitulo& ZuvoTitulo) {
 
 std::u16string TZuvoBancoCredisis::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  return c.Agencia() + u"-" + c.AgenciaDigito() + u"/" + NumeroImpresso(c.Conta(), u"Conta") + u"-" + c.ContaDigito();
+  return ComDigito(c.Agencia(), c.AgenciaDigito()) + u"/" +
+         ComDigito(NumeroImpresso(c.Conta(), u"Conta"), c.ContaDigito());
 }
 
 std::u16string TZuvoBancoCredisis::MontarCampoCarteira(TZuvoTitulo& ZuvoTitulo) {

@@ -10,6 +10,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
+#include "core/com_digito.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -433,8 +434,8 @@ std::u16string TZuvoBancoCresolSCRS::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTit
 
 std::u16string TZuvoBancoCresolSCRS::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  return NumeroImpresso(c.Agencia(), u"Agência", 4) + u"-" + c.AgenciaDigito() + u"/" + c.Conta() + u"-" +
-         c.ContaDigito();
+  return ComDigito(NumeroImpresso(c.Agencia(), u"Agência", 4), c.AgenciaDigito()) + u"/" +
+         ComDigito(c.Conta(), c.ContaDigito());
 }
 
 // --- CNAB 400 -----------------------------------------------------------------------------------

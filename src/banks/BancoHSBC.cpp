@@ -783,7 +783,7 @@ void TZuvoBancoHSBC::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
   // The detail's nosso número field holds the CSB number; a CNR number with its suffix has 16
   // digits and would reach the bank cut.
   if (!EhCSB(t.Carteira()))
-    throw Exception(Format(u"Carteira \"%s\" inválida para a remessa do HSBC: a remessa CNAB 400 registra "
+    throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para a remessa do HSBC: a remessa CNAB 400 registra "
                            u"apenas títulos da carteira CSB",
                            {t.CarteiraDigitada()}));
   const TZuvoTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();

@@ -6,6 +6,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
+#include "core/com_digito.h"
 #include "core/remessa_regras.h"
 #include "core/registro.h"
 #include "core/tabelas.h"
@@ -828,7 +829,7 @@ bool Cnab240(const TZuvoBancoClass& banco) {
 std::u16string Carteira3(const TZuvoTitulo& t, const std::u16string& banco) {
   const std::u16string carteira = Trim(t.Carteira());
   if (carteira.size() > 3)
-    throw Exception(Format(u"Carteira \"%s\" inválida para o %s: deve ter até 3 dígitos", {t.CarteiraDigitada(), banco}));
+    throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o %s: deve ter até 3 dígitos", {t.CarteiraDigitada(), banco}));
   return carteira;
 }
 
@@ -981,7 +982,7 @@ std::u16string TZuvoBancoItau::NossoNumero8(TZuvoTitulo& ZuvoTitulo) {
 std::u16string TZuvoBancoItau::DigitoConta() {
   const std::u16string& digito = Cedente().ContaDigito();
   if (digito.size() > 1)
-    throw Exception(Format(u"Dígito da conta \"%s\" inválido para o %s: deve ter 1 dígito", {digito, fpNome}));
+    throw Exception(Format(u"Dígito da conta (pContaDigito) \"%s\" inválido para o %s: deve ter 1 dígito", {digito, fpNome}));
   return digito;
 }
 
@@ -1008,13 +1009,13 @@ std::u16string TZuvoBancoItau::DefineCampoLivreCodigoBarras(TZuvoTitulo& ZuvoTit
   // Each part has its place in the free field: a part of another size would shift every digit
   // after it and the barcode would pay another account, or nothing.
   if (carteira.size() != 3 || !StrIsNumber(carteira))
-    throw Exception(Format(u"Carteira \"%s\" inválida para o código de barras do %s: deve ter 3 dígitos",
+    throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o código de barras do %s: deve ter 3 dígitos",
                            {carteira, fpNome}));
   std::u16string agencia, conta;
   AgenciaConta(agencia, conta);
   const std::u16string& digito = Cedente().ContaDigito();
   if (digito.size() != 1 || !StrIsNumber(digito))
-    throw Exception(Format(u"Dígito da conta \"%s\" inválido para o código de barras do %s: deve ser um dígito",
+    throw Exception(Format(u"Dígito da conta (pContaDigito) \"%s\" inválido para o código de barras do %s: deve ser um dígito",
                            {digito, fpNome}));
   return carteira + nossoNumero + CalcularDigitoVerificador(ZuvoTitulo) + agencia + conta + digito + u"000";
 }
@@ -1031,7 +1032,7 @@ std::u16string TZuvoBancoItau::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
 
 std::u16string TZuvoBancoItau::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  return c.Agencia() + u"/" + c.Conta() + u"-" + c.ContaDigito();
+  return c.Agencia() + u"/" + ComDigito(c.Conta(), c.ContaDigito());
 }
 
 void TZuvoBancoItau::EhObrigatorioAgenciaDV() {}
@@ -1049,6 +1050,14 @@ std::u16string TZuvoBancoItau::DefineTipoSacado(TZuvoTitulo& ZuvoTitulo) {
 TZuvoEspeciesDoc TZuvoBancoItau::EspeciesDoc(TZuvoLayoutRemessa familia) const {
   if (familia == TZuvoLayoutRemessa::c240) return kEspecies240;
   return kEspecies400;
+}
+
+// itau-cnab240 note 8 and itau-cnab400-older note 8: "todo boleto deve possuir o valor expresso, não
+// sendo permitido valor em branco ou zerado", whatever its kind; the CNAB 240's note 9 leaves zeros
+// to wallet 173, whose boleto then shows no value.
+bool TZuvoBancoItau::AceitaValorZero(const TZuvoTitulo& ZuvoTitulo, const TZuvoEspecieDoc&,
+                                     TZuvoLayoutRemessa familia) const {
+  return familia == TZuvoLayoutRemessa::c240 && Trim(ZuvoTitulo.Carteira()) == u"173";
 }
 
 TZuvoInstrucoesRemessa TZuvoBancoItau::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
@@ -1315,7 +1324,8 @@ void TZuvoBancoItau::GerarRegistroTransacao400(TZuvoTitulo& ZuvoTitulo, TStringL
     else
       r.A(352, 381, avalista.NomeAvalista())
           .Brancos(382, 385)
-          .N(386, 391, dispensaJuros ? u"000000" : DefineDataMoraJuros(t, u"ddmmyy"))
+          .Data(386, 391, dispensaJuros ? TDateTime(0) : PrimeiroDiaAposVencimento(DataJurosRemessa(t), t.Vencimento()),
+                u"ddmmyy")
           .N(392, 393, diasPrazo, nomeDias);
     r.Brancos(394, 394).N(395, 400, int64_t{aRemessa.Count()} + 1, u"Sequência do registro");
     aRemessa.Add(UpperCase(std::move(r).Texto()));
@@ -1440,7 +1450,6 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
   fTipoOcorrenciaRemessa = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal().Tipo());
   const std::u16string especie = DefineEspecieDoc(t);
   const std::u16string aceite = DefineAceite(t);
-  const std::u16string dataMoraJuros = DefineDataMoraJuros(t, u"ddmmyyyy");
   const std::u16string dataDesconto = DefineDataDesconto(t, u"ddmmyyyy");
   const std::u16string tipoSacado = DefineTipoSacado(t);
   // "41 EXCLUSÃO DE SACADOR AVALISTA": the record names no guarantor beside it.
@@ -1514,7 +1523,7 @@ std::u16string TZuvoBancoItau::GerarRegistroTransacao240(TZuvoTitulo& ZuvoTitulo
       .A(109, 109, aceite)
       .Data(110, 117, t.DataDocumento(), u"ddmmyyyy")
       .Zeros(118, 118)
-      .N(119, 126, dataMoraJuros)
+      .Data(119, 126, PrimeiroDiaAposVencimento(DataJurosRemessa(t), t.Vencimento()), u"ddmmyyyy")
       .N(127, 141, juros.digitos, u"Valor de juros de mora")
       .Zeros(142, 142)
       .N(143, 150, dataDesconto)

@@ -7,6 +7,7 @@
 
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
+#include "core/com_digito.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -110,12 +111,12 @@ std::u16string TZuvoBancoMercantil::CampoNossoNumero(TZuvoTitulo& ZuvoTitulo) {
   else if (modalidade.size() == 1 && SoDigitos(modalidade, 1))
     modalidade = u"0" + modalidade;
   else if (!SoDigitos(modalidade, 2))
-    throw Exception(Format(u"Modalidade \"%s\" inválida para o %s: deve ter 2 dígitos",
+    throw Exception(Format(u"Modalidade (pModalidade) \"%s\" inválida para o %s: deve ter 2 dígitos",
                            {Cedente().Modalidade(), fpNome}));
 
   const std::u16string& carteira = ZuvoTitulo.Carteira();
   if (!SoDigitos(carteira, 2))
-    throw Exception(Format(u"Carteira \"%s\" inválida para o %s: deve ter 2 dígitos", {carteira, fpNome}));
+    throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o %s: deve ter 2 dígitos", {carteira, fpNome}));
 
   const std::u16string& nossoNumero = ZuvoTitulo.NossoNumero();
   const auto numero = Digitos(nossoNumero, 6);
@@ -153,7 +154,7 @@ std::u16string TZuvoBancoMercantil::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitu
 
 std::u16string TZuvoBancoMercantil::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  return c.Agencia() + u"-" + c.AgenciaDigito() + u"/" + c.CodigoCedente();
+  return ComDigito(c.Agencia(), c.AgenciaDigito()) + u"/" + c.CodigoCedente();
 }
 
 // --- CNAB 400 -----------------------------------------------------------------------------------

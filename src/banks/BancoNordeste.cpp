@@ -9,6 +9,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
+#include "core/com_digito.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -304,7 +305,7 @@ std::u16string TZuvoBancoNordeste::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitul
 
 std::u16string TZuvoBancoNordeste::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  return c.Agencia() + u" / " + c.Conta() + u"-" + c.ContaDigito();
+  return c.Agencia() + u" / " + ComDigito(c.Conta(), c.ContaDigito());
 }
 
 std::u16string TZuvoBancoNordeste::MontarCampoCarteira(TZuvoTitulo& ZuvoTitulo) {

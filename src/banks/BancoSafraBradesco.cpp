@@ -183,7 +183,7 @@ std::u16string TZuvoBancoSafraBradesco::DefineCampoLivreCodigoBarras(TZuvoTitulo
   const std::u16string& carteira = ZuvoTitulo.Carteira();
   // A wallet of another size would shift every digit after it.
   if (carteira.size() != 2 || !StrIsNumber(carteira))
-    throw Exception(Format(u"Carteira \"%s\" inválida para o código de barras do Banco Safra (boleto Bradesco): deve "
+    throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida para o código de barras do Banco Safra (boleto Bradesco): deve "
                            u"ter 2 dígitos",
                            {carteira}));
   return safra::Digitos(c.Agencia(), 4, u"Agência") + carteira + AnoDocumento(ZuvoTitulo) +

@@ -6,6 +6,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
+#include "core/com_digito.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/tabelas.h"
@@ -685,7 +686,7 @@ int64_t DiasInstrucao(int64_t dias, std::u16string_view instrucao) {
 std::u16string DigitoConta240(const TZuvoCedente& c) {
   const std::u16string digito = OnlyNumber(c.ContaDigito());
   if (digito.size() != 1 || Trim(c.ContaDigito()) != digito)
-    throw Exception(Format(u"Dígito da conta \"%s\" inválido: deve ser um algarismo", {c.ContaDigito()}));
+    throw Exception(Format(u"Dígito da conta (pContaDigito) \"%s\" inválido: deve ser um algarismo", {c.ContaDigito()}));
   return digito;
 }
 
@@ -693,9 +694,9 @@ std::u16string DigitoConta240(const TZuvoCedente& c) {
 std::u16string CodigoTransmissao400(const TZuvoCedente& c) {
   const std::u16string codigo = Trim(c.CodigoTransmissao());
   if (!codigo.empty() && !StrIsNumber(codigo))
-    throw Exception(Format(u"Código de transmissão \"%s\" inválido: deve ter somente dígitos", {codigo}));
+    throw Exception(Format(u"Código de transmissão (pCodigoTransmissao) \"%s\" inválido: deve ter somente dígitos", {codigo}));
   if (codigo.size() > 20)
-    throw Exception(Format(u"Código de transmissão \"%s\" inválido: tem mais de 20 dígitos", {codigo}));
+    throw Exception(Format(u"Código de transmissão (pCodigoTransmissao) \"%s\" inválido: tem mais de 20 dígitos", {codigo}));
   return codigo;
 }
 
@@ -799,7 +800,7 @@ std::u16string TZuvoBancoSantander::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTitu
 
 std::u16string TZuvoBancoSantander::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  return c.Agencia() + u"-" + c.AgenciaDigito() + u"/" + c.CodigoCedente();
+  return ComDigito(c.Agencia(), c.AgenciaDigito()) + u"/" + c.CodigoCedente();
 }
 
 // --- Record field rules -------------------------------------------------------------------------
@@ -807,6 +808,13 @@ std::u16string TZuvoBancoSantander::MontarCampoCodigoCedente(TZuvoTitulo&) {
 TZuvoEspeciesDoc TZuvoBancoSantander::EspeciesDoc(TZuvoLayoutRemessa familia) const {
   if (familia == TZuvoLayoutRemessa::c240) return kEspecies240;
   return kEspecies400;
+}
+
+// santander-cnab400-2018 Nota 10 and santander-cnab240 Nota 18: only BCC (Boleto Cartão de Crédito)
+// and BDP (Boleto de Proposta) are registered with a nominal value of zero.
+bool TZuvoBancoSantander::AceitaValorZero(const TZuvoTitulo&, const TZuvoEspecieDoc& especie,
+                                          TZuvoLayoutRemessa) const {
+  return especie.sigla == u"BCC" || especie.sigla == u"BDP";
 }
 
 std::u16string TZuvoBancoSantander::Instrucoes(TZuvoTitulo& ZuvoTitulo, std::u16string& instrucao1,

@@ -32,6 +32,10 @@ std::u16string Erro400(int campo, int codigo);
 class TZuvoBancoSantander : public TZuvoBancoClass {
  public:
   explicit TZuvoBancoSantander(TZuvoBanco* AOwner);
+  // Whether the bank's manual lets a title of kind `especie` (an entry of EspeciesDoc(familia)) be
+  // registered in `familia` with a value of 0,00 (the door asks it through AceitaValorZero).
+  bool AceitaValorZero(const TZuvoTitulo& ZuvoTitulo, const TZuvoEspecieDoc& especie,
+                       TZuvoLayoutRemessa familia) const;
 
   // --- Nosso número and barcode ---------------------------------------------------------------
   // CNAB 400 checks the last 7 digits of the nosso número, CNAB 240 all of them.

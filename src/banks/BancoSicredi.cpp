@@ -768,7 +768,7 @@ std::u16string Identificador(const std::u16string& texto, int tam, std::u16strin
 // A one-character check digit of the beneficiary's account.
 std::u16string DigitoConta(const std::u16string& digito) {
   if (digito.size() > 1)
-    throw Exception(Format(u"Dígito da conta \"%s\" inválido para o Sicredi: deve ter um caractere", {digito}));
+    throw Exception(Format(u"Dígito da conta (pContaDigito) \"%s\" inválido para o Sicredi: deve ter um caractere", {digito}));
   return digito;
 }
 

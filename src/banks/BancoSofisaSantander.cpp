@@ -53,7 +53,7 @@ int64_t CodigoCarteira(const TZuvoTitulo& t) {
   // One that is no number would go as wallet 0.
   int64_t carteira = 0;
   if (!Trim(t.Carteira()).empty() && !TryStrToInt64(Trim(t.Carteira()), carteira))
-    throw Exception(Format(u"Carteira \"%s\" inválida: informe só dígitos", {t.CarteiraDigitada()}));
+    throw Exception(Format(u"Carteira (pCarteira) \"%s\" inválida: informe só dígitos", {t.CarteiraDigitada()}));
   switch (carteira) {
     case 101: return 4;
     case 102: return 5;

@@ -436,10 +436,10 @@ std::u16string Agencia4(const TZuvoCedente& c) {
   const std::u16string agencia = Trim(c.Agencia());
   if (agencia.empty()) throw Exception(ZuvoStr(u"Agência do cedente (pAgencia) não informada"));
   if (!StrIsNumber(agencia))
-    throw Exception(Format(u"Agência \"%s\" inválida para o Banrisul: deve ter só dígitos", {c.Agencia()}));
+    throw Exception(Format(u"Agência (pAgencia) \"%s\" inválida para o Banrisul: deve ter só dígitos", {c.Agencia()}));
   const std::u16string digitos = SemZerosAEsquerda(agencia);
   if (digitos.size() > 4)
-    throw Exception(Format(u"Agência \"%s\" inválida para o Banrisul: tem mais de 4 dígitos", {c.Agencia()}));
+    throw Exception(Format(u"Agência (pAgencia) \"%s\" inválida para o Banrisul: tem mais de 4 dígitos", {c.Agencia()}));
   return PadLeft(digitos, 4, u'0');
 }
 

@@ -714,7 +714,7 @@ std::u16string DigitoAgencia(const TZuvoCedente& c) {
   const std::u16string& d = c.AgenciaDigito();
   if (Trim(d).empty()) throw Exception(ZuvoStr(u"Dígito da agência do cedente (pAgenciaDigito) não informado"));
   if (d.size() > 1)
-    throw Exception(Format(u"Dígito da agência \"%s\" inválido: deve ter um caractere", {d}));
+    throw Exception(Format(u"Dígito da agência (pAgenciaDigito) \"%s\" inválido: deve ter um caractere", {d}));
   return d.empty() ? u"0" : d;
 }
 
@@ -725,10 +725,10 @@ std::u16string Agencia4(const TZuvoCedente& c) {
   std::u16string d = Trim(c.Agencia());
   if (d.empty()) throw Exception(ZuvoStr(u"Agência do cedente (pAgencia) não informada"));
   if (!StrIsNumber(d))
-    throw Exception(Format(u"Agência \"%s\" inválida para a Caixa: deve ter só dígitos", {c.Agencia()}));
+    throw Exception(Format(u"Agência (pAgencia) \"%s\" inválida para a Caixa: deve ter só dígitos", {c.Agencia()}));
   d.erase(0, std::min(d.find_first_not_of(u'0'), d.size()));
   if (d.size() > 4)
-    throw Exception(Format(u"Agência \"%s\" inválida para a Caixa: deve ter até 4 dígitos", {c.Agencia()}));
+    throw Exception(Format(u"Agência (pAgencia) \"%s\" inválida para a Caixa: deve ter até 4 dígitos", {c.Agencia()}));
   return PadLeft(d, 4, u'0');
 }
 
@@ -826,6 +826,13 @@ int DiasProtestoSemBaixa(const TZuvoTitulo& t, std::u16string_view banco) {
 TZuvoEspeciesDoc TZuvoCaixaEconomica::EspeciesDoc(TZuvoLayoutRemessa familia) const {
   if (familia == TZuvoLayoutRemessa::c240) return kEspecies240;
   return kEspecies400;
+}
+
+// caixa-cnab400-novos NE022: "Espécies 31 e 32: Permitem o registro com Valor Nominal do Título igual
+// a 0,00". The CNAB 240 manual (caixa-sigcb-cnab240 G070, C015) says nothing of a value of zero.
+bool TZuvoCaixaEconomica::AceitaValorZero(const TZuvoTitulo&, const TZuvoEspecieDoc& especie,
+                                          TZuvoLayoutRemessa familia) const {
+  return familia == TZuvoLayoutRemessa::c240 || especie.codigo == u"31" || especie.codigo == u"32";
 }
 
 TZuvoInstrucoesRemessa TZuvoCaixaEconomica::InstrucoesRemessa(TZuvoLayoutRemessa familia) const {
@@ -1031,7 +1038,7 @@ std::u16string TZuvoCaixaEconomica::DefineCodigoCedente(const TZuvoCedente& Cede
   const bool versoesDoHost = fpLayoutVersaoArquivo != kVersaoArquivoInicial || fpLayoutVersaoLote != kVersaoLoteInicial;
   const size_t maximo = versoesDoHost ? tamanho : 7;
   if (!StrIsNumber(codigo) || significativo.size() > tamanho)
-    throw Exception(Format(u"Código do Cedente \"%s\" inválido para a Caixa: informe até %d dígitos",
+    throw Exception(Format(u"Código do cedente (pCodigoCedente) \"%s\" inválido para a Caixa: informe até %d dígitos",
                            {codigo, static_cast<int>(maximo)}));
   return PadLeft(significativo, static_cast<int>(tamanho), u'0');
 }

@@ -338,11 +338,11 @@ std::u16string TZuvoCaixaEconomicaSICOB::Agencia4() const {
   const std::u16string& agencia = Cedente().Agencia();
   std::u16string digitos = Trim(agencia);
   if (!digitos.empty() && !StrIsNumber(digitos))
-    throw Exception(Format(u"Agência \"%s\" inválida: informe apenas dígitos", {agencia}));
+    throw Exception(Format(u"Agência (pAgencia) \"%s\" inválida: informe apenas dígitos", {agencia}));
   digitos.erase(0, std::min(digitos.find_first_not_of(u'0'), digitos.size()));
   // The barcode and the records carry four digits: a fifth significant one would be another agency.
   if (digitos.size() > 4)
-    throw Exception(Format(u"Agência \"%s\" inválida para a Caixa (SICOB): deve ter até 4 dígitos", {agencia}));
+    throw Exception(Format(u"Agência (pAgencia) \"%s\" inválida para a Caixa (SICOB): deve ter até 4 dígitos", {agencia}));
   return PadLeft(digitos, 4, u'0');
 }
 
@@ -352,7 +352,7 @@ std::u16string TZuvoCaixaEconomicaSICOB::CodigoCedente() const {
   // The operation and the code make eleven digits; more, or other characters, would name another
   // beneficiary in the barcode and the records.
   if (aparado.size() > 11 || (!aparado.empty() && !StrIsNumber(aparado)))
-    throw Exception(Format(u"Código do Cedente \"%s\" inválido para a Caixa (SICOB): informe até 11 dígitos",
+    throw Exception(Format(u"Código do cedente (pCodigoCedente) \"%s\" inválido para a Caixa (SICOB): informe até 11 dígitos",
                            {codigo}));
   return aparado;
 }
@@ -362,7 +362,7 @@ std::u16string TZuvoCaixaEconomicaSICOB::DigitoAgencia() const {
   // A "0" in place of a blank would be another digit the bank checks.
   if (Trim(digito).empty()) throw Exception(ZuvoStr(u"Dígito da agência do cedente (pAgenciaDigito) não informado"));
   if (digito.size() > 1 || !CharIsNum(digito[0]))
-    throw Exception(Format(u"Dígito da agência \"%s\" inválido: deve ser um dígito", {digito}));
+    throw Exception(Format(u"Dígito da agência (pAgenciaDigito) \"%s\" inválido: deve ser um dígito", {digito}));
   return digito;
 }
 

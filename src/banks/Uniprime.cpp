@@ -260,7 +260,7 @@ std::u16string Protesto(TZuvoTitulo& t, const std::u16string& instrucao) {
 // A check digit of two characters would push every later column of both detail records.
 std::u16string DigitoConta(const TZuvoCedente& c) {
   if (c.ContaDigito().size() > 1)
-    throw Exception(ZuvoStr(Format(u"Dígito da conta \"%s\" inválido: o Uniprime aceita um caractere",
+    throw Exception(ZuvoStr(Format(u"Dígito da conta (pContaDigito) \"%s\" inválido: o Uniprime aceita um caractere",
                                    {c.ContaDigito()})));
   return c.ContaDigito();
 }

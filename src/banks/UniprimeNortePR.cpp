@@ -8,6 +8,7 @@
 #include "core/banco.h"
 #include "core/boleto.h"
 #include "core/codigos_remessa.h"
+#include "core/com_digito.h"
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/titulo.h"
@@ -93,7 +94,7 @@ std::u16string TZuvoUniprimeNortePR::MontarCampoNossoNumero(TZuvoTitulo& ZuvoTit
 
 std::u16string TZuvoUniprimeNortePR::MontarCampoCodigoCedente(TZuvoTitulo&) {
   const TZuvoCedente& c = Cedente();
-  return c.Agencia() + u"-" + c.AgenciaDigito() + u"/" + c.Conta() + u"-" + c.ContaDigito();
+  return ComDigito(c.Agencia(), c.AgenciaDigito()) + u"/" + ComDigito(c.Conta(), c.ContaDigito());
 }
 
 // --- CNAB 400 -----------------------------------------------------------------------------------

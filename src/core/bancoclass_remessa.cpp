@@ -1,6 +1,7 @@
 // Default remittance records of both families and the field rules that turn a title's settings
 // into record codes. Layouts inherit them and override where their bank differs.
 #include <array>
+#include <vector>
 
 #include "core/bancoclass.h"
 #include "core/boleto.h"
@@ -8,6 +9,7 @@
 #include "core/registro.h"
 #include "core/remessa_regras.h"
 #include "core/titulo.h"
+#include "core/valor_da_especie.h"
 #include "util/clock.h"
 #include "util/dates.h"
 #include "util/files.h"
@@ -164,6 +166,36 @@ void TZuvoBancoClass::ValidarEspecieDoc(const TZuvoTitulo& ZuvoTitulo) const {
   std::u16string longa;
   const std::u16string_view especie = ZuvoTitulo.Texto(TZuvoCampoTexto::EspecieDoc).Unidades(curta, longa);
   if (EspecieDaTabela(tabela, especie) == nullptr) RecusaEspecie(ZuvoTitulo, tabela, fpNome);
+}
+
+void ValidarValorDaEspecie(const TZuvoBancoClass& layout, const TZuvoTitulo& titulo) {
+  if (titulo.ValorDocumento() != Currency()) return;
+  const TZuvoLayoutRemessa familia = layout.ZuvoBoleto().LayoutRemessa();
+  const TZuvoEspeciesDoc tabela = layout.EspeciesDoc(familia);
+  if (tabela.empty()) return;
+  char16_t curta[16];
+  std::u16string longa;
+  const std::u16string_view especie = titulo.Texto(TZuvoCampoTexto::EspecieDoc).Unidades(curta, longa);
+  const TZuvoEspecieDoc* e = EspecieDaTabela(tabela, especie);
+  // A kind the bank does not have is refused as such, by ValidarEspecieDoc.
+  if (e == nullptr || AceitaValorZero(layout, titulo, *e, familia)) return;
+  std::vector<const TZuvoEspecieDoc*> comZero;
+  for (const TZuvoEspecieDoc& outra : tabela)
+    if (AceitaValorZero(layout, titulo, outra, familia)) comZero.push_back(&outra);
+  const auto nome = [](const TZuvoEspecieDoc* o) {
+    return std::u16string(o->sigla) + u" (" + std::u16string(o->codigo) + u")";
+  };
+  std::u16string quais = u"o banco não registra título sem valor";
+  if (comZero.size() == 1) quais = u"só " + nome(comZero[0]) + u" é registrada sem valor";
+  if (comZero.size() > 1) {
+    quais = u"só ";
+    for (size_t i = 0; i < comZero.size(); ++i)
+      quais += (i == 0 ? u"" : i + 1 == comZero.size() ? u" e " : u", ") + nome(comZero[i]);
+    quais += u" são registradas sem valor";
+  }
+  throw Exception(Format(u"Valor do documento (pValorDocumento) 0,00 inválido para a espécie %s (%s) no %s do %s: %s",
+                         {std::u16string(e->sigla), std::u16string(e->codigo),
+                          familia == TZuvoLayoutRemessa::c240 ? u"CNAB 240" : u"CNAB 400", layout.Nome(), quais}));
 }
 
 std::u16string TZuvoBancoClass::DefineEspecieDoc(TZuvoTitulo& ZuvoTitulo) {

@@ -34,13 +34,13 @@ std::u16string ZeroFillNumerico(const std::u16string& value, int tamanho, std::u
 void TZuvoCedente::SetAgencia(const std::u16string& value) {
   Mudou();
   if (value == fAgencia) return;
-  fAgencia = ZeroFillNumerico(value, fZuvoBoleto->Banco().TamanhoAgencia(), u"Agência");
+  fAgencia = ZeroFillNumerico(value, fZuvoBoleto->Banco().TamanhoAgencia(), u"Agência (pAgencia)");
 }
 
 void TZuvoCedente::SetConta(const std::u16string& value) {
   Mudou();
   if (value == fConta) return;
-  fConta = ZeroFillNumerico(value, fZuvoBoleto->Banco().TamanhoConta(), u"Conta");
+  fConta = ZeroFillNumerico(value, fZuvoBoleto->Banco().TamanhoConta(), u"Conta (pConta)");
 }
 
 void TZuvoCedente::SetTipoInscricao(const TZuvoPessoa& value) {

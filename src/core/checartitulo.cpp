@@ -15,6 +15,7 @@
 #include "core/codigos_remessa.h"
 #include "core/remessa_regras.h"
 #include "core/titulo.h"
+#include "core/valor_da_especie.h"
 #include "util/clock.h"
 #include "util/dates.h"
 #include "util/numbers.h"
@@ -416,6 +417,8 @@ uint64_t MarcaDeConferencia(uint64_t serial, TDateTime hoje) {
       layout.ValidarEspecieDoc(titulo);
       especie.Aceita(serial, especieDoc);
     }
+    // A value the kind cannot have by the bank's manual (0,00 where only some kinds take it).
+    if (titulo.ValorDocumento() == Currency()) ValidarValorDaEspecie(layout, titulo);
     // A charge the bank's record cannot carry gets the remittance's words here too, so that the
     // boleto never states a charge the bank would not register.
     ChecarEncargosNoRegistro(titulo);

@@ -339,17 +339,39 @@ void Checar(const TZuvoCedente& c, unsigned dados) {
     if ((dados & dado) && Falta(c, dado)) throw Exception(ZuvoStr(FaltaDe(dado)));
 }
 
+// Where the records of the layouts that carry the agency or the account only inside a check digit,
+// or in a part of their own, take it: named by a refusal, which has no columns of the value's own.
+struct DentroDoRegistro {
+  TZuvoTipoCobranca tipo;
+  TZuvoLayoutRemessa layout;
+  Dado dado;
+  const char16_t* onde;
+};
+
+constexpr DentroDoRegistro kDentroDoRegistro[] = {
+    {cobBancoABCBrasil, R400, dcAgencia, u"entra no dígito do nosso número, posição 70 do registro"},
+    {cobBancoABCBrasil, R400, dcConta, u"seu último algarismo vai à posição 384 do registro"},
+    {cobBancoABCBrasil, R240, dcAgencia, u"entra no dígito do nosso número, posição 57 do segmento P"},
+    {cobBancoPine, R400, dcAgencia, u"entra no dígito do nosso número, posição 73 do registro"},
+    {cobBancoFibra, R400, dcAgencia, u"entra no dígito do nosso número, posição 73 do registro"},
+    {cobBancoIndustrialBrasil, R400, dcAgencia, u"entra no dígito do nosso número, posição 73 do registro"},
+};
+
 // For the layouts whose records take the agency and account in forms of their own: refused
-// before the file is written, in the words the records' writer uses.
-void SoDigitosNaRemessa(const std::u16string& texto, std::u16string_view nome) {
+// before the file is written, naming the argument and where the records take it.
+void SoDigitosNaRemessa(const std::u16string& texto, std::u16string_view nome, TZuvoTipoCobranca tipo,
+                        TZuvoLayoutRemessa layout, Dado dado) {
+  std::u16string onde;
+  for (const DentroDoRegistro& d : kDentroDoRegistro)
+    if (d.tipo == tipo && d.layout == layout && d.dado == dado) onde = u" (" + std::u16string(d.onde) + u")";
   const std::u16string prefixo = std::u16string(nome) + u": o valor ";
   for (char16_t ch : texto)
     if ((ch >= u'A' && ch <= u'Z') || (ch >= u'a' && ch <= u'z'))
-      throw Exception(Format(u"%s%s tem letras e não pode ser gravado na remessa, que só aceita dígitos",
-                             {prefixo, texto}));
+      throw Exception(Format(u"%s%s tem letras e não pode ser gravado na remessa%s, que só aceita dígitos",
+                             {prefixo, texto, onde}));
   for (char16_t ch : texto)
     if (ch < u'0' || ch > u'9')
-      throw Exception(Format(u"%s%s não é só de dígitos e não pode ser gravado na remessa", {prefixo, texto}));
+      throw Exception(Format(u"%s%s não é só de dígitos e não pode ser gravado na remessa%s", {prefixo, texto, onde}));
 }
 
 }  // namespace
@@ -457,13 +479,15 @@ void ChecarDadosCedenteRemessa(TZuvoBoleto& ABoleto, TZuvoLayoutRemessa Layout) 
       Dado dado;
       const std::u16string& valor;
       const char16_t* nome;
-    } campos[] = {{dcAgencia, c.Agencia(), u"Agência"}, {dcConta, c.Conta(), u"Conta"}};
+      const char16_t* argumento;
+    } campos[] = {{dcAgencia, c.Agencia(), u"Agência", u"Agência (pAgencia)"},
+                  {dcConta, c.Conta(), u"Conta", u"Conta (pConta)"}};
     for (const auto& campo : campos) {
       const Colunas col = ColunasDe(tipo, Layout, campo.dado);
       if (col.ini > 0)
         SoDigitosNoRegistro(campo.valor, campo.nome, col.ini, col.fim);
       else
-        SoDigitosNaRemessa(campo.valor, campo.nome);
+        SoDigitosNaRemessa(campo.valor, campo.argumento, tipo, Layout, campo.dado);
     }
   }
 }

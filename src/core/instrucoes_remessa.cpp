@@ -75,6 +75,14 @@ std::u16string ListaDeInstrucoes(TZuvoInstrucoesRemessa tabela) {
   });
 }
 
+// What a refusal says of the instructions the bank takes in a family: their list, by name or code
+// where the host may give either (`peloNome`), or that it takes none there (Citibank's CNAB 400).
+std::u16string InstrucoesDoBanco(TZuvoInstrucoesRemessa tabela, bool peloNome) {
+  if (tabela.empty()) return u"o banco não recebe instrução alguma nesse arquivo";
+  return u"as instruções do banco são " + ListaDeInstrucoes(tabela) +
+         (peloNome ? std::u16string(u", pelo nome ou pelo código") : std::u16string());
+}
+
 const TZuvoInstrucaoRemessa* DoTipo(TZuvoInstrucoesRemessa tabela, TZuvoTipoOcorrencia tipo) {
   for (const TZuvoInstrucaoRemessa& i : tabela)
     if (i.tipo == tipo) return &i;
@@ -164,8 +172,8 @@ std::u16string TZuvoBancoClass::CodigoInstrucaoRemessa(TZuvoTipoOcorrencia tipo,
 const TZuvoInstrucaoRemessa& TZuvoBancoClass::DaTabela(TZuvoInstrucoesRemessa tabela, TZuvoTipoOcorrencia tipo,
                                                        TZuvoLayoutRemessa familia) const {
   if (const TZuvoInstrucaoRemessa* i = DoTipo(tabela, tipo)) return *i;
-  throw Exception(Format(u"O %s não recebe a instrução %s no arquivo de remessa %s: as instruções do banco são %s",
-                         {fpNome, EnumName(tipo), NomeDaFamilia(familia), ListaDeInstrucoes(tabela)}));
+  throw Exception(Format(u"O %s não recebe a instrução %s no arquivo de remessa %s: %s",
+                         {fpNome, EnumName(tipo), NomeDaFamilia(familia), InstrucoesDoBanco(tabela, false)}));
 }
 
 void TZuvoBancoClass::ValidarInstrucaoRemessa(const TZuvoTitulo& ZuvoTitulo, TZuvoLayoutRemessa familia) const {
@@ -220,13 +228,13 @@ TZuvoTipoOcorrencia TZuvoBancoClass::InstrucaoDoHost(std::u16string_view texto, 
     const auto tipo = static_cast<TZuvoTipoOcorrencia>(k);
     if (mesmoNome(EnumNameView(tipo)))
       throw Exception(Format(u"Ocorrência original (pOcorrenciaOriginal) \"%s\": o %s não recebe a instrução %s no "
-                             u"arquivo de remessa %s; as instruções do banco são %s, pelo nome ou pelo código",
+                             u"arquivo de remessa %s; %s",
                              {std::u16string(nome), fpNome, EnumName(tipo), NomeDaFamilia(familia),
-                              ListaDeInstrucoes(tabela)}));
+                              InstrucoesDoBanco(tabela, true)}));
   }
   throw Exception(Format(u"Ocorrência original (pOcorrenciaOriginal) \"%s\" inválida para o %s no arquivo de remessa "
-                         u"%s: as instruções do banco são %s, pelo nome ou pelo código",
-                         {std::u16string(nome), fpNome, NomeDaFamilia(familia), ListaDeInstrucoes(tabela)}));
+                         u"%s: %s",
+                         {std::u16string(nome), fpNome, NomeDaFamilia(familia), InstrucoesDoBanco(tabela, true)}));
 }
 
 TZuvoTipoOcorrencia TZuvoBancoClass::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {

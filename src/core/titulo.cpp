@@ -599,10 +599,11 @@ std::u16string_view TZuvoTitulo::CarteiraParaGuardar(std::u16string_view value, 
     }
   }
   // The form typed is kept apart only where the title holds another that the host did not type:
-  // a number zero-filled to the bank's size ("2" held as "002"). One that only lost its leading
-  // zeros or blanks, as a bank's file gives it ("009" held as "09"), is quoted as held, and a
-  // return's titles keep no room for it.
-  if (guardada != value && guardada.size() > value.size()) {
+  // a number zero-filled to the bank's size ("2" held as "002"), or held blank by a layout whose
+  // wallets are letters ("12" is no wallet of Caixa's SICOB, and its refusal quotes "12"). One that
+  // only lost its leading zeros or blanks, as a bank's file gives it ("009" held as "09"), is quoted
+  // as held, and a return's titles keep no room for it.
+  if (guardada != value && (guardada.size() > value.size() || guardada.empty())) {
     if (!TemExtras() || Extras().CarteiraDigitada != value) EscreverExtras().CarteiraDigitada = value;
   } else if (TemExtras() && !Extras().CarteiraDigitada.empty()) {
     EscreverExtras().CarteiraDigitada.clear();

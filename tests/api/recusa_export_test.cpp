@@ -109,9 +109,9 @@ TEST_F(RecusaExport, AnAgencyOrAccountBeyondThirtyTwoBitsIsRefusedLikeAnyLongOne
     const char* conta;
     const char16_t* mensagem;
   } casos[] = {
-      {"12345678901", "12345", u"Agência \"12345678901\" tem mais dígitos do que os 4 aceitos pelo banco"},
-      {"1234", "123456789012345", u"Conta \"123456789012345\" tem mais dígitos do que os 12 aceitos pelo banco"},
-      {"1234", "99999999999999999999999", u"Conta \"99999999999999999999999\" tem mais dígitos"},
+      {"12345678901", "12345", u"Agência (pAgencia) \"12345678901\" tem mais dígitos do que os 4 aceitos pelo banco"},
+      {"1234", "123456789012345", u"Conta (pConta) \"123456789012345\" tem mais dígitos do que os 12 aceitos pelo banco"},
+      {"1234", "99999999999999999999999", u"Conta (pConta) \"99999999999999999999999\" tem mais dígitos"},
   };
   ASSERT_EQ(DefineBancoDireto("cobBancoDoBrasil"), u"OK");
   for (const Caso& c : casos) {

@@ -106,7 +106,7 @@ TEST_F(ExportsBanese, NossoNumeroKeyAndBarcodeThroughTheExports) {
   Boleto().Cedente().SetConta(u"12345");
   Boleto().Cedente().SetContaDigito(u"");
   EXPECT_EQ(Erro([&] { Banese().CalcularCampoASBACE(Titulo(0)); }),
-            u"Dígito da conta \"\" inválido: o Banese compõe o código de barras com a conta e um dígito");
+            u"Dígito da conta (pContaDigito) \"\" inválido: o Banese compõe o código de barras com a conta e um dígito");
 }
 
 // --- CNAB 400 remittance ----------------------------------------------------------------------------

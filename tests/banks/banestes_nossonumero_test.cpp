@@ -100,7 +100,7 @@ TEST_F(BanestesNossoNumero, KeyMaterialThatIsNotDigitsOrDoesNotFitIsRefused) {
   Cedente().SetModalidade(u"");
   // An account longer than the bank's is refused already by the beneficiary.
   EXPECT_EQ(Falha([&] { Cedente().SetConta(u"123456789012"); }),
-            u"Conta \"123456789012\" tem mais dígitos do que os 11 aceitos pelo banco");
+            u"Conta (pConta) \"123456789012\" tem mais dígitos do que os 11 aceitos pelo banco");
   Cedente().SetConta(u"");
   EXPECT_EQ(chave(), u"Conta: o valor não foi informado e não pode faltar no código de barras");
   Cedente().SetConta(u"123456");

@@ -249,7 +249,7 @@ TEST_F(BanestesRemessa400, DataWithoutACodeOrThatDoesNotFitIsRefused) {
        u"pJuridica"},
       // The first position of the account is not written: it must be the zero of its 11 digits.
       {"account of 11 significant digits", [this](T&) { Cedente().SetConta(u"12345678901"); },
-       u"Conta \"12345678901\" tem mais dígitos do que os 10 aceitos pelo Banestes no CNAB 400"},
+       u"Conta (pConta) \"12345678901\" tem mais dígitos do que os 10 aceitos pelo Banestes no CNAB 400"},
       {"wallet 7", [](T& t) { t.SetCarteira(u"7"); }, CarteiraSemCodigo(u"7")},
       {"wallet of letters", [](T& t) { t.SetCarteira(u"AB"); }, CarteiraSemCodigo(u"AB")},
       {"amount of 100 million",

@@ -118,12 +118,12 @@ TEST_F(NossoNumeroBanrisul, AnAgencyThatIsNotDigitsStopsTheKey) {
   Cedente().SetAgencia(u"01A0");
   TZuvoTitulo& t = Titulo(u"1");
   EXPECT_EQ(MensagemDe([&] { Banrisul().MontarCodigoBarras(t); }),
-            u"Agência \"01A0\" inválida para o Banrisul: deve ter só dígitos");
+            u"Agência (pAgencia) \"01A0\" inválida para o Banrisul: deve ter só dígitos");
   // An agency written with its digit is refused too: its first four characters would be the key
   // of an agency the host never typed alone.
   Cedente().SetAgencia(u"0100-5");
   EXPECT_EQ(MensagemDe([&] { Banrisul().DefineCampoLivreCodigoBarras(t); }),
-            u"Agência \"0100-5\" inválida para o Banrisul: deve ter só dígitos");
+            u"Agência (pAgencia) \"0100-5\" inválida para o Banrisul: deve ter só dígitos");
   Cedente().SetAgencia(u" ");
   EXPECT_EQ(MensagemDe([&] { Banrisul().DefineCampoLivreCodigoBarras(t); }), u"Agência do cedente (pAgencia) não informada");
 }

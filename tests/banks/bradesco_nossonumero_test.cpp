@@ -132,8 +132,8 @@ TEST(BradescoCodigoBarras, CarteiraOuNossoNumeroForaDoTamanhoRecusados) {
       c.Banco().DefineCampoLivreCodigoBarras(t);
       ADD_FAILURE() << "wallet " << ToUtf8(carteira) << " taken";
     } catch (const Exception& e) {
-      EXPECT_EQ(e.Message(), u"Carteira \"" + carteira +
-                                 u"\" e Nosso Número \"00000000002\" inválidos para o código de barras do BRADESCO: "
+      EXPECT_EQ(e.Message(), u"Carteira (pCarteira) \"" + carteira +
+                                 u"\" e Nosso Número (pNossoNumero) \"00000000002\" inválidos para o código de barras do BRADESCO: "
                                  u"devem ter 2 e 11 dígitos");
     }
   }
@@ -146,7 +146,7 @@ TEST(BradescoCodigoBarras, CarteiraOuNossoNumeroForaDoTamanhoRecusados) {
     FAIL() << "barcode of a 12-digit nosso número";
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message(),
-              u"Carteira \"09\" e Nosso Número \"000000000002\" inválidos para o código de barras do BRADESCO: "
+              u"Carteira (pCarteira) \"09\" e Nosso Número (pNossoNumero) \"000000000002\" inválidos para o código de barras do BRADESCO: "
               u"devem ter 2 e 11 dígitos");
   }
 }

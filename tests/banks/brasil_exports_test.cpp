@@ -356,13 +356,19 @@ TEST_F(ExportsBrasil, AgreementOfMoreThanSevenDigitsIsRefusedBeforeAnythingIsWri
     opcoes.NomeArqRemessa = "convenio.rem";
     ASSERT_EQ(Opcoes(), u"OK");
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(Texto(api::BOL_GerarRemessa(1)), u"Banco do Brasil: o convênio \"012345678\" tem mais de 7 dígitos")
+    EXPECT_EQ(Texto(api::BOL_GerarRemessa(1)), u"Banco do Brasil: o convênio (pConvenio) \"012345678\" tem 8 dígitos, mais de 7")
         << layout;
     ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(fs::exists(dir_ / "convenio.rem")) << layout;
   }
   // The barcode of that title is refused alike: the title data answer why.
-  EXPECT_EQ(Texto(api::BOL_DadosTitulo(0)), u"Banco do Brasil: o convênio \"012345678\" tem mais de 7 dígitos");
+  EXPECT_EQ(Texto(api::BOL_DadosTitulo(0)), u"Banco do Brasil: o convênio (pConvenio) \"012345678\" tem 8 dígitos, mais de 7");
+
+  // A masked agreement of seven digits: its dots are refused, not counted as digits nor dropped.
+  beneficiario.Convenio = "1.474.166";
+  ASSERT_EQ(Cedente(), u"OK");
+  EXPECT_EQ(Texto(api::BOL_DadosTitulo(0)), u"Banco do Brasil: o convênio (pConvenio) \"1.474.166\" não é só de dígitos: "
+                                            u"pontos, traços e letras são recusados, não retirados");
 
   beneficiario.Convenio = "0123456";
   ASSERT_EQ(Cedente(), u"OK");

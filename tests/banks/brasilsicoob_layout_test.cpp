@@ -30,8 +30,11 @@ TEST_F(BrasilSicoob, NossoNumeroIsTheAgreementInTenDigitsAndTheTitlesSeven) {
       {u"0001234567", u"00012345670000089"},
       // Zeros typed in front of ten digits are filling, not part of the agreement.
       {u"009876543210", u"98765432100000089"},
-      {u"12345678901", u"Banco do Brasil: o convênio \"12345678901\" deve ter até 10 dígitos"},
-      {u"12A4567", u"Banco do Brasil: o convênio \"12A4567\" deve ter até 10 dígitos"},
+      {u"12345678901", u"Banco do Brasil: o convênio (pConvenio) \"12345678901\" tem 11 dígitos, mais de 10"},
+      {u"12A4567", u"Banco do Brasil: o convênio (pConvenio) \"12A4567\" não é só de dígitos: pontos, traços e letras "
+                   u"são recusados, não retirados"},
+      {u"1.234.567", u"Banco do Brasil: o convênio (pConvenio) \"1.234.567\" não é só de dígitos: pontos, traços e "
+                     u"letras são recusados, não retirados"},
       {u"", u"Banco do Brasil requer que o Convênio do Cedente seja informado."},
   };
   for (const auto& c : casos) {

@@ -67,10 +67,10 @@ TEST(BRBChave, PrintedBeneficiaryCode) {
   EXPECT_EQ(c.boleto.Banco().MontarCampoCodigoCedente(t), u"000-001.000.123-4");
   c.Cedente().SetConta(u"987654");
   EXPECT_EQ(c.boleto.Banco().MontarCampoCodigoCedente(t), u"000-001.987.654-4");
-  // A digit left blank is printed blank, not as 0; a missing or lettered account is refused, never
-  // printed as 0 or as its other digits.
+  // A digit left blank is printed with neither it nor its dash, not as 0; a missing or lettered
+  // account is refused, never printed as 0 or as its other digits.
   c.Cedente().SetContaDigito(u"");
-  EXPECT_EQ(c.boleto.Banco().MontarCampoCodigoCedente(t), u"000-001.987.654-");
+  EXPECT_EQ(c.boleto.Banco().MontarCampoCodigoCedente(t), u"000-001.987.654");
   const std::pair<const char16_t*, const char16_t*> recusas[] = {
       {u"", u"Conta: o valor não foi informado e não pode faltar no boleto"},
       {u"98A654", u"Conta: o valor 98A654 tem letras e não pode ser gravado no boleto, que só aceita dígitos"},

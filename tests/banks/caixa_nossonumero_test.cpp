@@ -206,7 +206,7 @@ TEST_F(CaixaIdentidade, NumbersThatDoNotFitAreRefusedNotCut) {
   for (const char16_t* codigo : {u"12345678", u"12345A", u"123.456"}) {
     Cedente().SetCodigoCedente(codigo);
     EXPECT_EQ(Falha([&] { boleto.Banco().MontarCodigoBarras(t); }),
-              u"Código do Cedente \"" + std::u16string(codigo) +
+              u"Código do cedente (pCodigoCedente) \"" + std::u16string(codigo) +
                   u"\" inválido para a Caixa: informe até 7 dígitos");
   }
   Cedente().SetCodigoCedente(u"");
@@ -216,7 +216,7 @@ TEST_F(CaixaIdentidade, NumbersThatDoNotFitAreRefusedNotCut) {
 
   Cedente().SetAgencia(u"12345");
   EXPECT_EQ(Falha([&] { boleto.Banco().MontarCampoCodigoCedente(t); }),
-            u"Agência \"12345\" inválida para a Caixa: deve ter até 4 dígitos");
+            u"Agência (pAgencia) \"12345\" inválida para a Caixa: deve ter até 4 dígitos");
 }
 
 }  // namespace

@@ -224,11 +224,11 @@ TEST_F(SicobIdentidade, BeneficiaryDataTheBarcodeCannotCarryAreRefusedNotCut) {
     const char16_t* codigo;
     const char16_t* mensagem;
   } casos[] = {
-      {u"51234", u"87000012345", u"Agência \"51234\" inválida para a Caixa (SICOB): deve ter até 4 dígitos"},
-      {u"12-3", u"87000012345", u"Agência \"12-3\" inválida: informe apenas dígitos"},
-      {u"1234", u"870000123456", u"Código do Cedente \"870000123456\" inválido para a Caixa (SICOB): informe até 11 "
+      {u"51234", u"87000012345", u"Agência (pAgencia) \"51234\" inválida para a Caixa (SICOB): deve ter até 4 dígitos"},
+      {u"12-3", u"87000012345", u"Agência (pAgencia) \"12-3\" inválida: informe apenas dígitos"},
+      {u"1234", u"870000123456", u"Código do cedente (pCodigoCedente) \"870000123456\" inválido para a Caixa (SICOB): informe até 11 "
                                  u"dígitos"},
-      {u"1234", u"870.00012345", u"Código do Cedente \"870.00012345\" inválido para a Caixa (SICOB): informe até 11 "
+      {u"1234", u"870.00012345", u"Código do cedente (pCodigoCedente) \"870.00012345\" inválido para a Caixa (SICOB): informe até 11 "
                                  u"dígitos"},
   };
   for (const auto& c : casos) {

@@ -228,7 +228,9 @@ TEST_F(SicobRemessa, Cnab400NossoNumeroByWalletAndIssuer) {
     boleto.ListadeBoletos().Clear();
     Titulo(carteira, u"1");
     for (TZuvoLayoutRemessa familia : {c240, c400})
-      EXPECT_TRUE(teste::RecusaDaRemessa(boleto, familia).starts_with(u"Carteira (pCarteira) \"")) << ToUtf8(carteira);
+      EXPECT_TRUE(teste::RecusaDaRemessa(boleto, familia).starts_with(u"Carteira (pCarteira) \"" +
+                                                                      std::u16string(carteira) + u"\""))
+          << ToUtf8(carteira) << ": " << ToUtf8(teste::RecusaDaRemessa(boleto, familia));
   }
 }
 
@@ -388,7 +390,7 @@ TEST_F(SicobRemessa, ValuesTheRecordsCannotCarryAreRefusedNotCut) {
        u"221 a 234 do registro"},
       {"instruction of three digits", [](TZuvoTitulo& t) { t.SetInstrucao2(u"123"); }, c400,
        u"Instrução 2 \"123\" inválida: informe um código de até 2 dígitos"},
-      {"agency digit of a letter", [](TZuvoTitulo&) {}, c240, u"Dígito da agência \"X\" inválido: deve ser um dígito"},
+      {"agency digit of a letter", [](TZuvoTitulo&) {}, c240, u"Dígito da agência (pAgenciaDigito) \"X\" inválido: deve ser um dígito"},
   };
   for (const auto& c : casos) {
     boleto.ListadeBoletos().Clear();

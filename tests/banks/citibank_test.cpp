@@ -278,6 +278,12 @@ TEST_F(ExportsCiti, RemittanceRefusalsLeaveNoFile) {
   opcoes.LayoutRemessa = "CNAB400";
   ASSERT_EQ(DefineBoleto(), u"OK");
   EXPECT_EQ(GerarRemessa(1), u"O CITIBANK não tem registros de título no CNAB 400: gere a remessa em CNAB 240");
+  // Nor any instruction: a host's instruction is refused saying so, not over an empty list.
+  Host::Titulo instrucao;
+  instrucao.OcorrenciaOriginal = "toRemessaBaixar";
+  EXPECT_EQ(NovoTitulo(instrucao),
+            u"Ocorrência original (pOcorrenciaOriginal) \"toRemessaBaixar\": o CITIBANK não recebe a instrução "
+            u"toRemessaBaixar no arquivo de remessa CNAB 400; o banco não recebe instrução alguma nesse arquivo");
 
   // Required data: the digits may be missing, agency and name may not.
   opcoes.LayoutRemessa = "CNAB240";

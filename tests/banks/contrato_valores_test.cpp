@@ -46,6 +46,11 @@ void JurosDiaSeguinte(TZuvoTitulo& t) {
   Juros(t);
   t.SetDataMoraJuros(EncodeDate(2026, 9, 11));
 }
+// Interest dated the due date: charged, as without a date, from the day after it.
+void JurosNoVencimento(TZuvoTitulo& t) {
+  Juros(t);
+  t.SetDataMoraJuros(EncodeDate(2026, 9, 10));
+}
 void Multa(TZuvoTitulo& t) { t.SetPercentualMulta(3.71); }
 // A fine every layout takes, for the cases about its date.
 void MultaSimples(TZuvoTitulo& t) { t.SetPercentualMulta(2); }
@@ -326,6 +331,26 @@ TEST_F(ContratoValores, CadaValorChegaAoRegistroOuARemessaORecusa) {
   // With every layout read by its table, the cases left here are the values the generated contract
   // does not read (IOF, seu número, instruction 3, the payer's complement).
   EXPECT_GT(escritos, 150) << escritos;
+}
+
+// Interest without a date and interest dated the due date mean one thing, interest from the day
+// after the due date (a payment on the due date is on time): every layout and family writes one
+// record for both, or refuses both.
+TEST_F(ContratoValores, JurosSemDataEJurosDoVencimentoSaoUmRegistro) {
+  int comparados = 0;
+  ParaCadaLeiaute([&](TZuvoTipoCobranca banco, TZuvoLayoutRemessa layout) {
+    if (!Remessa(banco, layout, [](TZuvoTitulo&) {}).escrito) return;
+    const Arquivo sem = Remessa(banco, layout, Juros);
+    const Arquivo noVencimento = Remessa(banco, layout, JurosNoVencimento);
+    if (!sem.escrito && !noVencimento.escrito) return;
+    ++comparados;
+    EXPECT_TRUE(sem.escrito == noVencimento.escrito && sem.texto == noVencimento.texto)
+        << NomeDe(banco, layout) << ": juros sem data / juros do vencimento: "
+        << (sem.escrito && noVencimento.escrito ? OndeDifere(sem, noVencimento)
+                                                : (sem.escrito ? "escrito" : sem.texto) + " / " +
+                                                      (noVencimento.escrito ? "escrito" : noVencimento.texto));
+  });
+  EXPECT_GT(comparados, 60) << comparados;
 }
 
 // A fine of R$ 3,71 and one of 3,71 % (R$ 4,58 on R$ 123,45) are other charges: a layout that

@@ -381,6 +381,47 @@ TEST_F(DadosDoCedenteEmTodosOsLeiautes, RecordRefusalNamesTheColumnsOfTheRecord)
   EXPECT_GT(conferidos, 60);
 }
 
+// Where a record carries the agency or the account only inside the nosso número's check digit, or
+// in part, the refusal names the argument and that place, since it has no columns of its own.
+TEST_F(DadosDoCedenteEmTodosOsLeiautes, RefusalOfADatumInsideACheckDigitNamesWhereItGoes) {
+  using enum TZuvoTipoCobranca;
+  const struct {
+    TZuvoTipoCobranca tipo;
+    const char* familia;
+    const Campo* campo;
+    const char* esperado;
+  } casos[] = {
+      {cobBancoABCBrasil, "CNAB400", &kAgencia,
+       "!Agência (pAgencia): o valor 12A4 tem letras e não pode ser gravado na remessa (entra no dígito do nosso "
+       "número, posição 70 do registro), que só aceita dígitos"},
+      {cobBancoABCBrasil, "CNAB400", &kConta,
+       "!Conta (pConta): o valor 12.45 não é só de dígitos e não pode ser gravado na remessa (seu último algarismo "
+       "vai à posição 384 do registro)"},
+      {cobBancoABCBrasil, "CNAB240", &kAgencia,
+       "!Agência (pAgencia): o valor 12A4 tem letras e não pode ser gravado na remessa (entra no dígito do nosso "
+       "número, posição 57 do segmento P), que só aceita dígitos"},
+      {cobBancoPine, "CNAB400", &kAgencia,
+       "!Agência (pAgencia): o valor 12A4 tem letras e não pode ser gravado na remessa (entra no dígito do nosso "
+       "número, posição 73 do registro), que só aceita dígitos"},
+      {cobBancoFibra, "CNAB400", &kAgencia,
+       "!Agência (pAgencia): o valor 12A4 tem letras e não pode ser gravado na remessa (entra no dígito do nosso "
+       "número, posição 73 do registro), que só aceita dígitos"},
+      {cobBancoIndustrialBrasil, "CNAB400", &kAgencia,
+       "!Agência (pAgencia): o valor 12A4 tem letras e não pode ser gravado na remessa (entra no dígito do nosso "
+       "número, posição 73 do registro), que só aceita dígitos"},
+      // Nowhere in Fibra's record: refused with the boleto it registers, naming the argument.
+      {cobBancoFibra, "CNAB400", &kConta,
+       "!Conta (pConta): o valor 12A45 tem letras e não pode ser gravado na remessa, que só aceita dígitos"},
+  };
+  for (const auto& c : casos) {
+    const char* valor = c.campo == &kAgencia ? "12A4" : std::string(c.esperado).find("12.45") != std::string::npos
+                                                           ? "12.45"
+                                                           : "12A45";
+    Dados d = BaseCompleta(c.tipo);
+    c.campo->aplica(d, valor);
+    EXPECT_EQ(Remessa(c.tipo, c.familia, d), c.esperado) << ToUtf8(EnumName(c.tipo)) << " " << c.familia;
+  }
+}
 
 // --- The contract: every datum the host types, every output, through the facade and the exports --
 
@@ -985,6 +1026,39 @@ TEST_P(ContratoDoHost, DataABankIssuesIsTakenWhole) {
   });
   EXPECT_GT(aceitos, 0) << ToUtf8(EnumName(tipo));
   EXPECT_TRUE(falhas.empty()) << ToUtf8(EnumName(tipo)) << ":\n" << falhas;
+}
+
+// The beneficiary field the boleto and the title data print, of a beneficiary whose agency or
+// account has no check digit (a return file may give none): no layout writes the dash of the
+// missing digit ("1234-/12345-6", "1234-5/12345-"); a layout whose rules need the digit may refuse.
+TEST(CampoDoCedente, ADigitTheBeneficiaryHasNotGotPrintsNoDash) {
+  const std::regex solto("-($|[/ ])");
+  int conferidos = 0;
+  for (int i = 1; i < static_cast<int>(kEnumCount<TZuvoTipoCobranca>); ++i) {
+    const auto tipo = static_cast<TZuvoTipoCobranca>(i);
+    const AjusteLayout ajuste = AjusteDe(tipo);
+    for (const auto& [agencia, conta] : {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
+      TZuvoBoleto boleto;
+      boleto.Banco().SetTipoCobranca(tipo);
+      TZuvoCedente& c = boleto.Cedente();
+      CedenteDeTeste(c, ajuste, u"11.222.333/0001-81");
+      if (agencia) c.SetAgenciaDigito(u"");
+      if (conta) c.SetContaDigito(u"");
+      TZuvoTitulo& t = boleto.CriarTituloNaLista();
+      TituloDeTeste(t, ajuste, u"1", u"11.222.333/0001-81");
+      std::string campo;
+      try {
+        campo = ToUtf8(boleto.Banco().MontarCampoCodigoCedente(t));
+      } catch (const Exception&) {
+        continue;
+      }
+      ++conferidos;
+      EXPECT_FALSE(std::regex_search(campo, solto))
+          << ToUtf8(EnumName(tipo)) << (agencia ? ", no agency digit" : "") << (conta ? ", no account digit" : "")
+          << ": \"" << campo << "\"";
+    }
+  }
+  EXPECT_GT(conferidos, 100);
 }
 
 std::vector<TZuvoTipoCobranca> TodosOsLeiautes() {

@@ -643,7 +643,7 @@ TEST_F(EntradaDoHost, RefusalsNameWhatToFix) {
             "!Código do cedente (pCodigoCedente) não informado (posições 59 a 65 do registro)");
   caixa.cedente.CodigoCedente = "12345678";
   EXPECT_EQ(DadosDoTitulo(cobCaixaEconomica, caixa),
-            "!Código do Cedente \"12345678\" inválido para a Caixa: informe até 7 dígitos");
+            "!Código do cedente (pCodigoCedente) \"12345678\" inválido para a Caixa: informe até 7 dígitos");
 
   Dados btg = Base();
   btg.cedente.Conta = "1234567";

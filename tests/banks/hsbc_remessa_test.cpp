@@ -163,7 +163,7 @@ TEST_F(HSBCRemessaExports, RecusasNaoDeixamArquivo) {
   cnr.Carteira = "CNR";
   ASSERT_EQ(NovoTitulo(cnr), u"OK");
   EXPECT_EQ(Silencioso([] { return Texto(api::BOL_GerarRemessa(1)); }),
-            u"Carteira \"CNR\" inválida para a remessa do HSBC: a remessa CNAB 400 registra apenas títulos da "
+            u"Carteira (pCarteira) \"CNR\" inválida para a remessa do HSBC: a remessa CNAB 400 registra apenas títulos da "
             u"carteira CSB");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "recusada.rem"));
 

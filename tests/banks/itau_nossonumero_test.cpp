@@ -98,11 +98,11 @@ TEST_F(ItauNossoNumero, CampoLivreForaDoTamanhoRecusado) {
   };
   const Caso casos[] = {
       {"account digit X is no digit", u"109", u"X",
-       u"Dígito da conta \"X\" inválido para o código de barras do BANCO ITAU SA: deve ser um dígito"},
+       u"Dígito da conta (pContaDigito) \"X\" inválido para o código de barras do BANCO ITAU SA: deve ser um dígito"},
       {"two-character account digit", u"109", u"81",
-       u"Dígito da conta \"81\" inválido para o código de barras do BANCO ITAU SA: deve ser um dígito"},
+       u"Dígito da conta (pContaDigito) \"81\" inválido para o código de barras do BANCO ITAU SA: deve ser um dígito"},
       {"wallet that is no number", u"AB", u"8",
-       u"Carteira \"AB\" inválida para o código de barras do BANCO ITAU SA: deve ter 3 dígitos"},
+       u"Carteira (pCarteira) \"AB\" inválida para o código de barras do BANCO ITAU SA: deve ter 3 dígitos"},
   };
   for (const Caso& caso : casos) {
     Cedente().SetContaDigito(caso.contaDigito);

@@ -125,7 +125,7 @@ TEST_F(MercantilCampos, PrintedBeneficiaryFieldAndWallet) {
   EXPECT_EQ(Mercantil().MontarCampoCodigoCedente(t), u"1234-5/123456789");
   Cedente().SetAgenciaDigito(u"");
   Cedente().SetCodigoCedente(u"00042");
-  EXPECT_EQ(Mercantil().MontarCampoCodigoCedente(t), u"1234-/00042");
+  EXPECT_EQ(Mercantil().MontarCampoCodigoCedente(t), u"1234/00042");
   EXPECT_EQ(Mercantil().MontarCampoCarteira(t), u"09");
 }
 
@@ -143,16 +143,16 @@ TEST_F(MercantilCampos, PartsThatDoNotFitAreRefused) {
     const char16_t* mensagem;
   } casos[] = {
       {"wallet with letters", u"1234", u"", u"AB", 6, u"1", u"1",
-       u"Carteira \"AB\" inválida para o Banco Mercantil: deve ter 2 dígitos"},
+       u"Carteira (pCarteira) \"AB\" inválida para o Banco Mercantil: deve ter 2 dígitos"},
       {"no wallet", u"1234", u"", u"", 6, u"1", u"1",
-       u"Carteira \"\" inválida para o Banco Mercantil: deve ter 2 dígitos"},
+       u"Carteira (pCarteira) \"\" inválida para o Banco Mercantil: deve ter 2 dígitos"},
       {"wallet 0", u"1234", u"", u"0", 6, u"1", u"1",
-       u"Carteira \"0\" inválida para o Banco Mercantil: deve ter 2 dígitos"},
+       u"Carteira (pCarteira) \"0\" inválida para o Banco Mercantil: deve ter 2 dígitos"},
       {"modality with letters", u"1234", u"AB", u"09", 6, u"1", u"1",
-       u"Modalidade \"AB\" inválida para o Banco Mercantil: deve ter 2 dígitos"},
+       u"Modalidade (pModalidade) \"AB\" inválida para o Banco Mercantil: deve ter 2 dígitos"},
       // A longer one is refused, no longer taken for the default 22.
       {"modality of three digits", u"1234", u"123", u"09", 6, u"1", u"1",
-       u"Modalidade \"123\" inválida para o Banco Mercantil: deve ter 2 dígitos"},
+       u"Modalidade (pModalidade) \"123\" inválida para o Banco Mercantil: deve ter 2 dígitos"},
       {"seven digits", u"1234", u"", u"09", 8, u"1234567", u"1",
        u"Nosso Número \"01234567\" inválido para o Banco Mercantil: deve ter até 6 dígitos"},
       {"agency with letters", u"12A4", u"", u"09", 6, u"1", u"1",

@@ -135,7 +135,8 @@ TEST_F(ExportsRendimento, NossoNumeroDigitBarcodeAndPrintedFields) {
   // A wallet that does not fill its two places would shift the free field: refused, not printed.
   Titulo(0).SetCarteira(u"A");
   EXPECT_EQ(Erro([&] { Layout().MontarCodigoBarras(Titulo(0)); }),
-            u"Carteira \"A\" e Nosso Número \"00000000002\" inválidos para o código de barras do RENDIMENTO: "
+            u"Carteira (pCarteira) \"A\" e Nosso Número (pNossoNumero) \"00000000002\" inválidos para o código de barras do "
+            u"RENDIMENTO: "
             u"devem ter 2 e 11 dígitos");
 }
 

@@ -103,7 +103,7 @@ TEST_F(SafraBradescoNossoNumero, SemAnoOuCarteiraNaoHaCodigoDeBarras) {
   TZuvoTitulo& t = Titulo(u"5");
   t.SetCarteira(u"AB1");
   EXPECT_EQ(Falha([&] { SafraBradesco().DefineCampoLivreCodigoBarras(t); }),
-            u"Carteira \"AB1\" inválida para o código de barras do Banco Safra (boleto Bradesco): deve ter 2 dígitos");
+            u"Carteira (pCarteira) \"AB1\" inválida para o código de barras do Banco Safra (boleto Bradesco): deve ter 2 dígitos");
   t.SetCarteira(u"9");
   t.SetDataDocumento(0);
   const std::u16string semAno =

@@ -206,7 +206,7 @@ TEST_F(SantanderRemessa240, RecusasDoRegistro) {
       {"postal code of nine digits", [](TZuvoTitulo& t, TZuvoCedente&) { t.Sacado().SetCEP(u"01310-1000"); },
        u"CEP do sacado \"01310-1000\" inválido: tem mais de 8 dígitos"},
       {"account digit that is no numeral", [](TZuvoTitulo&, TZuvoCedente& c) { c.SetContaDigito(u"X"); },
-       u"Dígito da conta \"X\" inválido: deve ser um algarismo"},
+       u"Dígito da conta (pContaDigito) \"X\" inválido: deve ser um algarismo"},
       {"PIX key longer than its field",
        [](TZuvoTitulo&, TZuvoCedente& c) { c.PIX() = {TZuvoPIXTipoChave::tchEmail, std::u16string(78, u'a')}; },
        nullptr},

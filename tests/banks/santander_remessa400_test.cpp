@@ -173,10 +173,10 @@ TEST_F(SantanderRemessa400, RecusasDoRegistro) {
   t.SetInstrucao1(u"");
 
   Cedente().SetCodigoTransmissao(u"12A45");
-  EXPECT_EQ(Falha([&] { Detalhe(t); }), u"Código de transmissão \"12A45\" inválido: deve ter somente dígitos");
+  EXPECT_EQ(Falha([&] { Detalhe(t); }), u"Código de transmissão (pCodigoTransmissao) \"12A45\" inválido: deve ter somente dígitos");
   Cedente().SetCodigoTransmissao(u"123456789012345678901");
   EXPECT_EQ(Falha([&] { Detalhe(t); }),
-            u"Código de transmissão \"123456789012345678901\" inválido: tem mais de 20 dígitos");
+            u"Código de transmissão (pCodigoTransmissao) \"123456789012345678901\" inválido: tem mais de 20 dígitos");
 }
 
 }  // namespace

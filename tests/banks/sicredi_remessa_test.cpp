@@ -387,7 +387,7 @@ TEST_F(RemessaSicredi, RefusedTitlesLeaveNoFile) {
       {"CNAB240", [](TZuvoBoleto& b, TZuvoTitulo&) { b.Cedente().SetResponEmissao(TZuvoResponEmissao::tbBancoPreEmite); },
        u"Emissão pré-impressa pelo banco (tbBancoPreEmite) não é aceita na remessa CNAB 240 do Sicredi"},
       {"CNAB240", [](TZuvoBoleto& b, TZuvoTitulo&) { b.Cedente().SetContaDigito(u"66"); },
-       u"Dígito da conta \"66\" inválido para o Sicredi: deve ter um caractere"},
+       u"Dígito da conta (pContaDigito) \"66\" inválido para o Sicredi: deve ter um caractere"},
       // A fixed fine goes only as a rate that gives it back to the cent.
       {"CNAB400", [](TZuvoBoleto&, TZuvoTitulo& t) { t.SetMultaValorFixo(true); },
        u"Multa de R$ 2,00 inválida para o Sicredi: o banco recebe a multa como percentual do valor do título com 2 "

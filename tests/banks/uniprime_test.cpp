@@ -276,7 +276,7 @@ TEST_F(ExportsUniprime, RemittanceFieldRulesAndRefusals) {
   titulo.SetPercentualMulta(0);
 
   Boleto().Cedente().SetContaDigito(u"12");
-  EXPECT_EQ(GerarRemessa(1), u"Dígito da conta \"12\" inválido: o Uniprime aceita um caractere");
+  EXPECT_EQ(GerarRemessa(1), u"Dígito da conta (pContaDigito) \"12\" inválido: o Uniprime aceita um caractere");
   Boleto().Cedente().SetContaDigito(u"6");
   titulo.Sacado().SetCEP(u"013101-000");
   EXPECT_EQ(GerarRemessa(1), u"CEP do sacado (pSacadoCEP) \"013101-000\" inválido: o CEP tem 8 dígitos (01310-100)");

@@ -62,6 +62,8 @@ class Impressao : public ::testing::Test {
       TZuvoTitulo& t = boleto_.CriarTituloNaLista();
       t.SetNumeroDocumento(doc);
       t.SetCarteira(u"109");
+      // Itaú registers no boleto without a value.
+      t.SetValorDocumento(Currency::FromCents(10000));
       // What every print checks of the payer.
       t.Sacado().SetNomeSacado(u"Pagador");
       t.Sacado().SetCNPJCPF(u"111.444.777-35");

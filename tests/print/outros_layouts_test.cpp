@@ -451,7 +451,10 @@ TEST(LayoutCarneA5, CipParaQualquerBancoEVencimentoEValorZeradosVazios) {
   Cenario c;
   c.Boleto.Banco().SetTipoCobranca(TZuvoTipoCobranca::cobItau);
   c.Boleto.Banco().SetCIP(u"777");
+  // Itaú registers a boleto of no value only in CNAB 240's wallet 173 (itau-cnab240, note 9).
+  c.Boleto.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
   TZuvoTitulo& t = c.Titulo(u"NF-1", 0, 0);
+  t.SetCarteira(u"173");
   t.SetDataProcessamento(0);
   t.SetAceite(TZuvoAceiteTitulo::atSim);
   const std::string texto = teste::TextoPdf(c.Pdf(TZuvoBolLayOut::lCarneA5));
