@@ -17,10 +17,8 @@ bool CarteiraDigitoCurto(const std::u16string& Carteira);
 class TZuvoBancoItau : public TZuvoBancoClass {
  public:
   explicit TZuvoBancoItau(TZuvoBanco* AOwner);
-  // Whether the bank's manual lets a title of kind `especie` (an entry of EspeciesDoc(familia)) be
-  // registered in `familia` with a value of 0,00 (the door asks it through AceitaValorZero).
   bool AceitaValorZero(const TZuvoTitulo& ZuvoTitulo, const TZuvoEspecieDoc& especie,
-                       TZuvoLayoutRemessa familia) const;
+                       TZuvoLayoutRemessa familia) const override;
 
   // --- Nosso número and barcode ---------------------------------------------------------------
   std::u16string DefineNumeroDocumentoModulo(TZuvoTitulo& ZuvoTitulo) override;

@@ -32,10 +32,8 @@ std::u16string Erro400(int campo, int codigo);
 class TZuvoBancoSantander : public TZuvoBancoClass {
  public:
   explicit TZuvoBancoSantander(TZuvoBanco* AOwner);
-  // Whether the bank's manual lets a title of kind `especie` (an entry of EspeciesDoc(familia)) be
-  // registered in `familia` with a value of 0,00 (the door asks it through AceitaValorZero).
   bool AceitaValorZero(const TZuvoTitulo& ZuvoTitulo, const TZuvoEspecieDoc& especie,
-                       TZuvoLayoutRemessa familia) const;
+                       TZuvoLayoutRemessa familia) const override;
 
   // --- Nosso número and barcode ---------------------------------------------------------------
   // CNAB 400 checks the last 7 digits of the nosso número, CNAB 240 all of them.

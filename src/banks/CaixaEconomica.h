@@ -28,10 +28,8 @@ int DiasProtestoSemBaixa(const TZuvoTitulo& ZuvoTitulo, std::u16string_view banc
 class TZuvoCaixaEconomica : public TZuvoBancoClass {
  public:
   explicit TZuvoCaixaEconomica(TZuvoBanco* AOwner);
-  // Whether the bank's manual lets a title of kind `especie` (an entry of EspeciesDoc(familia)) be
-  // registered in `familia` with a value of 0,00 (the door asks it through AceitaValorZero).
   bool AceitaValorZero(const TZuvoTitulo& ZuvoTitulo, const TZuvoEspecieDoc& especie,
-                       TZuvoLayoutRemessa familia) const;
+                       TZuvoLayoutRemessa familia) const override;
 
   std::u16string GetLocalPagamento() override;
 

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "core/banco.h"
-#include "core/valor_da_especie.h"
 #include "banks/BancoABCBrasil.h"
 #include "banks/BancoAlfa.h"
 #include "banks/BancoAmazonia.h"
@@ -172,19 +171,6 @@ std::unique_ptr<TZuvoBancoClass> CriarBancoClass(TZuvoTipoCobranca tipo, TZuvoBa
   }
   // No bank chosen, or a value past the last known kind: the base layout answers with its defaults.
   return std::make_unique<TZuvoBancoClass>(owner);
-}
-
-bool AceitaValorZero(const TZuvoBancoClass& layout, const TZuvoTitulo& titulo, const TZuvoEspecieDoc& especie,
-                     TZuvoLayoutRemessa familia) {
-  // By the layout's class, so that a layout derived from one of these (Sofisa's, on Itaú's
-  // boletos) keeps the rule of the bank that registers its titles.
-  if (const auto* caixa = dynamic_cast<const TZuvoCaixaEconomica*>(&layout))
-    return caixa->AceitaValorZero(titulo, especie, familia);
-  if (const auto* santander = dynamic_cast<const TZuvoBancoSantander*>(&layout))
-    return santander->AceitaValorZero(titulo, especie, familia);
-  if (const auto* itau = dynamic_cast<const TZuvoBancoItau*>(&layout))
-    return itau->AceitaValorZero(titulo, especie, familia);
-  return true;
 }
 
 }  // namespace tavro

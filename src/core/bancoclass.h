@@ -395,6 +395,10 @@ class TZuvoBancoClass {
   // Where the records of `familia` carry the protest's days ("157 a 160"), for the refusal of a
   // protest instruction without them; empty where the layout does not say.
   virtual std::u16string_view ColunasDoProtesto(TZuvoLayoutRemessa familia) const;
+  // Whether the bank's manual lets a title of kind `especie` (an entry of EspeciesDoc(familia)) be
+  // registered in `familia` with a value of 0,00: every kind, where the manual says nothing of it.
+  virtual bool AceitaValorZero(const TZuvoTitulo& ZuvoTitulo, const TZuvoEspecieDoc& especie,
+                               TZuvoLayoutRemessa familia) const;
 
   // --- Required beneficiary data -------------------------------------------------------------
   virtual void EhObrigatorioAgencia();

@@ -178,10 +178,10 @@ void ValidarValorDaEspecie(const TZuvoBancoClass& layout, const TZuvoTitulo& tit
   const std::u16string_view especie = titulo.Texto(TZuvoCampoTexto::EspecieDoc).Unidades(curta, longa);
   const TZuvoEspecieDoc* e = EspecieDaTabela(tabela, especie);
   // A kind the bank does not have is refused as such, by ValidarEspecieDoc.
-  if (e == nullptr || AceitaValorZero(layout, titulo, *e, familia)) return;
+  if (e == nullptr || layout.AceitaValorZero(titulo, *e, familia)) return;
   std::vector<const TZuvoEspecieDoc*> comZero;
   for (const TZuvoEspecieDoc& outra : tabela)
-    if (AceitaValorZero(layout, titulo, outra, familia)) comZero.push_back(&outra);
+    if (layout.AceitaValorZero(titulo, outra, familia)) comZero.push_back(&outra);
   const auto nome = [](const TZuvoEspecieDoc* o) {
     return std::u16string(o->sigla) + u" (" + std::u16string(o->codigo) + u")";
   };

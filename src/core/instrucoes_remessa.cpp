@@ -203,6 +203,10 @@ bool TZuvoBancoClass::ProtestoSemDiasNaInstrucao(TZuvoLayoutRemessa) const { ret
 
 std::u16string_view TZuvoBancoClass::ColunasDoProtesto(TZuvoLayoutRemessa) const { return {}; }
 
+bool TZuvoBancoClass::AceitaValorZero(const TZuvoTitulo&, const TZuvoEspecieDoc&, TZuvoLayoutRemessa) const {
+  return true;
+}
+
 TZuvoTipoOcorrencia TZuvoBancoClass::InstrucaoDoHost(std::u16string_view texto, TZuvoLayoutRemessa familia) const {
   const std::u16string_view nome = TrimView(texto);
   if (nome.empty()) {
