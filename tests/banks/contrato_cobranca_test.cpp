@@ -53,15 +53,6 @@ using enum TZuvoTipoCobranca;
 constexpr TZuvoLayoutRemessa c400 = TZuvoLayoutRemessa::c400;
 constexpr TZuvoLayoutRemessa c240 = TZuvoLayoutRemessa::c240;
 
-struct Leiaute {
-  TZuvoTipoCobranca banco;
-  TZuvoLayoutRemessa familia;
-};
-
-std::string NomeDe(Leiaute l) {
-  return ToUtf8(EnumName(l.banco)) + (l.familia == c400 ? " CNAB 400" : " CNAB 240");
-}
-
 // --- The values a host gives a title --------------------------------------------------------------
 
 // The title: R$ 1.500,00 due on 10/04/2024 (a Wednesday), so that 2,00 % a month is R$ 1,00 a day

@@ -46,13 +46,6 @@ using enum TZuvoTipoCobranca;
 constexpr TZuvoLayoutRemessa c400 = TZuvoLayoutRemessa::c400;
 constexpr TZuvoLayoutRemessa c240 = TZuvoLayoutRemessa::c240;
 
-struct Leiaute {
-  TZuvoTipoCobranca banco;
-  TZuvoLayoutRemessa familia;
-};
-
-std::string NomeDe(Leiaute l) { return ToUtf8(EnumName(l.banco)) + (l.familia == c400 ? " CNAB 400" : " CNAB 240"); }
-
 // The print as far as its text: the checks every print makes, then the standard instruction lines
 // of each boleto, which the report draws from the title.
 class ImpressaoEmTexto : public TZuvoBoletoFCClass {

@@ -33,13 +33,6 @@ namespace {
 using namespace teste;
 constexpr TZuvoLayoutRemessa c400 = TZuvoLayoutRemessa::c400;
 
-struct Leiaute {
-  TZuvoTipoCobranca banco;
-  TZuvoLayoutRemessa familia;
-};
-
-std::string NomeDe(Leiaute l) { return ToUtf8(EnumName(l.banco)) + (l.familia == c400 ? " CNAB 400" : " CNAB 240"); }
-
 // One title of kind `especie` written in the layout's family: the file, or "!" and the refusal.
 std::string Escreve(Leiaute l, const std::u16string& especie) {
   const AjusteLayout ajuste = AjusteDe(l.banco);

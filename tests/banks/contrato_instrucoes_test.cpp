@@ -41,13 +41,6 @@ using enum TZuvoTipoOcorrencia;
 constexpr TZuvoLayoutRemessa c400 = TZuvoLayoutRemessa::c400;
 constexpr TZuvoLayoutRemessa c240 = TZuvoLayoutRemessa::c240;
 
-struct Leiaute {
-  TZuvoTipoCobranca banco;
-  TZuvoLayoutRemessa familia;
-};
-
-std::string NomeDe(Leiaute l) { return ToUtf8(EnumName(l.banco)) + (l.familia == c400 ? " CNAB 400" : " CNAB 240"); }
-
 TDateTime Dia(int d, int m = 4) { return EncodeDate(2024, m, d); }
 
 // The remittance instructions of the component: toRemessaRegistrar to toRemessaHibrido.

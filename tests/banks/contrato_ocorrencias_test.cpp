@@ -33,13 +33,7 @@ using enum TZuvoTipoCobranca;
 constexpr TZuvoLayoutRemessa c400 = TZuvoLayoutRemessa::c400;
 constexpr TZuvoLayoutRemessa c240 = TZuvoLayoutRemessa::c240;
 
-struct Leiaute {
-  TZuvoTipoCobranca banco;
-  TZuvoLayoutRemessa familia;
-};
-
-std::string NomeDe(Leiaute l) { return ToUtf8(EnumName(l.banco)) + (l.familia == c400 ? " CNAB 400" : " CNAB 240"); }
-
+using teste::NomeDe;
 const char* NomeDe(Sentido s) {
   switch (s) {
     case Sentido::Pago: return "Pago";

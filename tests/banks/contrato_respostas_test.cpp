@@ -25,13 +25,6 @@ using namespace teste;
 using enum TZuvoTipoOcorrencia;
 constexpr TZuvoLayoutRemessa c400 = TZuvoLayoutRemessa::c400;
 
-struct Leiaute {
-  TZuvoTipoCobranca banco;
-  TZuvoLayoutRemessa familia;
-};
-
-std::string NomeDe(Leiaute l) { return ToUtf8(EnumName(l.banco)) + (l.familia == c400 ? " CNAB 400" : " CNAB 240"); }
-
 // The kinds that mean the bank refused what the remittance asked.
 constexpr TZuvoTipoOcorrencia kRejeicoes[] = {
     toRetornoRegistroRecusado,

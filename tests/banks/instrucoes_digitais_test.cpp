@@ -28,19 +28,12 @@ using enum TZuvoTipoCobranca;
 constexpr TZuvoLayoutRemessa c400 = TZuvoLayoutRemessa::c400;
 constexpr TZuvoLayoutRemessa c240 = TZuvoLayoutRemessa::c240;
 
-struct Leiaute {
-  TZuvoTipoCobranca banco;
-  TZuvoLayoutRemessa familia;
-};
-
 constexpr Leiaute kLeiautes[] = {
     {cobBancoABCBrasil, c400}, {cobBancoABCBrasil, c240}, {cobBTGPactual, c240},         {cobBancoC6, c400},
     {cobBancoPefisa, c400},    {cobBancoRendimento, c400}, {cobBancoFibra, c400},        {cobBancoOriginal, c400},
     {cobBancoIndustrialBrasil, c400}, {cobDaycoval, c400}, {cobBancoInter, c400},        {cobBS2, c400},
     {cobBancoVotorantim, c400},
 };
-
-std::string NomeDe(Leiaute l) { return ToUtf8(EnumName(l.banco)) + (l.familia == c400 ? " CNAB 400" : " CNAB 240"); }
 
 // A component of the layout with one title due on 10/09/2026, made by `ajusta`; the remittance, or
 // "!" and its refusal.

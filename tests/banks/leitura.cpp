@@ -10,6 +10,10 @@
 
 namespace tavro::teste {
 
+std::string NomeDe(Leiaute l) {
+  return ToUtf8(EnumName(l.banco)) + (l.familia == TZuvoLayoutRemessa::c400 ? " CNAB 400" : " CNAB 240");
+}
+
 namespace {
 
 std::vector<Leitura>& Registradas() {

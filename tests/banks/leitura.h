@@ -82,6 +82,14 @@
 
 namespace tavro::teste {
 
+// A layout and one family it writes, as the contracts go over them.
+struct Leiaute {
+  TZuvoTipoCobranca banco;
+  TZuvoLayoutRemessa familia;
+};
+// "cobItau CNAB 400", for the contracts' messages.
+std::string NomeDe(Leiaute l);
+
 // A record of a remittance, known by one column: CNAB 240 segments by column 14 (of the detail
 // records, column 8 "3"), CNAB 400 records by column 1. A title's first record of the kind is read.
 // A record some beneficiaries' files number otherwise (Caixa SICOB's detail, "1" or "7") is known
