@@ -1088,7 +1088,10 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
 
 std::u16string TZuvoBancoBradesco::InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) {
   // "Cancelamento da Instrução Automática de Protesto/Negativação": code 31 with 9999.
-  if (ZuvoTitulo.OcorrenciaOriginal().Tipo() == toRemessaNaoProtestar) return u"9999";
+  const TZuvoTipoOcorrencia tipo = ZuvoTitulo.OcorrenciaOriginal().Tipo();
+  if (tipo == toRemessaNaoProtestar) return u"9999";
+  // The base answers "9999" for code 31 alone, never for a registration, as nearly every title is.
+  if (tipo == toRemessaRegistrar) return bradesco::InstrucoesProtesto400(*this, ZuvoTitulo);
   std::u16string instrucoes = bradesco::InstrucoesProtesto400(*this, ZuvoTitulo);
   if (instrucoes != u"9999") return instrucoes;
   // The base's answer to every other code 31: the manual sends an "Alteração de outros dados"
