@@ -116,6 +116,34 @@ namespace api {
 
 namespace {
 
+// The kind the last instruction a host gave (pOcorrenciaOriginal) was read as, kept with its bytes
+// and the component's configuration serial it was read under (the layout and the family among
+// what that follows): a host that gives instructions gives nearly every title the one the title
+// before had, which is then not looked for again in the bank's table. A refusal is never kept,
+// so each is told in full; a text longer than the room kept is read each time. One per thread.
+class InstrucaoLida {
+ public:
+  bool Le(uint64_t serial, const char* texto, TZuvoTipoOcorrencia& tipo) const {
+    // Compared up to the end of either, the kept text's terminator among its bytes.
+    if (serial != fSerial || std::strncmp(texto, fBytes, sizeof fBytes) != 0) return false;
+    tipo = fTipo;
+    return true;
+  }
+  void Guarda(uint64_t serial, const char* texto, TZuvoTipoOcorrencia tipo) {
+    const size_t n = std::strlen(texto);
+    if (n >= sizeof fBytes) return;
+    std::memcpy(fBytes, texto, n + 1);
+    fTipo = tipo;
+    fSerial = serial;
+  }
+
+ private:
+  // 0 is no serial: nothing is kept before the first instruction.
+  uint64_t fSerial = 0;
+  TZuvoTipoOcorrencia fTipo = TZuvoTipoOcorrencia::toRemessaRegistrar;
+  char fBytes[48] = {};
+};
+
 // The general reader of Data: any form but the locale's written in full, and the refusals; apart,
 // so that the path nearly every date takes stays short.
 [[gnu::noinline]] TDateTime DataPorExtenso(const char* texto, std::u16string_view nome) {
@@ -650,24 +678,34 @@ const char16_t* BOL_NovoTitulo(
       t.SetDataMulta(Data(pDataMulta, u"pDataMulta"sv));
       // The instruction, by its name or the bank's code, in the family the component writes; most
       // titles are registrations and give none.
-      if (pOcorrenciaOriginal != nullptr && pOcorrenciaOriginal[0] != '\0') {
+      const bool instrucao = pOcorrenciaOriginal != nullptr && pOcorrenciaOriginal[0] != '\0';
+      if (instrucao) {
         const TZuvoBancoClass& layout = b.Banco().BancoClass();
-        char16_t curto[48];
-        std::u16string longo;
-        std::u16string_view instrucao = ArgEm(pOcorrenciaOriginal, curto, longo);
-        // The arguments' reading makes a control character a blank; control characters alone are
-        // still no blank, and the layout refuses them as such.
-        std::u16string controles;
-        if (TrimView(instrucao).empty()) {
-          for (const char* c = pOcorrenciaOriginal; *c != '\0'; ++c) controles.push_back(static_cast<unsigned char>(*c));
-          instrucao = controles;
+        thread_local InstrucaoLida lida;
+        TZuvoTipoOcorrencia tipo;
+        if (!lida.Le(serial, pOcorrenciaOriginal, tipo)) {
+          char16_t curto[48];
+          std::u16string longo;
+          std::u16string_view texto = ArgEm(pOcorrenciaOriginal, curto, longo);
+          // The arguments' reading makes a control character a blank; control characters alone are
+          // still no blank, and the layout refuses them as such.
+          std::u16string controles;
+          if (TrimView(texto).empty()) {
+            for (const char* c = pOcorrenciaOriginal; *c != '\0'; ++c) controles.push_back(static_cast<unsigned char>(*c));
+            texto = controles;
+          }
+          tipo = layout.InstrucaoDoHost(texto, b.LayoutRemessa());
+          lida.Guarda(serial, pOcorrenciaOriginal, tipo);
         }
-        t.OcorrenciaOriginal().SetTipo(layout.InstrucaoDoHost(instrucao, b.LayoutRemessa()));
+        t.OcorrenciaOriginal().SetTipo(tipo);
         layout.ValidarInstrucaoRemessa(t, b.LayoutRemessa());
       }
       // What the title cannot be, as the remittance, the print and the title data would refuse it;
       // its wallet was found sound above, before its other fields.
       ChecarTituloDeCarteiraConferida(t, serial);
+      // Found sound above for the family the component writes, under the settings the title was
+      // just found sound under: the remittance does not ask it again while they hold.
+      if (instrucao) t.SetInstrucaoConferida();
     } catch (...) {
       // A half-filled title must not stay in the list: the next remittance would send it.
       TListadeBoletos& lista = b.ListadeBoletos();

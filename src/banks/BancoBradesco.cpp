@@ -1086,10 +1086,12 @@ std::u16string TZuvoBancoBradesco::GerarLinhaRegistroTransacao400(TZuvoTitulo& Z
   return avalista ? UpperCase(std::move(r).Texto()) : std::move(r).Texto();
 }
 
-std::u16string TZuvoBancoBradesco::InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) {
-  // "Cancelamento da Instrução Automática de Protesto/Negativação": code 31 with 9999.
-  if (ZuvoTitulo.OcorrenciaOriginal().Tipo() == toRemessaNaoProtestar) return u"9999";
-  std::u16string instrucoes = bradesco::InstrucoesProtesto400(*this, ZuvoTitulo);
+namespace {
+
+// The columns of an instruction after the registration, apart: a registration, as nearly every
+// title is, takes the family's answer at once.
+[[gnu::noinline]] std::u16string InstrucoesProtestoDoMovimento(TZuvoBancoClass& banco, TZuvoTitulo& ZuvoTitulo) {
+  std::u16string instrucoes = bradesco::InstrucoesProtesto400(banco, ZuvoTitulo);
   if (instrucoes != u"9999") return instrucoes;
   // The base's answer to every other code 31: the manual sends an "Alteração de outros dados"
   // "com as mesmas informações enviadas no registro do título", so a change of the guarantor, say,
@@ -1098,6 +1100,17 @@ std::u16string TZuvoBancoBradesco::InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) {
       .NCodigo(157, 158, ZuvoTitulo.Instrucao1(), u"Instrução 1")
       .NCodigo(159, 160, ZuvoTitulo.Instrucao2(), u"Instrução 2")
       .Texto();
+}
+
+}  // namespace
+
+std::u16string TZuvoBancoBradesco::InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) {
+  // "Cancelamento da Instrução Automática de Protesto/Negativação": code 31 with 9999.
+  const TZuvoTipoOcorrencia tipo = ZuvoTitulo.OcorrenciaOriginal().Tipo();
+  if (tipo == toRemessaNaoProtestar) return u"9999";
+  // The base answers "9999" for code 31 alone, never for a registration.
+  if (tipo == toRemessaRegistrar) return bradesco::InstrucoesProtesto400(*this, ZuvoTitulo);
+  return InstrucoesProtestoDoMovimento(*this, ZuvoTitulo);
 }
 
 std::u16string TZuvoBancoBradesco::DefineDataMoraJuros(TZuvoTitulo& ZuvoTitulo, const std::u16string& AFormat) {

@@ -367,6 +367,9 @@ class TZuvoBancoClass {
   // FEBRABAN's movement codes of the CNAB 240 remittance (C004) whole, for the layouts whose
   // manual copies them; a layout whose manual keeps part of them lists its own.
   static TZuvoInstrucoesRemessa InstrucoesFebraban240();
+  // The registration's movement code, FEBRABAN's "01" ("Entrada de Títulos"), which every bank's
+  // table gives it in both families: the code of nearly every title is answered without its table.
+  static constexpr std::u16string_view kCodigoRegistro = u"01";
   // The movement code of `tipo` in the records of `familia`; a kind the table does not hold is
   // refused naming it and the bank: "O BRADESCO não recebe a instrução toRemessaSustarProtesto no
   // arquivo de remessa CNAB 400: as instruções do banco são ...".

@@ -232,7 +232,10 @@ std::u16string TZuvoBancoClass::InstrucoesProtesto(TZuvoTitulo& ZuvoTitulo) {
     if (codigo == u"00") codigo = u"06";
     return codigo + DiasInstrucao(vencimento, ZuvoTitulo.DataProtesto(), u"Protesto");
   }
-  if (TipoOcorrenciaToCodRemessa(ZuvoTitulo.OcorrenciaOriginal().Tipo()) == u"31") return u"9999";
+  // A registration, as nearly every title is, has FEBRABAN's code in every table, never 31.
+  if (const TZuvoTipoOcorrencia tipo = ZuvoTitulo.OcorrenciaOriginal().Tipo();
+      tipo != TZuvoTipoOcorrencia::toRemessaRegistrar && TipoOcorrenciaToCodRemessa(tipo) == std::u16string_view(u"31"))
+    return u"9999";
   if (ZuvoTitulo.DataBaixa() > 0 && ZuvoTitulo.DataBaixa() > vencimento)
     return CodigoInstrucao(texto(TZuvoCampoTexto::Instrucao2)) +
            DiasInstrucao(vencimento, ZuvoTitulo.DataBaixa(), u"Baixa");

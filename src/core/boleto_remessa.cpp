@@ -17,6 +17,7 @@
 #include "core/registro.h"
 #include "core/remessa.h"
 #include "core/remessa_regras.h"
+#include "util/clock.h"
 #include "util/files.h"
 #include "util/stringlist.h"
 #include "util/text.h"
@@ -351,10 +352,24 @@ void ChecarRemessa(TZuvoBoleto& ABoleto) {
   // would do something else than the host asked and the remittance would answer OK. Named before
   // the title's charges, which ChecarTitulo has the record refuse: the instruction is the host's
   // first mistake, as BOL_NovoTitulo names it.
+  // A registration, as nearly every title is, needs no asking; an instruction BOL_NovoTitulo (or the
+  // remittance before) found sound is not asked again while the title, the settings (the family
+  // among them) and the day are the ones it was found sound under.
   const TZuvoBancoClass& layout = ABoleto.Banco().BancoClass();
-  for (const auto& titulo : ABoleto.ListadeBoletos()) layout.ValidarInstrucaoRemessa(*titulo, ABoleto.LayoutRemessa());
+  const TZuvoLayoutRemessa familia = ABoleto.LayoutRemessa();
+  const uint64_t serial = ABoleto.SerialConferencia();
+  const TDateTime hoje = Date();
+  const auto registro = [](const TZuvoTitulo& t) {
+    return t.OcorrenciaOriginal().Tipo() == TZuvoTipoOcorrencia::toRemessaRegistrar;
+  };
+  for (const auto& titulo : ABoleto.ListadeBoletos())
+    if (!registro(*titulo) && !(titulo->InstrucaoConferida() && TituloConferidoNoDia(*titulo, serial, hoje)))
+      layout.ValidarInstrucaoRemessa(*titulo, familia);
   // ChecarTitulo asks the layout's own wallet rules too.
-  for (const auto& titulo : ABoleto.ListadeBoletos()) ChecarTitulo(*titulo);
+  for (const auto& titulo : ABoleto.ListadeBoletos()) {
+    ChecarTituloNoDia(*titulo, serial, hoje);
+    if (!registro(*titulo)) titulo->SetInstrucaoConferida();
+  }
 }
 
 // The file name of the remittance, for a remittance whose checks passed.

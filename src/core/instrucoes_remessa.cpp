@@ -3,6 +3,9 @@
 // data an instruction carries to the bank.
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,7 +25,7 @@ using enum TZuvoTipoOcorrencia;
 // serem alterados para o código de movimento '31'"). '40' Alteração de Carteira and '43'
 // Transferência de carteira/modalidade de cobrança have no kind of their own: left out.
 constexpr TZuvoInstrucaoRemessa kFebraban240[] = {
-    {toRemessaRegistrar, u"01"},
+    {toRemessaRegistrar, TZuvoBancoClass::kCodigoRegistro},
     {toRemessaBaixar, u"02"},
     {toRemessaProtestoFinsFalimentares, u"03"},
     {toRemessaConcederAbatimento, u"04"},
@@ -63,7 +66,7 @@ constexpr TZuvoInstrucaoRemessa kFebraban240[] = {
 
 // A layout that states no table of its own: the registration alone, every instruction refused
 // naming it rather than written with another's code.
-constexpr TZuvoInstrucaoRemessa kSoRegistro[] = {{toRemessaRegistrar, u"01"}};
+constexpr TZuvoInstrucaoRemessa kSoRegistro[] = {{toRemessaRegistrar, TZuvoBancoClass::kCodigoRegistro}};
 
 std::u16string NomeDaFamilia(TZuvoLayoutRemessa familia) {
   return familia == TZuvoLayoutRemessa::c240 ? u"CNAB 240" : u"CNAB 400";
@@ -158,6 +161,20 @@ const DadoDaInstrucao kDados[] = {
      u"o valor (ValorMaxPagamento) ou o percentual máximo de pagamento (PercentualMaxPagamento)"},
 };
 
+// For each kind, the rows of kDados that name it, a bit each: an instruction's data are found
+// without a walk of every row's kinds.
+uint16_t DadosDoTipo(TZuvoTipoOcorrencia tipo) {
+  static_assert(std::size(kDados) <= 16);
+  static const auto indice = [] {
+    std::array<uint16_t, kEnumCount<TZuvoTipoOcorrencia>> r{};
+    for (size_t d = 0; d < std::size(kDados); ++d)
+      for (const TZuvoTipoOcorrencia t : kDados[d].tipos) r[static_cast<size_t>(t)] |= uint16_t(1u << d);
+    return r;
+  }();
+  const auto i = static_cast<size_t>(tipo);
+  return i < indice.size() ? indice[i] : 0;
+}
+
 }  // namespace
 
 TZuvoInstrucoesRemessa TZuvoBancoClass::InstrucoesRemessa(TZuvoLayoutRemessa) const { return kSoRegistro; }
@@ -165,8 +182,10 @@ TZuvoInstrucoesRemessa TZuvoBancoClass::InstrucoesRemessa(TZuvoLayoutRemessa) co
 TZuvoInstrucoesRemessa TZuvoBancoClass::InstrucoesFebraban240() { return kFebraban240; }
 
 std::u16string TZuvoBancoClass::CodigoInstrucaoRemessa(TZuvoTipoOcorrencia tipo, TZuvoLayoutRemessa familia) const {
-  const TZuvoInstrucoesRemessa tabela = InstrucoesRemessa(familia);
-  return std::u16string(DaTabela(tabela, tipo, familia).codigo);
+  // Nearly every title is a registration, which every bank's table holds under FEBRABAN's code:
+  // answered without asking the table.
+  if (tipo == toRemessaRegistrar) return std::u16string(kCodigoRegistro);
+  return std::u16string(DaTabela(InstrucoesRemessa(familia), tipo, familia).codigo);
 }
 
 const TZuvoInstrucaoRemessa& TZuvoBancoClass::DaTabela(TZuvoInstrucoesRemessa tabela, TZuvoTipoOcorrencia tipo,
@@ -181,12 +200,11 @@ void TZuvoBancoClass::ValidarInstrucaoRemessa(const TZuvoTitulo& ZuvoTitulo, TZu
   // Nearly every title is a registration, which every table holds and which carries the title whole.
   if (tipo == toRemessaRegistrar) return;
   DaTabela(InstrucoesRemessa(familia), tipo, familia);
-  for (const DadoDaInstrucao& d : kDados)
-    for (const TZuvoTipoOcorrencia t : d.tipos)
-      if (t == tipo && !d.tem(ZuvoTitulo))
-        throw Exception(Format(u"A instrução %s leva ao %s %s, e o título não %s tem: informe %s",
-                               {EnumName(tipo), fpNome, std::u16string(d.oQue), std::u16string(d.pronome),
-                                std::u16string(d.campo)}));
+  for (uint16_t dados = DadosDoTipo(tipo); dados != 0; dados &= uint16_t(dados - 1))
+    if (const DadoDaInstrucao& d = kDados[std::countr_zero(dados)]; !d.tem(ZuvoTitulo))
+      throw Exception(Format(u"A instrução %s leva ao %s %s, e o título não %s tem: informe %s",
+                             {EnumName(tipo), fpNome, std::u16string(d.oQue), std::u16string(d.pronome),
+                              std::u16string(d.campo)}));
   if (InstrucaoDeProtesto(tipo) && DiasProtestoRemessa(ZuvoTitulo) == 0 && !ProtestoSemDiasNaInstrucao(familia)) {
     const std::u16string_view colunas = ColunasDoProtesto(familia);
     throw Exception(Format(u"A instrução %s leva ao %s os dias de protesto%s, e o título não os tem: informe a data de "
@@ -248,6 +266,8 @@ TZuvoTipoOcorrencia TZuvoBancoClass::CodOcorrenciaToTipoRemessa(int CodOcorrenci
 }
 
 std::u16string TZuvoBancoClass::TipoOcorrenciaToCodRemessa(TZuvoTipoOcorrencia TipoOcorrencia) {
+  // The registration's code is every family's: the component is not asked which one it writes.
+  if (TipoOcorrencia == toRemessaRegistrar) return std::u16string(kCodigoRegistro);
   return CodigoInstrucaoRemessa(TipoOcorrencia, ZuvoBoleto().LayoutRemessa());
 }
 

@@ -149,6 +149,10 @@ int64_t CentavosDoDesconto(const TZuvoTitulo& t, int n) {
 }
 
 void ChecarCentavosDosEncargos(const TZuvoTitulo& t) {
+  // Most titles carry none of the charges: none is worked out.
+  if (!(t.PercentualMulta() > 0) && !(t.ValorMoraJuros() > Currency()) && !(t.ValorDesconto() > Currency()) &&
+      !(t.ValorDesconto2() > Currency()) && !(t.ValorDesconto3() > Currency()))
+    return;
   if (t.PercentualMulta() > 0 && CentavosDaMulta(t) == 0) {
     const Currency multa = Currency::FromDouble(t.PercentualMulta());
     throw EEncargoRecusado(
@@ -302,8 +306,16 @@ JurosRegistro CalculaJuros(const TZuvoTitulo& t, std::initializer_list<UnidadeJu
 
 JurosRegistro JurosRemessa(const TZuvoTitulo& t, std::initializer_list<UnidadeJuros> aceitas, int casas,
                            std::u16string_view banco) {
+  // Most titles carry no interest: their answer, CalculaJuros's for them, without its room for the
+  // figures, and nothing to catch.
+  if (!(t.ValorMoraJuros() > Currency())) {
+    const UnidadeJuros propria = UnidadeJurosDoTitulo(t);
+    const bool aceitaPropria = std::find(aceitas.begin(), aceitas.end(), propria) != aceitas.end();
+    return {aceitaPropria || aceitas.size() == 0 ? propria : *aceitas.begin(), 0};
+  }
   const JurosRegistro juros = CalculaJuros(t, aceitas, casas, banco);
-  if (tJurosCapturados != nullptr && juros.digitos != 0) *tJurosCapturados = JurosDoRegistro{juros.unidade, juros.digitos, casas};
+  // The thread's capture is looked for only where there is interest to catch, which most titles lack.
+  if (juros.digitos != 0 && tJurosCapturados != nullptr) *tJurosCapturados = JurosDoRegistro{juros.unidade, juros.digitos, casas};
   return juros;
 }
 
@@ -327,8 +339,8 @@ JurosRegistro CalculaJuros(const TZuvoTitulo& t, std::initializer_list<UnidadeJu
                            std::u16string_view banco) {
   const UnidadeJuros propria = UnidadeJurosDoTitulo(t);
   const bool aceitaPropria = std::find(aceitas.begin(), aceitas.end(), propria) != aceitas.end();
+  // JurosRemessa answers a title without interest itself.
   const Currency valor = t.ValorMoraJuros();
-  if (!(valor > Currency())) return {aceitaPropria || aceitas.size() == 0 ? propria : *aceitas.begin(), 0};
   const __int128 v = valor.Raw(), titulo = t.ValorDocumento().Raw();
   const __int128 taxa = __int128{100} * Currency::kScale;  // a percentage of the title's value
   // The interest of one day, in ten-thousandths of a real.

@@ -170,6 +170,7 @@ void TZuvoOcorrencia::SetTipoRetorno(TZuvoTipoOcorrencia tipo, std::u16string_vi
                                      std::u16string_view codigoDoTipo) {
   TZuvoTitulo* fZuvoTitulo = ZuvoTitulo();
   fTipo = tipo;
+  fZuvoTitulo->fInstrucaoConferida = false;
   const std::u16string_view lido = CodigoAparado(codigo);
   // Where several codes of the bank read as one kind, the kind's code would answer another code
   // than the one the bank sent: that one is kept.
@@ -249,6 +250,7 @@ TZuvoTitulo* TZuvoOcorrencia::ZuvoTitulo() const {
 void TZuvoOcorrencia::SetTipo(TZuvoTipoOcorrencia value) {
   fTipo = value;
   TZuvoTitulo* t = ZuvoTitulo();
+  t->fInstrucaoConferida = false;
   if (t->fAnexo != nullptr && t->fAnexo->raros.Existe()) t->fAnexo->raros.Escrever().codigoRetorno.Limpar();
 }
 

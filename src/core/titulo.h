@@ -649,7 +649,16 @@ class TZuvoTitulo {
   // What the title checks last found the title sound under: the day and the component's settings
   // they depend on, one number (see ChecarTitulo). Any change of the title forgets it.
   uint64_t Conferido() const { return fConferido; }
-  void SetConferido(uint64_t marca) const { fConferido = marca; }
+  void SetConferido(uint64_t marca) const {
+    if (marca != fConferido) fInstrucaoConferida = false;
+    fConferido = marca;
+  }
+  // Whether its instruction was found sound for the family the component writes
+  // (TZuvoBancoClass::ValidarInstrucaoRemessa) under the mark it holds, Conferido() where that is
+  // not 0: forgotten when it is given another mark and when the instruction changes. The
+  // remittance asks it again only then.
+  bool InstrucaoConferida() const { return fInstrucaoConferida; }
+  void SetInstrucaoConferida() const { fInstrucaoConferida = true; }
 
  private:
   friend class TArmazemTitulos;
@@ -660,6 +669,7 @@ class TZuvoTitulo {
   friend class TZuvoOcorrencia;
   explicit TZuvoTitulo(TZuvoBoleto* boleto);
 
+  // The instruction's mark goes with the next mark the title is given (SetConferido).
   void Altera() { fConferido = 0; }
   void DefineTexto(TZuvoCampoTexto campo, std::u16string_view value);
   // What writing the texts whose bits are set in `quais` changes beside the block.
@@ -733,6 +743,8 @@ class TZuvoTitulo {
   // more, or of units the code page lacks): read then by the general walk. Nearly no title's does,
   // and every text read of every other steps over the entries before it by their length byte alone.
   bool fTextosLongos : 1 = false;
+  // See InstrucaoConferida.
+  mutable bool fInstrucaoConferida : 1 = false;
   // The block's bytes (0 for none), in room the title had spare: a text set past the block's end,
   // as a return's reader sets them, is added without walking the block to find its end. A block
   // too large for it (texts of thousands of characters) reads kTamanhoTextosAndado, and is walked.

@@ -1,6 +1,8 @@
 // BOL_GerarRemessa through the export bodies: the bytes of the file it writes and its failures.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,12 @@ class RemessaExport : public ::testing::Test {
                                "", "pFisica", "31/12/2024", 1000000, 0, 0, 0, 0);
   }
   static TZuvoBoleto& Boleto() { return *Initialize().Boleto; }
+  // The remittance's family, the other settings as Preparar gives them.
+  void Familia(const char* familia) {
+    ASSERT_EQ(std::u16string(api::BOL_Boleto("", "", dir_.Caminho().c_str(), "", "True", familia, "False", "REM01.TXT",
+                                             "", "", 1)),
+              u"OK");
+  }
   std::u16string Arquivo() const { return dir_.U("REM01.TXT"); }
 
   ScopedClock relogio_;
@@ -190,4 +198,66 @@ TEST_F(RemessaExport, OcorrenciaOriginalOfControlCharactersAloneIsRefused) {
                                                "31/12/2024", "30/12/1899", "", "   ", "", "", "pFisica",
                                                "31/12/2024", 1000000, 0, 0, 0, 0)),
             u"OK");
+}
+
+namespace {
+
+const char16_t* TituloComInstrucao(const char* ocorrencia, int64_t abatimento = 0) {
+  return api::BOL_NovoTitulo("01/12/2024", "31/12/2024", "2", "DM", "atNao", "01/12/2024", "9", "12346",
+                             "Fulano de Tal", "52998224725", "Rua B", "20", "Centro", "Campinas", "SP", "13000000", "",
+                             "31/12/2024", "31/12/2024", "31/12/2024", "30/12/1899", "", ocorrencia, "", "", "pFisica",
+                             "31/12/2024", 1000000, 0, 0, abatimento, 0);
+}
+
+}  // namespace
+
+// An instruction BOL_NovoTitulo found sound is not taken for sound by the remittance once what it
+// was found sound for changed: another family, another instruction, or a title without the datum
+// the instruction carries. Each is refused naming it, and no file is written.
+TEST_F(RemessaExport, AnInstructionFoundSoundIsAskedAgainOnceTheFamilyOrTheTitleChanged) {
+  struct Caso {
+    const char* nome;
+    const char* ocorrencia;
+    int64_t abatimento;
+    std::function<void(TZuvoTitulo&)> muda;
+    std::u16string recusa;
+  };
+  const Caso casos[] = {
+      {"família", "toRemessaNaoProtestar", 0, [this](TZuvoTitulo&) { Familia("CNAB240"); },
+       u"não recebe a instrução toRemessaNaoProtestar no arquivo de remessa CNAB 240"},
+      {"instrução", "toRemessaBaixar", 0,
+       [](TZuvoTitulo& t) { t.OcorrenciaOriginal().SetTipo(TZuvoTipoOcorrencia::toRemessaSustarProtesto); },
+       u"não recebe a instrução toRemessaSustarProtesto no arquivo de remessa CNAB 400"},
+      {"dado", "toRemessaConcederAbatimento", 1000000 / 10,
+       [](TZuvoTitulo& t) { t.SetValorAbatimento(Currency()); }, u"o valor do abatimento"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Preparar();
+    ASSERT_EQ(std::u16string(TituloComInstrucao(c.ocorrencia, c.abatimento)), u"OK");
+    c.muda(Boleto().ListadeBoletos()[1]);
+    const std::u16string r = api::BOL_GerarRemessa(1);
+    EXPECT_NE(r.find(c.recusa), std::u16string::npos) << ToUtf8(r);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(ToUtf8(Arquivo())))) << ToUtf8(r);
+    EXPECT_EQ(Boleto().ListadeBoletos().Count(), 2);
+  }
+  // Unchanged, the same titles are written, the instruction with its code.
+  Preparar();
+  ASSERT_EQ(std::u16string(TituloComInstrucao("toRemessaBaixar")), u"OK");
+  ASSERT_EQ(std::u16string(api::BOL_GerarRemessa(1)), u"OK");
+  const std::string arquivo = LeBytes(Arquivo());
+  const size_t segundo = arquivo.find("\r\n", arquivo.find("\r\n") + 2) + 2;
+  EXPECT_EQ(arquivo.substr(segundo + 108, 2), "02");
+  EXPECT_EQ(arquivo.substr(arquivo.find("\r\n") + 2 + 108, 2), "01");
+}
+
+// The text of an instruction read once is read again under another family, where the same name is
+// another answer.
+TEST_F(RemessaExport, TheSameInstructionTextIsReadForTheFamilyTheComponentWrites) {
+  ASSERT_EQ(std::u16string(TituloComInstrucao("toRemessaNaoProtestar")), u"OK");
+  Familia("CNAB240");
+  const std::u16string r = TituloComInstrucao("toRemessaNaoProtestar");
+  EXPECT_NE(r.find(u"não recebe a instrução toRemessaNaoProtestar no arquivo de remessa CNAB 240"), std::u16string::npos)
+      << ToUtf8(r);
+  EXPECT_EQ(Boleto().ListadeBoletos().Count(), 2);
 }
