@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "banks/cobranca.h"
+#include "banks/desconto_n.h"
 #include "banks/host_todos_layouts.h"
 #include "banks/leitura.h"
 #include "banks/todos_layouts.h"
@@ -96,19 +97,7 @@ void PoeDesconto(TZuvoTitulo& t, int n, TZuvoTipoDesconto tipo) {
                                     : (percentual ? kPercentuais[n] : kValores[n]);
   const Currency valor = Currency::FromCents(centesimos);
   const TDateTime data = porDia ? 0 : Dia(5 + 2 * n - (n == 2));
-  if (n == 0) {
-    t.SetTipoDesconto(tipo);
-    t.SetValorDesconto(valor);
-    t.SetDataDesconto(data);
-  } else if (n == 1) {
-    t.SetTipoDesconto2(tipo);
-    t.SetValorDesconto2(valor);
-    t.SetDataDesconto2(data);
-  } else {
-    t.SetTipoDesconto3(tipo);
-    t.SetValorDesconto3(valor);
-    t.SetDataDesconto3(data);
-  }
+  DefineDesconto(t, n, tipo, valor, data);
 }
 
 struct TipoDeDesconto {

@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "banks/desconto_n.h"
 #include "banks/host_todos_layouts.h"
 #include "banks/leitura.h"
 #include "banks/todos_layouts.h"
@@ -105,20 +106,7 @@ void Desconto(TZuvoTitulo& t, int n) {
   static const int kDias[3] = {5, 7, 8};
   const Currency valor = Currency::FromCents(kCentavos[n]);
   const TDateTime data = Dia(kDias[n]);
-  using enum TZuvoTipoDesconto;
-  if (n == 0) {
-    t.SetTipoDesconto(tdValorFixoAteDataInformada);
-    t.SetValorDesconto(valor);
-    t.SetDataDesconto(data);
-  } else if (n == 1) {
-    t.SetTipoDesconto2(tdValorFixoAteDataInformada);
-    t.SetValorDesconto2(valor);
-    t.SetDataDesconto2(data);
-  } else {
-    t.SetTipoDesconto3(tdValorFixoAteDataInformada);
-    t.SetValorDesconto3(valor);
-    t.SetDataDesconto3(data);
-  }
+  DefineDesconto(t, n, TZuvoTipoDesconto::tdValorFixoAteDataInformada, valor, data);
 }
 
 const std::vector<Encargo>& Encargos() {
