@@ -2,6 +2,7 @@
 // character normalisation and the one atomic write of the file.
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <ostream>
@@ -12,6 +13,7 @@
 #include "core/banco.h"
 #include "core/bancoclass.h"
 #include "core/boleto.h"
+#include "core/caracteres_registro.h"
 #include "core/checartitulo.h"
 #include "core/dadoscedente.h"
 #include "core/registro.h"
@@ -71,15 +73,32 @@ Estreitada Estreita16(const char16_t* origem, size_t n, char* destino) {
 }
 #endif
 
-// Appends `linha` as one line in the ANSI code page followed by CR LF after the `usados` bytes of
-// `saida`, and answers true; a text that holds a line break is left for the caller to split
-// (false, `usados` as it was). `saida` is kept longer than what it holds, so that a line is written
-// into room already there instead of room filled with zeros first; it grows where a line does not
-// fit. A line of plain ASCII is narrowed a vector at a time; any other takes the code page's own
-// conversion, character by character ("?" when the code page lacks it). A control character in a
-// free text (DEL, C1's, the code page's undefined bytes, which the host's text brings as those)
-// goes as a blank, as the title's data and its boleto show it: no bank reads them.
-bool GravaLinha(std::string& saida, size_t& usados, std::u16string_view linha) {
+// A character the code page lacks at `posicao` (0-based) of the file's line `registro`: refused, as
+// "?" the bank would read another text. The title checks name the field of every text of a title
+// that a record carries (core/caracteres_registro.h); this names the record and column of any other
+// (a text of the beneficiary's given through the facade, say).
+[[noreturn]] [[gnu::noinline]] void ForaDoCodigoDePagina(std::u16string_view linha, size_t posicao, int registro) {
+  const char16_t c = linha[posicao];
+  const bool par = c >= 0xD800 && c <= 0xDBFF && posicao + 1 < linha.size() && linha[posicao + 1] >= 0xDC00 &&
+                   linha[posicao + 1] <= 0xDFFF;
+  const char32_t codigo = par ? 0x10000 + ((char32_t{c} - 0xD800) << 10) + (linha[posicao + 1] - 0xDC00) : c;
+  char hexa[16];
+  std::snprintf(hexa, sizeof hexa, "%04X", static_cast<unsigned>(codigo));
+  throw Exception(Format(u"Registro %d da remessa, posição %d: o caractere U+%s não cabe no arquivo de remessa, "
+                         u"que é gravado em Windows-1252",
+                         {int64_t{registro}, static_cast<int64_t>(posicao + 1), FromUtf8(hexa)}));
+}
+
+// Appends `linha`, the file's line `registro`, as one line in the ANSI code page followed by CR LF
+// after the `usados` bytes of `saida`, and answers true; a text that holds a line break is left for
+// the caller to split (false, `usados` as it was). `saida` is kept longer than what it holds, so
+// that a line is written into room already there instead of room filled with zeros first; it grows
+// where a line does not fit. A line of plain ASCII is narrowed a vector at a time; any other takes
+// the code page's own conversion, character by character, and a character the code page lacks is
+// refused. A control character in a free text (DEL, C1's, the code page's undefined bytes, which
+// the host's text brings as those) goes as a blank, as the title's data and its boleto show it: no
+// bank reads them.
+bool GravaLinha(std::string& saida, size_t& usados, std::u16string_view linha, int registro) {
   const size_t n = linha.size();
   const size_t inicio = usados;
   if (saida.size() < inicio + n + 2) saida.resize(std::max(2 * saida.size(), inicio + n + 2));
@@ -122,9 +141,13 @@ bool GravaLinha(std::string& saida, size_t& usados, std::u16string_view linha) {
   if (ascii && !controle) return true;
   for (size_t i = 0; i < n; ++i) {
     const char16_t c = origem[i];
-    destino[i] = c < 0x20 || (c >= 0x7F && c <= 0x9F) ? ' '
-                 : c < 0x80                           ? static_cast<char>(c)
-                                                      : NativeStringToAnsi(std::u16string_view(&c, 1))[0];
+    unsigned char b;
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+      destino[i] = ' ';
+    else if (UnidadeParaAnsi(c, b))
+      destino[i] = static_cast<char>(b);
+    else
+      ForaDoCodigoDePagina(linha, i, registro);
   }
   return true;
 }
@@ -143,19 +166,25 @@ class Codificador {
 
   // Encodes the entry and releases its memory.
   void Entrada(std::u16string& entrada) {
-    // Accents go unit by unit and CR and LF stay as they are: the entry is changed where it is.
-    if (fTiraAcentos) TiraAcentosNoLugar(entrada);
+    // Accents go unit by unit and CR and LF stay as they are: the entry is changed where it is,
+    // once it is known to hold no character the code page lacks, which would go as "?".
+    if (fTiraAcentos) {
+      ConfereCodigoDePagina(entrada);
+      TiraAcentosNoLugar(entrada);
+    }
     const std::u16string_view texto = entrada;
-    if (!GravaLinha(fBloco, fUsados, texto)) {
+    if (GravaLinha(fBloco, fUsados, texto, fRegistros + 1)) {
+      ++fRegistros;
+    } else {
       size_t inicio = 0;
       for (size_t i = 0;; ++i) {
         if (i == texto.size()) {
-          GravaLinha(fBloco, fUsados, texto.substr(inicio));
+          GravaLinha(fBloco, fUsados, texto.substr(inicio), ++fRegistros);
           break;
         }
         const char16_t c = texto[i];
         if (c != u'\r' && c != u'\n') continue;
-        GravaLinha(fBloco, fUsados, texto.substr(inicio, i - inicio));
+        GravaLinha(fBloco, fUsados, texto.substr(inicio, i - inicio), ++fRegistros);
         if (c == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n') ++i;
         inicio = i + 1;
       }
@@ -176,7 +205,25 @@ class Codificador {
 
  private:
   static constexpr size_t kBloco = 1 << 17;
+  // The lines of an entry, as GravaLinha would refuse the first character the code page lacks.
+  void ConfereCodigoDePagina(std::u16string_view entrada) const {
+    int registro = fRegistros + 1;
+    size_t inicio = 0;
+    for (size_t i = 0; i < entrada.size(); ++i) {
+      const char16_t c = entrada[i];
+      unsigned char b;
+      if (c == u'\r' || c == u'\n') {
+        if (c == u'\r' && i + 1 < entrada.size() && entrada[i + 1] == u'\n') ++i;
+        ++registro;
+        inicio = i + 1;
+      } else if (c > 0xFF && !UnidadeParaAnsi(c, b)) {
+        ForaDoCodigoDePagina(entrada.substr(inicio), i - inicio, registro);
+      }
+    }
+  }
   bool fTiraAcentos;
+  // The lines encoded so far.
+  int fRegistros = 0;
   // The lines written so far, in whole blocks: the bytes past the last one open the next. Written
   // so, every write of the file starts at an offset the block's size divides, and the system can
   // keep the file in pages of that size instead of 4 KB each: on ext4, 40 MB written in blocks of
@@ -229,6 +276,7 @@ void Registros(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa
     Currency total, totalEntradas;
     for (const auto& titulo : titulos) {
       ConfereNotasFiscais(ALayout, *titulo, TZuvoLayoutRemessa::c240);
+      const TextosCompostosNoRegistro compostos(*titulo);
       linhas.Add(ALayout.GerarRegistroTransacao240(*titulo));
       titulo->DescartaPartesVazias();
       saida.Escoar(linhas, 1);
@@ -252,6 +300,7 @@ void Registros(TZuvoBoleto& ABoleto, TZuvoBancoClass& ALayout, int NumeroRemessa
     Currency totalEntradas;
     for (const auto& titulo : titulos) {
       ConfereNotasFiscais(ALayout, *titulo, TZuvoLayoutRemessa::c400);
+      const TextosCompostosNoRegistro compostos(*titulo);
       ALayout.GerarRegistroTransacao400(*titulo, linhas);
       titulo->DescartaPartesVazias();
       saida.Escoar(linhas, 1);

@@ -12,6 +12,7 @@
 #include "core/banco.h"
 #include "core/bancoclass.h"
 #include "core/boleto.h"
+#include "core/caracteres_registro.h"
 #include "core/codigos_remessa.h"
 #include "core/remessa_regras.h"
 #include "core/titulo.h"
@@ -406,6 +407,8 @@ uint64_t MarcaDeConferencia(uint64_t serial, TDateTime hoje) {
     return std::all_of(codigo.begin(), codigo.end(), [](auto c) { return Unidade(c) >= 0x20 && Unidade(c) <= 0x7E; });
   };
   if (!NoTexto(carteira, imprimivel)) ChecarCaracteresDeCodigo(carteira.str(), u"Carteira (pCarteira)"sv);
+  // A character no record carries, in any text a record carries.
+  ChecarCaracteresDoRegistro(titulo);
   // The wallet's and the kind of document's answers are the bank's, and the kind's that of the
   // family the component writes.
   if (boleto != nullptr) {

@@ -169,6 +169,8 @@ class Codificado {
   size_t Tamanho() const { return fEntrada; }
   // Whether its entry is a short one: its length in one byte, one byte a character.
   bool Curto() const { return fEntrada == fTamanho + 1; }
+  // Whether it is held as its units: a character the code page lacks is in it.
+  bool Largo() const { return fForma == Forma::Largo; }
   unsigned char* Escreve(unsigned char* destino) const;
 
   // The entry's first byte below this is its length; otherwise a four-byte length follows.

@@ -19,6 +19,7 @@
 #include "core/boletofc.h"
 #include "core/registro.h"
 #include "util/clock.h"
+#include "util/compor.h"
 #include "util/dates.h"
 #include "util/numbers.h"
 #include "util/text.h"
@@ -401,6 +402,13 @@ void TZuvoTitulo::DefineTexto(TZuvoCampoTexto campo, std::u16string_view value) 
     return;
   }
   const bloco_textos::Codificado novo(value);
+  // A letter typed with its accent apart is held composed with it (util/compor.h), as the print
+  // draws it and a record carries it: canonically the same text, one length for every output. No
+  // such accent is in the code page, so a text of its bytes has none.
+  if (novo.Largo() && TemMarca(value)) {
+    const std::u16string composto = TextoComposto(value);
+    if (composto.size() != value.size()) return DefineTexto(campo, composto);
+  }
   // A setter changes one text: where the block can take it where it lies (it is the list's last,
   // or shrinks), only that text and what follows it move.
   // The first text makes the block at its size.

@@ -659,6 +659,12 @@ class TZuvoTitulo {
   // remittance asks it again only then.
   bool InstrucaoConferida() const { return fInstrucaoConferida; }
   void SetInstrucaoConferida() const { fInstrucaoConferida = true; }
+  // Whether the block may hold a text of units the code page lacks (or of 240 characters or more).
+  bool TextosLongos() const { return fTextosLongos; }
+  // Whether the title checks found an accent typed apart from its letter in a text a record carries
+  // outside the block (core/caracteres_registro.h), which the remittance composes.
+  bool MarcasForaDoBloco() const { return fMarcasForaDoBloco; }
+  void SetMarcasForaDoBloco(bool value) const { fMarcasForaDoBloco = value; }
 
  private:
   friend class TArmazemTitulos;
@@ -745,6 +751,8 @@ class TZuvoTitulo {
   bool fTextosLongos : 1 = false;
   // See InstrucaoConferida.
   mutable bool fInstrucaoConferida : 1 = false;
+  // See MarcasForaDoBloco.
+  mutable bool fMarcasForaDoBloco : 1 = false;
   // The block's bytes (0 for none), in room the title had spare: a text set past the block's end,
   // as a return's reader sets them, is added without walking the block to find its end. A block
   // too large for it (texts of thousands of characters) reads kTamanhoTextosAndado, and is walked.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/boleto.h"
+#include "core/caracteres_registro.h"
 #include "print/boletofcreportfr.h"
 #include "print/report/rlexport.h"
 #include "print/report/rlreport.h"
@@ -25,6 +26,12 @@ std::u16string SemExtensao(const std::u16string& nome) {
   return nome.substr(0, ponto);
 }
 
+// A text a record carries holding a character no record carries is refused by the print in the
+// remittance's words, on this road too, whatever the fonts would draw of it.
+void ChecarCaracteres(TZuvoBoleto& boleto) {
+  for (const auto& titulo : boleto.ListadeBoletos()) ChecarCaracteresDoRegistro(*titulo);
+}
+
 }  // namespace
 
 TZuvoBoletoFCReport::TZuvoBoletoFCReport()
@@ -34,12 +41,14 @@ TZuvoBoletoFCReport::~TZuvoBoletoFCReport() = default;
 
 void TZuvoBoletoFCReport::Imprimir() {
   TZuvoBoletoFCClass::Imprimir();
+  ChecarCaracteres(*ZuvoBoleto());
   ImprimirInternal(nullptr);
 }
 
 void TZuvoBoletoFCReport::Imprimir(std::ostream& AStream) {
   TZuvoBoletoFCClass::Imprimir(AStream);
   if (Filtro() != TZuvoBoletoFCFiltro::fiPDF) throw Exception(ZuvoStr(u"Impressão por Stream apenas para o Filtro PDF."));
+  ChecarCaracteres(*ZuvoBoleto());
   ImprimirInternal(&AStream);
 }
 

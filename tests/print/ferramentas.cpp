@@ -60,6 +60,12 @@ std::string TextoPdf(const std::string& pdf, int pagina) {
   return Rodar("pdftotext -layout" + faixa + " '" + pdf + "' - 2>/dev/null").Texto;
 }
 
+std::string TextoPdfPoppler(const std::string& pdf) { return Rodar("pdftotext '" + pdf + "' - 2>/dev/null").Texto; }
+
+std::string TextoPdfMuPDF(const std::string& pdf) {
+  return Rodar("mutool draw -q -F txt -o - '" + pdf + "' 2>/dev/null").Texto;
+}
+
 namespace {
 std::string Compacto(const std::string& s) {
   std::string r;

@@ -36,6 +36,10 @@ std::string Ler(const std::string& arquivo);
 
 // The text of a PDF as pdftotext reads it (layout kept), or of one page of it.
 std::string TextoPdf(const std::string& pdf, int pagina = 0);
+// The text of a PDF as two readers take it out in reading order, the blanks as they find them:
+// Poppler's pdftotext and MuPDF's mutool, which tell a word apart in their own ways.
+std::string TextoPdfPoppler(const std::string& pdf);
+std::string TextoPdfMuPDF(const std::string& pdf);
 // Whether a text that pdftotext read holds the one sought; a run of blanks counts as one blank
 // on both sides, as pdftotext reads them.
 bool TemTexto(const std::string& texto, const std::u16string& procurado);

@@ -419,6 +419,44 @@ TEST(RelatorioCamada, AcentoSemLetraCompostaFicaSobreASuaLetra) {
   EXPECT_NE(qTilX.Html.find("q\u0303x"), std::string::npos);
 }
 
+// The PDF's text layer gives a text as it was typed, to Poppler and to MuPDF alike: a letter with
+// an accent no precomposed letter has (drawn over it apart) reads as the letter and its accent, with
+// no blank after it and the word whole; the Portuguese letters, which the print draws composed, read
+// exactly, upright or turned. The texts read are those Unicode's composition (NFC) gives of the typed
+// ones, which the print composes where its font has the letter.
+TEST(RelatorioCamada, CamadaDeTextoDoPdfDaOTextoDigitado) {
+  const struct {
+    std::u16string digitado, lido;
+  } casos[] = {
+      {u"Tq\u0303 Xm\u0302 fim", u"Tq\u0303 Xm\u0302 fim"},
+      {u"a\u0301\u0308 e\u0301", u"\u00E1\u0308 \u00E9"},
+      {u"Joa\u0303o Conceic\u0327a\u0303o", u"Jo\u00E3o Concei\u00E7\u00E3o"},
+      {u"Açaí, pão, maçã e Ávila: João Ñandú Ünder ôê", u"Açaí, pão, maçã e Ávila: João Ñandú Ünder ôê"},
+  };
+  PastaTemporaria pasta;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(ToUtf8(c.digitado));
+    for (const bool girado : {false, true}) {
+      Relatorio r;
+      if (girado) {
+        auto* rotulo = r.Banda->Add<TRLAngleLabel>();
+        rotulo->Left = 4;
+        rotulo->Top = 30;
+        rotulo->Width = 40;
+        rotulo->Height = 360;
+        rotulo->Font.Height = 24;
+        rotulo->Caption = c.digitado;
+      } else {
+        Rotulo(r.Banda, 4, 30, 400, 30, 24, c.digitado, false);
+      }
+      const std::string pdf = pasta / "t.pdf";
+      teste::Gravar(pdf, RLExportarPDF(*r.Rel.Preparar(), u"t"));
+      for (const std::string& lido : {teste::TextoPdfPoppler(pdf), teste::TextoPdfMuPDF(pdf)})
+        EXPECT_NE(lido.find(ToUtf8(c.lido)), std::string::npos) << girado << ": " << lido;
+    }
+  }
+}
+
 TEST(RelatorioCamada, PaginasEmJpegEPngDecodificamOCodigoDeBarras) {
   Relatorio r;
   auto* bc = r.Banda->Add<TRLBarcode>();

@@ -7,8 +7,8 @@
 #include <mutex>
 #include <utility>
 
-#include "print/report/rlcompor.h"
 #include "print/report/rlinterno.h"
+#include "util/compor.h"
 #include "util/text.h"
 #include "util/types.h"
 
@@ -67,7 +67,7 @@ bool ParaCodigos(const std::u16string& s, bool simbolo, std::u32string& r) {
     }
     // Control characters (C0, DEL and C1) print nothing: a blank.
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) c = u' ';
-    marcas = marcas || RLMarca(c);
+    marcas = marcas || Marca(c);
     r.push_back(simbolo ? Simbolo(c) : c);
   }
   return marcas;
@@ -88,7 +88,7 @@ void ColocarMarcas(cairo_scaled_font_t* fonte, TRLCorrida& c) {
   for (size_t i = 0; i < n; ++i) {
     const double proximo = i + 1 < n ? c.Glifos[i + 1].X : c.Avanco;
     c.Glifos[i].X -= recuo;
-    if (!RLMarca(c.Texto[i])) {
+    if (!Marca(c.Texto[i])) {
       letra = static_cast<int>(i);
       continue;
     }
@@ -281,7 +281,8 @@ std::shared_ptr<const TRLCorrida> TRLFontes::Moldar(int fonte, const std::u16str
   const bool marcas = ParaCodigos(texto, f.Simbolo, corrida->Texto) && !f.Simbolo;
   if (marcas) {
     FT_Face face = cairo_ft_scaled_font_lock_face(f.Escalada);
-    RLCompor(corrida->Texto, [face](char32_t c) { return face && FT_Get_Char_Index(face, c) != 0; });
+    // Where the font draws the letter composed: otherwise the accent is placed over its letter.
+    ComporMarcas(corrida->Texto, [face](char32_t c) { return face && FT_Get_Char_Index(face, c) != 0; });
     cairo_ft_scaled_font_unlock_face(f.Escalada);
   }
   const std::string utf8 = Utf8(corrida->Texto);

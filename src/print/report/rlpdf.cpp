@@ -103,6 +103,15 @@ std::string BytesDoTexto(const std::u16string& s) {
   return r;
 }
 
+void AcrescentaUtf16(std::u16string& s, char32_t c) {
+  if (c < 0x10000) {
+    s.push_back(static_cast<char16_t>(c));
+    return;
+  }
+  s.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+  s.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+}
+
 std::string Hex(std::string_view bytes) {
   static const char kHex[] = "0123456789ABCDEF";
   std::string r = "<";
@@ -229,6 +238,12 @@ class Escritor final : public TRLSaida {
       : fOut(out), fTitulo(titulo), fData(RLDataPDF(false)) {
     if (!senha.empty()) fCifra = std::make_unique<TRLCifraPdf>(senha);
   }
+  ~Escritor() override {
+    if (fContexto != nullptr) cairo_destroy(fContexto);
+    if (fSuperficie != nullptr) cairo_surface_destroy(fSuperficie);
+  }
+  Escritor(const Escritor&) = delete;
+  Escritor& operator=(const Escritor&) = delete;
 
   // Whether every face the document has drawn with so far is a TrueType font this writer embeds.
   bool Embute(const TRLDocumento& doc) {
@@ -352,6 +367,10 @@ class Escritor final : public TRLSaida {
     // (a blank and a no-break blank) gets a number for each, so that the text reads back as printed.
     std::unordered_map<uint64_t, uint16_t> novo;
     std::vector<char32_t> unicode{0};  // the text each new number stands for (0: none)
+    // A letter shown with accents drawn apart over it has a number of its own that stands for the
+    // letter and its accents (see Item), by the face's glyph and that text.
+    std::map<std::pair<uint16_t, std::u16string>, uint16_t> comAcentos;
+    std::vector<std::pair<uint16_t, std::u16string>> textosComAcentos;
     int objeto = 0;
   };
   struct Imagem {
@@ -676,9 +695,15 @@ class Escritor final : public TRLSaida {
       auto hex = [&](std::string& s, uint16_t v) {
         for (int k = 12; k >= 0; k -= 4) s.push_back(kHex[(v >> k) & 0xF]);
       };
-      std::vector<std::pair<uint16_t, char32_t>> pares;
-      for (size_t g = 0; g < f.unicode.size(); ++g)
-        if (f.unicode[g] != 0) pares.emplace_back(static_cast<uint16_t>(g), f.unicode[g]);
+      std::vector<std::pair<uint16_t, std::u16string>> pares;
+      for (size_t g = 0; g < f.unicode.size(); ++g) {
+        if (f.unicode[g] == 0) continue;
+        std::u16string u;
+        AcrescentaUtf16(u, f.unicode[g]);
+        pares.emplace_back(static_cast<uint16_t>(g), std::move(u));
+      }
+      pares.insert(pares.end(), f.textosComAcentos.begin(), f.textosComAcentos.end());
+      std::sort(pares.begin(), pares.end());
       for (size_t i = 0; i < pares.size(); i += 100) {
         const size_t n = std::min<size_t>(100, pares.size() - i);
         Int(m, static_cast<long long>(n));
@@ -687,13 +712,7 @@ class Escritor final : public TRLSaida {
           m += '<';
           hex(m, pares[k].first);
           m += "> <";
-          const char32_t u = pares[k].second;
-          if (u >= 0x10000) {
-            hex(m, static_cast<uint16_t>(0xD800 + ((u - 0x10000) >> 10)));
-            hex(m, static_cast<uint16_t>(0xDC00 + ((u - 0x10000) & 0x3FF)));
-          } else {
-            hex(m, static_cast<uint16_t>(u));
-          }
+          for (const char16_t u : pares[k].second) hex(m, static_cast<uint16_t>(u));
           m += ">\n";
         }
         m += "endbfchar\n";
@@ -828,7 +847,6 @@ class Escritor final : public TRLSaida {
       fFonte = fonte;
     }
     const auto& g = t.Corrida->Glifos;
-    const auto& texto = t.Corrida->Texto;
     const double s = ff.Tamanho * kPt, x0 = g[static_cast<size_t>(t.G0)].X;
     if (t.Girado) {
       Nums(c, {0, -s, -s, 0, t.X * kPt, (t.Y - x0) * kPt});
@@ -836,45 +854,137 @@ class Escritor final : public TRLSaida {
       Nums(c, {s * t.Escala, 0, 0, -s, (t.X + x0 * t.Escala) * kPt, t.Y * kPt});
     }
     c += "Tm\n";
-    // An accent left apart from its letter is moved over it, and the pen back to where the glyph
-    // after it stands: by its advance as the widths say it.
     const auto& marcas = t.Corrida->Marcas;
     auto marca = std::lower_bound(marcas.begin(), marcas.end(), t.G0,
                                   [](const TRLCorrida::Marca& m, int i) { return m.Glifo < i; });
-    const bool ajustes = marca != marcas.end() && marca->Glifo < t.G1;
-    c += ajustes ? "[(" : "(";
-    for (int i = t.G0; i < t.G1; ++i) {
-      const unsigned long indice = g[static_cast<size_t>(i)].Indice;
-      const bool eMarca = marca != marcas.end() && marca->Glifo == i;
-      const double desvio = eMarca ? marca->DX / ff.Tamanho * 1000 : 0;
-      if (eMarca) {
-        c += ")";
-        Num(c, -desvio);
-        c += "(";
+    if (marca == marcas.end() || marca->Glifo >= t.G1) {
+      c += '(';
+      for (int i = t.G0; i < t.G1; ++i) Glifo(c, f, t, i);
+      c += ")Tj\n";
+      return;
+    }
+    // An accent left apart from its letter (no precomposed letter has it) takes no room and is
+    // drawn over the letter as the outline of its glyph, and the letter is shown as a character
+    // that stands for the letter and its accents: the text reads back as typed ("q" U+0303), where
+    // the moves that would take the pen over the letter and back read as a blank after it or as
+    // the end of a word to the programs that take a PDF's text out.
+    struct Acento {
+      int glifo;
+      double x;  // from the run's first glyph drawn: where the pen stands after its letter, plus DX
+    };
+    std::vector<Acento> acentos;
+    double pena = 0;  // the pen from the run's first glyph drawn, by the widths the PDF gives
+    c += '(';
+    for (int i = t.G0; i < t.G1;) {
+      int fim = i + 1;
+      for (auto m = marca; m != marcas.end() && m->Glifo == fim && fim < t.G1; ++m) ++fim;
+      const unsigned long indice = fim == i + 1 ? Glifo(c, f, t, i) : GlifoComAcentos(c, f, t, i, fim);
+      pena += static_cast<double>(static_cast<long long>(f.ttf->Avanco(static_cast<uint16_t>(indice)) *
+                                                         (1000.0 / f.ttf->UnidadesPorEm()))) *
+              ff.Tamanho / 1000;
+      // Each accent stood, as its letter's shaping placed it, where the letter ends.
+      for (; marca != marcas.end() && marca->Glifo < fim; ++marca) acentos.push_back({marca->Glifo, pena + marca->DX});
+      i = fim;
+    }
+    c += ")Tj\n";
+    FechaTexto(c);
+    for (const Acento& a : acentos) {
+      const std::string& contorno = Contorno(t.Fonte, g[static_cast<size_t>(a.glifo)].Indice);
+      if (contorno.empty()) continue;
+      const double ao = x0 + a.x;  // along the run, from its origin
+      c += "q ";
+      if (t.Girado)
+        Nums(c, {0, -kPt, kPt, 0, t.X * kPt, (t.Y - ao) * kPt});
+      else
+        Nums(c, {t.Escala * kPt, 0, 0, kPt, (t.X + ao * t.Escala) * kPt, t.Y * kPt});
+      c += "cm\n";
+      c += contorno;
+      c += "f Q\n";
+    }
+  }
+
+  // The glyph `i` of a text item, as its two bytes in a string being written; answers its index in
+  // the face.
+  static unsigned long Glifo(std::string& c, Fonte& f, const TRLItemTexto& t, int i) {
+    const unsigned long indice = t.Corrida->Glifos[static_cast<size_t>(i)].Indice;
+    const auto& texto = t.Corrida->Texto;
+    const char32_t u = static_cast<size_t>(i) < texto.size() ? texto[static_cast<size_t>(i)] : 0;
+    auto [it, novo] = f.novo.emplace((uint64_t{indice} << 32) | u, static_cast<uint16_t>(f.glifos.size()));
+    if (novo) {
+      f.glifos.push_back(static_cast<uint16_t>(indice));
+      f.unicode.push_back(u);
+    }
+    Numero(c, it->second);
+    return indice;
+  }
+
+  // The letter `i` of a text item and its accents up to `fim`, as the number that stands for them.
+  static unsigned long GlifoComAcentos(std::string& c, Fonte& f, const TRLItemTexto& t, int i, int fim) {
+    const unsigned long indice = t.Corrida->Glifos[static_cast<size_t>(i)].Indice;
+    std::u16string texto;
+    for (int k = i; k < fim; ++k) AcrescentaUtf16(texto, t.Corrida->Texto[static_cast<size_t>(k)]);
+    auto [it, novo] = f.comAcentos.try_emplace({static_cast<uint16_t>(indice), texto}, static_cast<uint16_t>(f.glifos.size()));
+    if (novo) {
+      f.glifos.push_back(static_cast<uint16_t>(indice));
+      f.unicode.push_back(0);
+      f.textosComAcentos.emplace_back(it->second, std::move(texto));
+    }
+    Numero(c, it->second);
+    return indice;
+  }
+
+  // A glyph's new number as the two bytes of a string being written.
+  static void Numero(std::string& c, uint16_t numero) {
+    for (const char b : {static_cast<char>(numero >> 8), static_cast<char>(numero & 0xFF)}) {
+      if (b == '(' || b == ')' || b == '\\') c.push_back('\\');
+      if (b == '\r') {
+        c += "\\r";
+        continue;
       }
-      const char32_t u = static_cast<size_t>(i) < texto.size() ? texto[static_cast<size_t>(i)] : 0;
-      auto [it, novo] = f.novo.emplace((uint64_t{indice} << 32) | u, static_cast<uint16_t>(f.glifos.size()));
-      if (novo) {
-        f.glifos.push_back(static_cast<uint16_t>(indice));
-        f.unicode.push_back(u);
-      }
-      for (const char b : {static_cast<char>(it->second >> 8), static_cast<char>(it->second & 0xFF)}) {
-        if (b == '(' || b == ')' || b == '\\') c.push_back('\\');
-        if (b == '\r') {
-          c += "\\r";
-          continue;
+      c.push_back(b);
+    }
+  }
+
+  // The outline of a glyph of one of the document's fonts as a path, in the layout's units from its
+  // origin, y downwards; kept for the document.
+  const std::string& Contorno(int fonte, unsigned long indice) {
+    auto [it, novo] = fContornos.try_emplace({fonte, indice});
+    if (!novo) return it->second;
+    if (fContexto == nullptr) {
+      fSuperficie = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+      fContexto = cairo_create(fSuperficie);
+    }
+    cairo_set_scaled_font(fContexto, fDoc->Fontes().Get(fonte).Escalada);
+    cairo_new_path(fContexto);
+    const cairo_glyph_t glifo{indice, 0, 0};
+    cairo_glyph_path(fContexto, &glifo, 1);
+    cairo_path_t* caminho = cairo_copy_path(fContexto);
+    std::string& r = it->second;
+    if (caminho->status == CAIRO_STATUS_SUCCESS) {
+      for (int k = 0; k < caminho->num_data; k += caminho->data[k].header.length) {
+        const cairo_path_data_t* d = &caminho->data[k];
+        switch (d->header.type) {
+          case CAIRO_PATH_MOVE_TO:
+            Nums(r, {d[1].point.x, d[1].point.y});
+            r += "m\n";
+            break;
+          case CAIRO_PATH_LINE_TO:
+            Nums(r, {d[1].point.x, d[1].point.y});
+            r += "l\n";
+            break;
+          case CAIRO_PATH_CURVE_TO:
+            Nums(r, {d[1].point.x, d[1].point.y, d[2].point.x, d[2].point.y, d[3].point.x, d[3].point.y});
+            r += "c\n";
+            break;
+          case CAIRO_PATH_CLOSE_PATH:
+            r += "h\n";
+            break;
         }
-        c.push_back(b);
-      }
-      if (eMarca) {
-        c += ")";
-        Num(c, desvio + static_cast<double>(static_cast<long long>(f.ttf->Avanco(static_cast<uint16_t>(indice)) *
-                                                                 (1000.0 / f.ttf->UnidadesPorEm()))));
-        c += "(";
-        ++marca;
       }
     }
-    c += ajustes ? ")]TJ\n" : ")Tj\n";
+    cairo_path_destroy(caminho);
+    cairo_new_path(fContexto);
+    return r;
   }
 
   void Traco(std::string& c, double largura, bool pontilhado, uint32_t cor) {
@@ -995,6 +1105,10 @@ class Escritor final : public TRLSaida {
   std::vector<Peca> fPecas;
   std::vector<int> fFolhas;  // the stretches the model is split into now, in its order
   std::string fCaixaForma;
+  // The outlines of the accents drawn apart, by font and glyph, and what makes them.
+  std::map<std::pair<int, unsigned long>, std::string> fContornos;
+  cairo_surface_t* fSuperficie = nullptr;
+  cairo_t* fContexto = nullptr;
   // The state of the stream being written.
   bool fEmTexto = false, fPontilhado = false;
   int fFonte = -1;

@@ -1,15 +1,14 @@
-#include "print/report/rlcompor.h"
+#include "util/compor.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace tavro {
 
 namespace {
 
-// Unicode's canonical compositions of a letter (or of a letter already composed) and one mark of
-// U+0300-U+036F, by letter and mark: every precomposed letter of the Latin blocks, Greek and
-// Cyrillic, and the few symbols that take a stroke (U+0338).
+// Unicode's canonical compositions of a letter and one accent, by letter and accent.
 struct Composicao {
   uint32_t Par;  // letter << 16 | mark
   char16_t Composto;
@@ -225,8 +224,7 @@ constexpr Composicao kComposicoes[] = {
     {0x22B50338, 0x22ED},
 };
 
-// The combining class of each mark of U+0300-U+036F: a mark is kept from its letter by a mark
-// before it of the same class (or of class 0), as canonical composition has it.
+// The combining class of each accent of U+0300-U+036F.
 constexpr uint8_t kClasses[] = {
     230, 230, 230, 230, 230, 230, 230, 230, 230, 230, 230, 230, 230, 230, 230, 230, 230, 230, 230, 230, 230,
     232, 220, 220, 220, 220, 232, 216, 220, 220, 220, 220, 220, 202, 202, 220, 220, 220, 220, 202, 202, 220,
@@ -236,7 +234,11 @@ constexpr uint8_t kClasses[] = {
     230, 230, 230, 230, 230,
 };
 
-char32_t Composto(char32_t letra, char32_t marca) {
+}  // namespace
+
+int ClasseDaMarca(char32_t marca) { return kClasses[marca - 0x300]; }
+
+char32_t LetraComposta(char32_t letra, char32_t marca) {
   if (letra > 0xFFFF) return 0;
   const uint32_t par = (letra << 16) | marca;
   const auto it = std::lower_bound(std::begin(kComposicoes), std::end(kComposicoes), par,
@@ -244,33 +246,14 @@ char32_t Composto(char32_t letra, char32_t marca) {
   return it != std::end(kComposicoes) && it->Par == par ? it->Composto : 0;
 }
 
-}  // namespace
+bool TemMarca(std::u16string_view texto) {
+  return std::any_of(texto.begin(), texto.end(), [](char16_t c) { return Marca(c); });
+}
 
-void RLCompor(std::u32string& texto, const std::function<bool(char32_t)>& temGlifo) {
-  constexpr size_t kNenhuma = std::u32string::npos;
-  size_t letra = kNenhuma;  // where the letter the accents that follow may join stands
-  int ultima = -1;          // class of the last accent kept since that letter (-1: none)
-  size_t w = 0;
-  for (size_t r = 0; r < texto.size(); ++r) {
-    const char32_t c = texto[r];
-    if (!RLMarca(c) || kClasses[c - 0x300] == 0) {
-      texto[w] = c;
-      letra = w++;
-      ultima = -1;
-      continue;
-    }
-    const int classe = kClasses[c - 0x300];
-    if (letra != kNenhuma && (ultima < 0 || ultima < classe)) {
-      const char32_t composto = Composto(texto[letra], c);
-      if (composto != 0 && temGlifo(composto)) {
-        texto[letra] = composto;
-        continue;
-      }
-    }
-    texto[w++] = c;
-    ultima = classe;
-  }
-  texto.resize(w);
+std::u16string TextoComposto(std::u16string_view texto) {
+  std::u16string r(texto);
+  ComporMarcas(r, [](char32_t) { return true; });
+  return r;
 }
 
 }  // namespace tavro
