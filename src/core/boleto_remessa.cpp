@@ -89,15 +89,50 @@ Estreitada Estreita16(const char16_t* origem, size_t n, char* destino) {
                          {int64_t{registro}, static_cast<int64_t>(posicao + 1), FromUtf8(hexa)}));
 }
 
+// A line narrowed into `destino` a unit a byte, the byte of every unit up to U+00FF its own: the
+// units the code page does not hold so made right, a control character a blank (DEL, C1's, the
+// code page's undefined bytes, which the host's text brings as those), a unit from U+0100 up the
+// code page's byte, or refused. Eight units are looked at a turn, and a turn of plain ones (nearly
+// every one of a record with an accented name) is passed over.
+void CorrigeLinha(std::u16string_view linha, char* destino, int registro) {
+  const char16_t* origem = linha.data();
+  const size_t n = linha.size();
+  const auto corrige = [&](size_t i) {
+    const char16_t c = origem[i];
+    unsigned char b;
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+      destino[i] = ' ';
+    else if (UnidadeParaAnsi(c, b))
+      destino[i] = static_cast<char>(b);
+    else
+      ForaDoCodigoDePagina(linha, i, registro);
+  };
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 8 <= n; i += 8) {
+    const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(origem + i));
+    // Up to U+001F; U+007F to U+009F; from U+0100 up.
+    const __m128i controle = _mm_cmpeq_epi16(_mm_subs_epu16(u, _mm_set1_epi16(0x1F)), zero);
+    const __m128i c1 =
+        _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(u, _mm_set1_epi16(0x7F)), _mm_set1_epi16(0x20)), zero);
+    const __m128i latin1 = _mm_cmpeq_epi16(_mm_subs_epu16(u, _mm_set1_epi16(0xFF)), zero);
+    if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(controle, c1), _mm_andnot_si128(latin1, _mm_set1_epi16(-1)))) == 0)
+      continue;
+    for (size_t k = i; k < i + 8; ++k) corrige(k);
+  }
+#endif
+  for (; i < n; ++i) corrige(i);
+}
+
 // Appends `linha`, the file's line `registro`, as one line in the ANSI code page followed by CR LF
 // after the `usados` bytes of `saida`, and answers true; a text that holds a line break is left for
 // the caller to split (false, `usados` as it was). `saida` is kept longer than what it holds, so
 // that a line is written into room already there instead of room filled with zeros first; it grows
-// where a line does not fit. A line of plain ASCII is narrowed a vector at a time; any other takes
-// the code page's own conversion, character by character, and a character the code page lacks is
-// refused. A control character in a free text (DEL, C1's, the code page's undefined bytes, which
-// the host's text brings as those) goes as a blank, as the title's data and its boleto show it: no
-// bank reads them.
+// where a line does not fit. A line is narrowed a vector at a time; one that is not plain ASCII is
+// then made right (CorrigeLinha): a control character in a free text goes as a blank, as the
+// title's data and its boleto show it (no bank reads them), and a character the code page lacks is
+// refused.
 bool GravaLinha(std::string& saida, size_t& usados, std::u16string_view linha, int registro) {
   const size_t n = linha.size();
   const size_t inicio = usados;
@@ -139,17 +174,25 @@ bool GravaLinha(std::string& saida, size_t& usados, std::u16string_view linha, i
   if (controle && TemQuebra(linha)) return false;
   usados = inicio + n + 2;
   if (ascii && !controle) return true;
-  for (size_t i = 0; i < n; ++i) {
-    const char16_t c = origem[i];
-    unsigned char b;
-    if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
-      destino[i] = ' ';
-    else if (UnidadeParaAnsi(c, b))
-      destino[i] = static_cast<char>(b);
-    else
-      ForaDoCodigoDePagina(linha, i, registro);
-  }
+  CorrigeLinha(linha, destino, registro);
   return true;
+}
+
+// The lines of an entry, the first of them the file's line `registro`, refused as GravaLinha
+// refuses the first character the code page lacks.
+[[gnu::noinline]] void ConfereCodigoDePagina(std::u16string_view entrada, int registro) {
+  size_t inicio = 0;
+  for (size_t i = 0; i < entrada.size(); ++i) {
+    const char16_t c = entrada[i];
+    unsigned char b;
+    if (c == u'\r' || c == u'\n') {
+      if (c == u'\r' && i + 1 < entrada.size() && entrada[i + 1] == u'\n') ++i;
+      ++registro;
+      inicio = i + 1;
+    } else if (c > 0xFF && !UnidadeParaAnsi(c, b)) {
+      ForaDoCodigoDePagina(entrada.substr(inicio), i - inicio, registro);
+    }
+  }
 }
 
 // Every entry of the list becomes one or more lines: an entry may hold several records joined
@@ -169,7 +212,7 @@ class Codificador {
     // Accents go unit by unit and CR and LF stay as they are: the entry is changed where it is,
     // once it is known to hold no character the code page lacks, which would go as "?".
     if (fTiraAcentos) {
-      ConfereCodigoDePagina(entrada);
+      ConfereCodigoDePagina(entrada, fRegistros + 1);
       TiraAcentosNoLugar(entrada);
     }
     const std::u16string_view texto = entrada;
@@ -205,22 +248,6 @@ class Codificador {
 
  private:
   static constexpr size_t kBloco = 1 << 17;
-  // The lines of an entry, as GravaLinha would refuse the first character the code page lacks.
-  void ConfereCodigoDePagina(std::u16string_view entrada) const {
-    int registro = fRegistros + 1;
-    size_t inicio = 0;
-    for (size_t i = 0; i < entrada.size(); ++i) {
-      const char16_t c = entrada[i];
-      unsigned char b;
-      if (c == u'\r' || c == u'\n') {
-        if (c == u'\r' && i + 1 < entrada.size() && entrada[i + 1] == u'\n') ++i;
-        ++registro;
-        inicio = i + 1;
-      } else if (c > 0xFF && !UnidadeParaAnsi(c, b)) {
-        ForaDoCodigoDePagina(entrada.substr(inicio), i - inicio, registro);
-      }
-    }
-  }
   bool fTiraAcentos;
   // The lines encoded so far.
   int fRegistros = 0;

@@ -23,7 +23,7 @@ using namespace std::string_view_literals;
 // Whether every unit is up to U+00FF, as every text of a title of the exports and nearly every
 // other is: a record carries those (a control character as a blank, as the title data and the
 // boleto show it). Several units at a time, the last ones read with those before them.
-bool AteLatin1(std::u16string_view texto) {
+inline bool AteLatin1(std::u16string_view texto) {
   const size_t n = texto.size();
   const char16_t* u = texto.data();
 #if defined(__SSE2__)
@@ -122,27 +122,47 @@ static_assert(std::size(kCamposDoBloco) == static_cast<size_t>(TZuvoCampoTexto::
     if (textos[i].Largo()) ChecarTexto(textos[i].str(), kCamposDoBloco[i]);
 }
 
-// The guarantor's texts, named as the facade's members.
+// The guarantor's texts, as the facade reads and sets them and names them.
+struct TextoDoAvalista {
+  const std::u16string& (TZuvoSacadoAvalista::*ler)() const;
+  void (TZuvoSacadoAvalista::*definir)(std::u16string);
+  std::u16string_view campo;
+};
+const TextoDoAvalista kTextosDoAvalista[] = {
+    {&TZuvoSacadoAvalista::NomeAvalista, &TZuvoSacadoAvalista::SetNomeAvalista,
+     u"Nome do sacador avalista (Sacado.SacadoAvalista.NomeAvalista)"},
+    {&TZuvoSacadoAvalista::CNPJCPF, &TZuvoSacadoAvalista::SetCNPJCPF,
+     u"CNPJ/CPF do sacador avalista (Sacado.SacadoAvalista.CNPJCPF)"},
+    {&TZuvoSacadoAvalista::Logradouro, &TZuvoSacadoAvalista::SetLogradouro,
+     u"Logradouro do sacador avalista (Sacado.SacadoAvalista.Logradouro)"},
+    {&TZuvoSacadoAvalista::Numero, &TZuvoSacadoAvalista::SetNumero,
+     u"Número do sacador avalista (Sacado.SacadoAvalista.Numero)"},
+    {&TZuvoSacadoAvalista::Complemento, &TZuvoSacadoAvalista::SetComplemento,
+     u"Complemento do sacador avalista (Sacado.SacadoAvalista.Complemento)"},
+    {&TZuvoSacadoAvalista::Bairro, &TZuvoSacadoAvalista::SetBairro,
+     u"Bairro do sacador avalista (Sacado.SacadoAvalista.Bairro)"},
+    {&TZuvoSacadoAvalista::Cidade, &TZuvoSacadoAvalista::SetCidade,
+     u"Cidade do sacador avalista (Sacado.SacadoAvalista.Cidade)"},
+    {&TZuvoSacadoAvalista::UF, &TZuvoSacadoAvalista::SetUF, u"UF do sacador avalista (Sacado.SacadoAvalista.UF)"},
+    {&TZuvoSacadoAvalista::CEP, &TZuvoSacadoAvalista::SetCEP, u"CEP do sacador avalista (Sacado.SacadoAvalista.CEP)"},
+    {&TZuvoSacadoAvalista::Email, &TZuvoSacadoAvalista::SetEmail,
+     u"E-mail do sacador avalista (Sacado.SacadoAvalista.Email)"},
+    {&TZuvoSacadoAvalista::Fone, &TZuvoSacadoAvalista::SetFone,
+     u"Telefone do sacador avalista (Sacado.SacadoAvalista.Fone)"},
+    {&TZuvoSacadoAvalista::InscricaoNr, &TZuvoSacadoAvalista::SetInscricaoNr,
+     u"Inscrição do sacador avalista (Sacado.SacadoAvalista.InscricaoNr)"},
+};
+
 bool ChecarAvalista(const TZuvoSacadoAvalista& a) {
-  const std::u16string* textos[] = {&a.NomeAvalista(), &a.CNPJCPF(), &a.Logradouro(), &a.Numero(),
-                                    &a.Complemento(),  &a.Bairro(),  &a.Cidade(),     &a.UF(),
-                                    &a.CEP(),          &a.Email(),   &a.Fone(),       &a.InscricaoNr()};
-  static constexpr std::u16string_view kCampos[std::size(textos)] = {
-      u"Nome do sacador avalista (Sacado.SacadoAvalista.NomeAvalista)",
-      u"CNPJ/CPF do sacador avalista (Sacado.SacadoAvalista.CNPJCPF)",
-      u"Logradouro do sacador avalista (Sacado.SacadoAvalista.Logradouro)",
-      u"Número do sacador avalista (Sacado.SacadoAvalista.Numero)",
-      u"Complemento do sacador avalista (Sacado.SacadoAvalista.Complemento)",
-      u"Bairro do sacador avalista (Sacado.SacadoAvalista.Bairro)",
-      u"Cidade do sacador avalista (Sacado.SacadoAvalista.Cidade)",
-      u"UF do sacador avalista (Sacado.SacadoAvalista.UF)",
-      u"CEP do sacador avalista (Sacado.SacadoAvalista.CEP)",
-      u"E-mail do sacador avalista (Sacado.SacadoAvalista.Email)",
-      u"Telefone do sacador avalista (Sacado.SacadoAvalista.Fone)",
-      u"Inscrição do sacador avalista (Sacado.SacadoAvalista.InscricaoNr)"};
   bool marcas = false;
-  for (size_t i = 0; i < std::size(textos); ++i) marcas |= ChecarTexto(*textos[i], kCampos[i]);
+  for (const TextoDoAvalista& t : kTextosDoAvalista) marcas |= ChecarTexto((a.*t.ler)(), t.campo);
   return marcas;
+}
+
+// Each of the guarantor's texts that has an accent typed apart, composed.
+void ComporAvalista(TZuvoSacadoAvalista& a) {
+  for (const TextoDoAvalista& t : kTextosDoAvalista)
+    if (TemMarca((a.*t.ler)())) (a.*t.definir)(TextoComposto((a.*t.ler)()));
 }
 
 // The lines of a list of the title's, each as `campo` names it with its number.
@@ -165,38 +185,38 @@ void ComporLinhas(const TStringList& originais, TStringList& (TZuvoTitulo::*list
     if (TemMarca(linhas[i])) linhas[i] = TextoComposto(linhas[i]);
 }
 
-// Each of the fields of the guarantor that a text composes changes, composed.
-void ComporAvalista(TZuvoSacadoAvalista& a) {
-  const auto compor = [](const std::u16string& texto, auto definir) {
-    if (TemMarca(texto)) definir(TextoComposto(texto));
-  };
-  compor(a.NomeAvalista(), [&](std::u16string t) { a.SetNomeAvalista(std::move(t)); });
-  compor(a.CNPJCPF(), [&](std::u16string t) { a.SetCNPJCPF(std::move(t)); });
-  compor(a.Logradouro(), [&](std::u16string t) { a.SetLogradouro(std::move(t)); });
-  compor(a.Numero(), [&](std::u16string t) { a.SetNumero(std::move(t)); });
-  compor(a.Complemento(), [&](std::u16string t) { a.SetComplemento(std::move(t)); });
-  compor(a.Bairro(), [&](std::u16string t) { a.SetBairro(std::move(t)); });
-  compor(a.Cidade(), [&](std::u16string t) { a.SetCidade(std::move(t)); });
-  compor(a.UF(), [&](std::u16string t) { a.SetUF(std::move(t)); });
-  compor(a.CEP(), [&](std::u16string t) { a.SetCEP(std::move(t)); });
-  compor(a.Email(), [&](std::u16string t) { a.SetEmail(std::move(t)); });
-  compor(a.Fone(), [&](std::u16string t) { a.SetFone(std::move(t)); });
-  compor(a.InscricaoNr(), [&](std::u16string t) { a.SetInscricaoNr(std::move(t)); });
+// Every line up to U+00FF.
+inline bool LinhasAteLatin1(const TStringList& linhas) {
+  for (const std::u16string& linha : linhas)
+    if (!AteLatin1(linha)) return false;
+  return true;
 }
 
-}  // namespace
-
-void ChecarCaracteresDoRegistro(const TZuvoTitulo& titulo) {
-  // A block of short ANSI entries, as nearly every title's is, holds only what the code page holds.
+// Each text as its field names it, for a title some text of which is not all up to U+00FF.
+[[gnu::noinline]] void ChecarCadaTexto(const TZuvoTitulo& titulo) {
   if (titulo.TextosLongos()) ChecarBloco(titulo);
-  // The informative lines are printed by no layout, but some banks' message records carry them.
   bool marcas = ChecarLinhas(titulo.Mensagem(), u"Linha %d da mensagem (pMensagem)");
+  // The informative lines are printed by no layout, but some banks' message records carry them.
   marcas |= ChecarLinhas(titulo.Informativo(), u"Linha %d do informativo (Informativo)");
   const TZuvoSacado& sacado = titulo.Sacado();
   marcas |= ChecarTexto(sacado.Mensagem(), u"Mensagem do sacado (Sacado.Mensagem)"sv);
   if (const TZuvoSacadoAvalista& avalista = sacado.SacadoAvalista(); !avalista.Vazio())
     marcas |= ChecarAvalista(avalista);
   titulo.SetMarcasForaDoBloco(marcas);
+}
+
+}  // namespace
+
+void ChecarCaracteresDoRegistro(const TZuvoTitulo& titulo) {
+  // A block of short ANSI entries, as nearly every title's is, holds only what the code page
+  // holds; so does a text of units up to U+00FF, as the message lines of the exports' titles and
+  // nearly every other are, and none of them has an accent typed apart. The texts few titles have
+  // are looked at where the title has them.
+  if (!titulo.TextosLongos() && LinhasAteLatin1(titulo.Mensagem()) && !titulo.TemPartesRaras()) {
+    titulo.SetMarcasForaDoBloco(false);
+    return;
+  }
+  ChecarCadaTexto(titulo);
 }
 
 void TextosCompostosNoRegistro::Compoe(TZuvoTitulo& titulo) {

@@ -37,7 +37,8 @@ inline constexpr int kJanelaFatorDepois = 5500;
 // abatement together above it, a fine above 100 %; a payer without name, a payer document that is
 // no CPF or CNPJ or whose check digits are wrong, a payer kind that contradicts it, a UF that is
 // not one of the 27 states, a CEP without its 8 digits, a wallet with a character no bank's code
-// has (ChecarCaracteresDeCodigo); and, for its bank, a wallet the bank does not have
+// has (ChecarCaracteresDeCodigo), a text a record carries with a character Windows-1252 lacks
+// (ChecarCaracteresDoRegistro, core/caracteres_registro.h); and, for its bank, a wallet the bank does not have
 // (TZuvoBancoClass::ValidarCarteiraDoHost) and a species the records of the chosen family do not
 // carry (TZuvoBancoClass::ValidarEspecieDoc).
 void ChecarTitulo(const TZuvoTitulo& titulo);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <iterator>
 
 #include "util/text.h"
 
@@ -154,10 +155,15 @@ void TTextoCompacto::CopiaPelaTabela(char16_t* destino) const {
     std::memcpy(destino, fDados, 2 * fTamanho);
     return;
   }
-  for (size_t i = 0; i < fTamanho; ++i) destino[i] = kAnsi.unidade[fDados[i]];
+  AnsiParaUnidades(fDados, fTamanho, destino);
 }
 
 std::u16string TTextoCompacto::str() const {
+  // A short text of ASCII bytes, as nearly every one is (a wallet, a code, a number), is widened
+  // aside and the string made of it at once, not filled with zeros first.
+  char16_t curto[16];
+  if (!fLargo && fTamanho <= std::size(curto) && detail::AlargaAscii(fDados, fTamanho, curto))
+    return std::u16string(curto, fTamanho);
   std::u16string s(fTamanho, u'\0');
   Copia(s.data());
   return s;

@@ -659,6 +659,8 @@ const TZuvoTituloAnexo::Raros::Listas& ListasPadrao() {
 const TZuvoTituloAnexo::Motivos& MotivosPadrao() { return TZuvoGrupo<TZuvoTituloAnexo::Motivos>::Padrao(); }
 }  // namespace
 
+bool TZuvoTitulo::TemPartesRaras() const { return fAnexo != nullptr && fAnexo->raros.Existe(); }
+
 TStringList& TZuvoTitulo::Mensagem() {
   Altera();
   return Anexo().mensagem.Escrever();

@@ -661,6 +661,9 @@ class TZuvoTitulo {
   void SetInstrucaoConferida() const { fInstrucaoConferida = true; }
   // Whether the block may hold a text of units the code page lacks (or of 240 characters or more).
   bool TextosLongos() const { return fTextosLongos; }
+  // Whether it holds any of what few titles have (the guarantor, the payer's message, the lists
+  // beside the message, invoices ...): otherwise they all read as empty.
+  bool TemPartesRaras() const;
   // Whether the title checks found an accent typed apart from its letter in a text a record carries
   // outside the block (core/caracteres_registro.h), which the remittance composes.
   bool MarcasForaDoBloco() const { return fMarcasForaDoBloco; }

@@ -312,33 +312,72 @@ bool Alarga16(const unsigned char* origem, size_t n, char16_t* unidades) {
   bloco(n - 16);
   return _mm_movemask_epi8(todos) != 0;
 }
+
+// After a plain widening of at least 16 bytes: the units of the bytes 0x80-0x9F, the only ones the
+// code page does not place at their own value, looked up; 16 bytes a turn, the last 16 overlapping.
+void CorrigeC1(const unsigned char* origem, size_t n, char16_t* unidades) {
+  const __m128i topo = _mm_set1_epi8(static_cast<char>(0xE0)), c1 = _mm_set1_epi8(static_cast<char>(0x80));
+  const auto bloco = [&](size_t k) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(origem + k));
+    for (unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(bytes, topo), c1))); m != 0;
+         m &= m - 1) {
+      const size_t i = k + static_cast<size_t>(__builtin_ctz(m));
+      unidades[i] = kTabelaAnsi.unidade[origem[i]];
+    }
+  };
+  for (size_t k = 0; k + 16 < n; k += 16) bloco(k);
+  bloco(n - 16);
+}
 #endif
 
 }  // namespace
 
+void AnsiParaUnidades(const unsigned char* origem, size_t n, char16_t* unidades) {
+#if defined(__SSE2__)
+  if (n >= 16) {
+    if (Alarga16(origem, n, unidades)) CorrigeC1(origem, n, unidades);
+    return;
+  }
+  if (n >= 8) {
+    // Two turns of eight, the second overlapping the first.
+    const __m128i zero = _mm_setzero_si128(), topo = _mm_set1_epi8(static_cast<char>(0xE0)),
+                  c1 = _mm_set1_epi8(static_cast<char>(0x80));
+    for (const size_t k : {size_t{0}, n - 8}) {
+      const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(origem + k));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(unidades + k), _mm_unpacklo_epi8(bytes, zero));
+      for (unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(bytes, topo), c1))) & 0xFF;
+           m != 0; m &= m - 1) {
+        const size_t i = k + static_cast<size_t>(__builtin_ctz(m));
+        unidades[i] = kTabelaAnsi.unidade[origem[i]];
+      }
+    }
+    return;
+  }
+#endif
+  for (size_t i = 0; i < n; ++i) unidades[i] = kTabelaAnsi.unidade[origem[i]];
+}
+
 void AnsiToNativeString(std::string_view ansi, u16string& destino) {
   // Every line of a return file passes here. Plain ASCII, nearly every line, is widened without
   // branches, a vector at a time, telling on the way whether the text was plain; other text is
-  // then taken again, one lookup per byte.
+  // then looked at again for the bytes the code page places elsewhere.
   destino.resize(ansi.size());
   char16_t* unidades = destino.data();
   const auto* origem = reinterpret_cast<const unsigned char*>(ansi.data());
   const size_t n = ansi.size();
-  bool alto;
 #if defined(__SSE2__)
   if (n >= 16) {
-    alto = Alarga16(origem, n, unidades);
-  } else
-#endif
-  {
-    unsigned char todos = 0;
-    for (size_t i = 0; i < n; ++i) {
-      unidades[i] = origem[i];
-      todos |= origem[i];
-    }
-    alto = todos >= 0x80;
+    // Bytes from 0xA0 up are their units too: only 0x80-0x9F are looked up, where there are any.
+    if (Alarga16(origem, n, unidades)) CorrigeC1(origem, n, unidades);
+    return;
   }
-  if (alto)
+#endif
+  unsigned char todos = 0;
+  for (size_t i = 0; i < n; ++i) {
+    unidades[i] = origem[i];
+    todos |= origem[i];
+  }
+  if (todos >= 0x80)
     for (size_t i = 0; i < n; ++i) unidades[i] = kTabelaAnsi.unidade[origem[i]];
 }
 

@@ -184,7 +184,7 @@ TEST_F(RemessaDriver, NoFileNameIsAFailureNotASilentSuccess) {
 }
 
 TEST_F(RemessaDriver, Cnab400FileBytes) {
-  NovoTitulo(u"Conceição Łukasz", 12345);
+  NovoTitulo(u"Conceição Ñukasz", 12345);
   TZuvoTitulo& comMensagem = NovoTitulo(u"Beltrano", 50);
   comMensagem.Mensagem().Add(u"linha zero");
   comMensagem.Mensagem().Add(u"Após o vencimento, cobrar multa");
@@ -205,8 +205,8 @@ TEST_F(RemessaDriver, Cnab400FileBytes) {
   }
   EXPECT_EQ(linhas[0].substr(0, 11), "01REMESSA01");
   EXPECT_EQ(linhas[0].substr(110, 7), "0000005");
-  // Windows-1252: ç and ã as single bytes, and a character the code page lacks as "?".
-  EXPECT_EQ(linhas[1].substr(1, 16), "Concei\xE7\xE3o ?ukasz");
+  // Windows-1252: ç, ã and Ñ as single bytes.
+  EXPECT_EQ(linhas[1].substr(1, 16), "Concei\xE7\xE3o \xD1ukasz");
   EXPECT_EQ(linhas[1].substr(41, 13), "0000000012345");
   EXPECT_EQ(linhas[3].substr(0, 32), "2Apos o vencimento, cobrar multa");
   EXPECT_EQ(linhas[5][0], '9');
@@ -215,7 +215,7 @@ TEST_F(RemessaDriver, Cnab400FileBytes) {
   boleto_.SetRemoveAcentosArqRemessa(true);
   const std::vector<std::string> semAcentos = LinhasCRLF(LeBytes(GerarArquivoRemessa(boleto_, layout, 6)));
   ASSERT_EQ(semAcentos.size(), 6u);
-  EXPECT_EQ(semAcentos[1].substr(1, 16), "Conceicao ?ukasz");
+  EXPECT_EQ(semAcentos[1].substr(1, 16), "Conceicao Nukasz");
 }
 
 TEST_F(RemessaDriver, Cnab240OneLinePerRecordEvenWhenAnEntryHoldsSeveral) {
@@ -321,33 +321,63 @@ TEST_F(RemessaDriver, ALargeRemittanceIsWholeAndItsTrailerSeesTheLastRecord) {
 }
 
 namespace {
-// A bank whose entries hold every kind of line break and characters in and out of the code page.
+// A bank whose entries hold every kind of line break and any character: a text of the title's
+// that no title check looks at, as a layout's own text may be.
 class LayoutTextoLivre : public LayoutTeste {
  public:
   using LayoutTeste::LayoutTeste;
-  std::u16string GerarRegistroTransacao240(TZuvoTitulo& t) override { return t.SeuNumero(); }
+  std::u16string GerarRegistroTransacao240(TZuvoTitulo& t) override { return t.Instrucao3(); }
 };
 }  // namespace
 
 TEST_F(RemessaDriver, EveryBreakEndsALineAndEveryCharacterBecomesOneByte) {
   boleto_.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
-  NovoTitulo(u"Pagador", 1).SetSeuNumero(u"abc\rdef\nghi\r\n\r\njkl\r\n");
-  NovoTitulo(u"Pagador", 1).SetSeuNumero(u"ação\tx€Łzzzzzzzzç");
-  NovoTitulo(u"Pagador", 1).SetSeuNumero(u"");
-  // A unit from U+8000 up, and no control character, on a line of its own.
-  NovoTitulo(u"Pagador", 1).SetSeuNumero(u"x\uAC00y\uFF21z");
+  NovoTitulo(u"Pagador", 1).SetInstrucao3(u"abc\rdef\nghi\r\n\r\njkl\r\n");
+  NovoTitulo(u"Pagador", 1).SetInstrucao3(u"ação\tx€Šzzzzzzzzç");
+  NovoTitulo(u"Pagador", 1).SetInstrucao3(u"");
   LayoutTextoLivre layout(&boleto_.Banco());
 
   std::vector<std::string> linhas = LinhasCRLF(LeBytes(GerarArquivoRemessa(boleto_, layout, 1)));
-  ASSERT_EQ(linhas.size(), 13u);
+  ASSERT_EQ(linhas.size(), 12u);
   EXPECT_EQ(std::vector<std::string>(linhas.begin() + 2, linhas.end() - 2),
-            (std::vector<std::string>{"abc", "def", "ghi", "", "jkl", "", "a\xE7\xE3o x\x80?zzzzzzzz\xE7", "",
-                                      "x?y?z"}));
+            (std::vector<std::string>{"abc", "def", "ghi", "", "jkl", "", "a\xE7\xE3o x\x80\x8Azzzzzzzz\xE7", ""}));
 
   boleto_.SetRemoveAcentosArqRemessa(true);
   linhas = LinhasCRLF(LeBytes(GerarArquivoRemessa(boleto_, layout, 1)));
-  ASSERT_EQ(linhas.size(), 13u);
-  EXPECT_EQ(linhas[8], "acao x ?zzzzzzzzc");
+  ASSERT_EQ(linhas.size(), 12u);
+  EXPECT_EQ(linhas[8], "acao x  zzzzzzzzc");
+}
+
+// A character the code page lacks never goes as "?": the remittance is refused naming the file's
+// line and the column where it would go, on a short line and on a long one (a unit from U+8000
+// up among them, which the long lines' narrowing packs as a NUL), with accents removed too; no file
+// is written.
+TEST_F(RemessaDriver, CharacterOutsideTheCodePageIsRefusedAtItsColumn) {
+  boleto_.SetLayoutRemessa(TZuvoLayoutRemessa::c240);
+  boleto_.SetNomeArqRemessa(u"REM01.TXT");
+  const struct {
+    std::u16string texto;
+    std::string recusa;
+  } casos[] = {
+      {u"x\uAC00y", "Registro 3 da remessa, posição 2: o caractere U+AC00"},
+      {u"0123456789abcdef\uAC00", "Registro 3 da remessa, posição 17: o caractere U+AC00"},
+      {u"\uFF21" + std::u16string(20, u'x'), "Registro 3 da remessa, posição 1: o caractere U+FF21"},
+      {u"abc\r\n" + std::u16string(20, u'y') + u"\u0100", "Registro 4 da remessa, posição 21: o caractere U+0100"},
+      {u"a\U0001F600", "Registro 3 da remessa, posição 2: o caractere U+1F600"},
+  };
+  for (const auto& caso : casos) {
+    for (const bool semAcentos : {false, true}) {
+      SCOPED_TRACE(caso.recusa + (semAcentos ? ", sem acentos" : ""));
+      boleto_.ListadeBoletos().Clear();
+      boleto_.SetRemoveAcentosArqRemessa(semAcentos);
+      NovoTitulo(u"Pagador", 1).SetInstrucao3(caso.texto);
+      LayoutTextoLivre layout(&boleto_.Banco());
+      const std::string mensagem = ToUtf8(MensagemDe([&] { GerarArquivoRemessa(boleto_, layout, 1); }));
+      EXPECT_EQ(mensagem.substr(0, caso.recusa.size()), caso.recusa);
+      EXPECT_NE(mensagem.find("não cabe no arquivo de remessa, que é gravado em Windows-1252"), std::string::npos);
+      EXPECT_TRUE(dir_.Entradas().empty());
+    }
+  }
 }
 
 // Lines of 16 units and more, which are narrowed sixteen units a turn: every kind of unit, first,
@@ -360,15 +390,15 @@ TEST_F(RemessaDriver, LongLinesBecomeTheSameBytesAsShortOnes) {
   } casos[] = {
       {u"0123456789abcdef", {"0123456789abcdef"}},
       {u"0123456789abcdefghijklmnopqrstuvwxyz", {"0123456789abcdefghijklmnopqrstuvwxyz"}},
-      {u"0123456789abcdef\uAC00", {"0123456789abcdef?"}},
-      {u"\uFF21" + std::u16string(20, u'x'), {"?" + std::string(20, 'x')}},
+      {u"0123456789abcdef\u0160", {"0123456789abcdef\x8A"}},
+      {u"\u2122" + std::u16string(20, u'x'), {"\x99" + std::string(20, 'x')}},
       // A control character of a free text goes as a blank, as the title's data and its boleto show
       // it: NUL, TAB, DEL and the C1 units the code page's undefined bytes bring.
       {std::u16string(u"abc\0defghijklmnopq", 18), {"abc defghijklmnopq"}},
       {u"0123456789\u007F\u0081\u008D\u008F\u0090\u009Dabcd", {"0123456789      abcd"}},
       {u"ab\u007Fc", {"ab c"}},
       {u"0123456789abcdef\u00E9", {"0123456789abcdef\xE9"}},
-      {u"\u0100" + std::u16string(17, u'y') + u"\u20AC", {"?" + std::string(17, 'y') + "\x80"}},
+      {u"\u0152" + std::u16string(17, u'y') + u"\u20AC", {"\x8C" + std::string(17, 'y') + "\x80"}},
       {u"0123456789\tabcdefgh", {"0123456789 abcdefgh"}},
       {u"0123456789abcdefgh\rij", {"0123456789abcdefgh", "ij"}},
       {u"\n0123456789abcdefghij", {"", "0123456789abcdefghij"}},
@@ -377,7 +407,7 @@ TEST_F(RemessaDriver, LongLinesBecomeTheSameBytesAsShortOnes) {
   };
   std::vector<std::string> esperadas;
   for (const auto& caso : casos) {
-    NovoTitulo(u"Pagador", 1).SetSeuNumero(caso.linha);
+    NovoTitulo(u"Pagador", 1).SetInstrucao3(caso.linha);
     esperadas.insert(esperadas.end(), caso.bytes.begin(), caso.bytes.end());
   }
   LayoutTextoLivre layout(&boleto_.Banco());

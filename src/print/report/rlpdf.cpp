@@ -5,7 +5,8 @@
 // cross-reference (a few bytes an object), the pages' numbers and the glyphs used are kept. The
 // pages come out as the drawing library painted them: the same glyphs at the same places
 // (advances truncated to thousandths of an em, as its PDFs have them), the same rules, bars and
-// pictures.
+// pictures; an accent no precomposed letter has is the outline of its glyph, so that the text
+// reads back as typed.
 
 #include <zlib.h>
 
