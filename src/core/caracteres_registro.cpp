@@ -219,6 +219,26 @@ void ChecarCaracteresDoRegistro(const TZuvoTitulo& titulo) {
   ChecarCadaTexto(titulo);
 }
 
+void ChecarCaracteresDoCedente(const TZuvoCedente& c) {
+  const struct {
+    const std::u16string& valor;
+    std::u16string_view campo;
+  } textos[] = {{c.NomeCedente(), u"Nome do cedente (pNome)"},
+                {c.FantasiaCedente(), u"Nome fantasia do cedente (FantasiaCedente)"},
+                {c.Logradouro(), u"Logradouro do cedente (pLogradouro)"},
+                {c.NumeroRes(), u"Número do cedente (pNumeroRes)"},
+                {c.Complemento(), u"Complemento do cedente (pComplemento)"},
+                {c.Bairro(), u"Bairro do cedente (pBairro)"},
+                {c.Cidade(), u"Cidade do cedente (pCidade)"},
+                {c.UF(), u"UF do cedente (pUF)"},
+                {c.Telefone(), u"Telefone do cedente (pTelefone)"}};
+  for (const auto& t : textos) {
+    if (AteLatin1(t.valor)) continue;
+    for (size_t i = 0; i < t.valor.size(); ++i)
+      if (!NoCodigoDePagina(t.valor[i])) Recusa(t.campo, t.valor, i);
+  }
+}
+
 void TextosCompostosNoRegistro::Compoe(TZuvoTitulo& titulo) {
   // Copied first, so that the host's texts come back whatever stops the records.
   const TZuvoTitulo& lido = titulo;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "core/cedente.h"
 #include "core/titulo.h"
 
 namespace tavro {
@@ -23,6 +24,13 @@ namespace tavro {
 // Tells the title (TZuvoTitulo::SetMarcasForaDoBloco) whether a text it holds outside its block
 // has an accent typed apart, which the remittance composes (TextosCompostosNoRegistro).
 void ChecarCaracteresDoRegistro(const TZuvoTitulo& titulo);
+
+// Refuses a beneficiary a text of which, carried by the records (its name, trade name, address and
+// phone), holds a character Windows-1252 lacks, a lone accent among them: the beneficiary's texts
+// are written as the host gave them, so one typed with its accent apart is refused too, naming the
+// field as BOL_Cedente's argument ("Nome do cedente (pNome)"). Asked with the beneficiary's codes
+// (ChecarDigitosCedente), wherever they are.
+void ChecarCaracteresDoCedente(const TZuvoCedente& cedente);
 
 // While it lives, the texts a record carries that the title holds outside its block (its message
 // and informative lines, the payer's message, the guarantor's) hold their letters composed with the accents typed

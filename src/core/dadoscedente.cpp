@@ -2,6 +2,7 @@
 
 #include "core/banco.h"
 #include "core/boleto.h"
+#include "core/caracteres_registro.h"
 #include "core/cedente.h"
 #include "core/checartitulo.h"
 #include "core/registro.h"
@@ -396,6 +397,7 @@ void ChecarDigitosCedente(TZuvoBoleto& ABoleto) {
                  {c.Operacao(), u"Operação (Operacao)"}};
   for (const auto& codigo : codigos) ChecarCaracteresDeCodigo(codigo.valor, codigo.nome);
   ChecarCodigoDoHost(c.CEP(), u"CEP do cedente (pCEP)", true);
+  ChecarCaracteresDoCedente(c);
 }
 
 namespace {

@@ -103,17 +103,31 @@ TEST_F(RemessaExport, WritesWindows1252WithCrLfAfterEveryLineAndNoBom) {
   EXPECT_TRUE(caixa_.empty());
 }
 
+// A beneficiary's name a C++ host gave with a character the code page lacks ("Ł") is refused naming
+// it, with or without accents removed, never written as "?"; one of the code page's own ("Š", "€")
+// is written as its byte, or as a blank where accents go.
 TEST_F(RemessaExport, UnmappableCharactersAndAccentRemoval) {
   Boleto().Cedente().SetNomeCedente(u"Empresa Ação Ł€");
+  for (const bool semAcentos : {false, true}) {
+    Boleto().SetRemoveAcentosArqRemessa(semAcentos);
+    EXPECT_EQ(std::u16string(api::BOL_GerarRemessa(1)),
+              u"Nome do cedente (pNome) \"Empresa Ação Ł€\" tem o caractere \"Ł\" (U+0141), que nenhum registro de "
+              u"remessa carrega: os arquivos de remessa são gravados em Windows-1252");
+    EXPECT_FALSE(std::filesystem::exists(Arquivo())) << semAcentos;
+  }
+
+  Boleto().Cedente().SetNomeCedente(u"Empresa Ação Š€");
+  Boleto().SetRemoveAcentosArqRemessa(false);
   ASSERT_EQ(std::u16string(api::BOL_GerarRemessa(1)), u"OK");
-  EXPECT_EQ(LinhasCRLF(LeBytes(Arquivo()))[0].substr(46, 16), "EMPRESA A\xE7\xE3O ?\x80 ");
+  EXPECT_EQ(LinhasCRLF(LeBytes(Arquivo()))[0].substr(46, 16), "EMPRESA A\xE7\xE3O \x8A\x80 ");
 
   Boleto().SetRemoveAcentosArqRemessa(true);
   ASSERT_EQ(std::u16string(api::BOL_GerarRemessa(1)), u"OK");
   const std::string cabecalho = LinhasCRLF(LeBytes(Arquivo()))[0];
   // Accents go after the records are built, so an accented letter left lower-case by the
-  // upper-casing comes out as a lower-case plain letter; "€" is no letter and becomes a blank.
-  EXPECT_EQ(cabecalho.substr(46, 16), "EMPRESA AcaO ?  ");
+  // upper-casing comes out as a lower-case plain letter; "Š" and "€" (bytes 0x8A and 0x80) become
+  // blanks.
+  EXPECT_EQ(cabecalho.substr(46, 16), "EMPRESA AcaO    ");
 }
 
 TEST_F(RemessaExport, Cnab240WritesOneLinePerRecord) {

@@ -1,9 +1,8 @@
 // Every layout, both families: the characters of the texts a record carries. A letter a C++ host
 // types with its accent apart ("JOSE" U+0301) is written as the letter typed whole, byte for byte
 // the file of the title typed so (the records measure and cut the composed text, and no record's
-// code page holds a lone accent); a character Windows-1252 lacks is refused naming the field, or,
-// in a text no title check names (the beneficiary's), the record and column, and never reaches the
-// bank as "?".
+// code page holds a lone accent); a character Windows-1252 lacks is refused naming the field, and
+// never reaches the bank as "?".
 
 #include <gtest/gtest.h>
 
@@ -171,31 +170,36 @@ TEST_F(ContratoCaracteres, CaractereForaDoWindows1252RecusadoNomeandoOCampo) {
   EXPECT_GT(recusados, 300) << recusados;
 }
 
-// A text no title check names (the beneficiary's, which a C++ host sets itself) holding a character
-// the code page lacks: the remittance refuses it naming the record and column where it goes, with
-// or without accents removed; a layout that does not write it writes its file. No file holds "?"
-// in such a character's place.
-TEST_F(ContratoCaracteres, CaractereForaDoWindows1252DoCedenteRecusadoNaColuna) {
+// The beneficiary's texts, which a C++ host sets itself, are written as given: a character the
+// code page lacks, a lone accent among them, is refused naming the field by every layout and family,
+// with or without accents removed (some layouts remove them from its name themselves), never
+// written as "?".
+TEST_F(ContratoCaracteres, CaractereForaDoWindows1252DoCedenteRecusadoNomeandoOCampo) {
+  const struct {
+    std::u16string nome;
+    std::string recusa;
+  } casos[] = {
+      {u"EMPRESA 张 LTDA",
+       "Nome do cedente (pNome) \"EMPRESA 张 LTDA\" tem o caractere \"张\" (U+5F20), que nenhum registro de remessa "
+       "carrega: os arquivos de remessa são gravados em Windows-1252"},
+      {u"EMPRESA JOA\u0303O", "Nome do cedente (pNome) \"EMPRESA JOA\u0303O\" tem o caractere \"\u0303\" (U+0303)"},
+  };
   int recusados = 0;
   ParaCadaLeiaute([&](const Leiaute& l) {
     if (!Remessa(l, [](TZuvoTitulo&) {}).escrito) return;
-    for (const bool semAcentos : {false, true}) {
-      const Arquivo a = Remessa(l, [](TZuvoTitulo&) {}, [semAcentos](TZuvoBoleto& b) {
-        b.Cedente().SetNomeCedente(u"EMPRESA 张 LTDA");
-        b.SetRemoveAcentosArqRemessa(semAcentos);
-      });
-      if (a.escrito) {
-        EXPECT_EQ(a.texto.find('?'), std::string::npos) << teste::NomeDe(l);
-        continue;
+    for (const auto& c : casos) {
+      for (const bool semAcentos : {false, true}) {
+        const Arquivo a = Remessa(l, [](TZuvoTitulo&) {}, [&](TZuvoBoleto& b) {
+          b.Cedente().SetNomeCedente(c.nome);
+          b.SetRemoveAcentosArqRemessa(semAcentos);
+        });
+        EXPECT_FALSE(a.escrito) << teste::NomeDe(l);
+        EXPECT_EQ(a.texto.substr(0, c.recusa.size()), c.recusa) << teste::NomeDe(l);
+        ++recusados;
       }
-      ++recusados;
-      EXPECT_EQ(a.texto.rfind("Registro ", 0), 0u) << teste::NomeDe(l) << ": " << a.texto;
-      EXPECT_NE(a.texto.find(": o caractere U+5F20 não cabe no arquivo de remessa, que é gravado em Windows-1252"),
-                std::string::npos)
-          << teste::NomeDe(l) << ": " << a.texto;
     }
   });
-  EXPECT_GT(recusados, 100) << recusados;
+  EXPECT_GT(recusados, 300) << recusados;
 }
 
 }  // namespace

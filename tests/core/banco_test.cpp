@@ -442,7 +442,10 @@ TEST(Banco, PayerChecksReadTextsKeptAsBytesOrAsUnitsAlike) {
     std::u16string valor, recusa;  // empty: accepted
   } casos[] = {
       {&S::SetNomeSacado, u" \t ", u"Nome do sacado (pSacadoNome) não informado"},
-      {&S::SetNomeSacado, u"\u2003", u""},
+      // Not blank, but no record carries it.
+      {&S::SetNomeSacado, u"\u2003",
+       u"Nome do sacado (pSacadoNome) \"\u2003\" tem o caractere \"\u2003\" (U+2003), que nenhum registro de remessa "
+       u"carrega: os arquivos de remessa são gravados em Windows-1252"},
       {&S::SetNomeSacado, u"\u00A0", u""},
       {&S::SetCNPJCPF, u"123.456.789-09", u""},
       {&S::SetCNPJCPF, u"123.456.789-09\u2010", cpf + u"123.456.789-09\u2010" + cpfFim},

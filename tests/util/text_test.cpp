@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "util/text.h"
@@ -207,17 +208,39 @@ TEST(TextCodePages, AnsiLinesOfEveryWidth) {
   for (const size_t n : {size_t{1}, size_t{15}, size_t{16}, size_t{17}, size_t{31}, size_t{32}, size_t{33},
                          size_t{400}, size_t{401}}) {
     for (const size_t alto : {n, size_t{0}, n / 2, n - 1}) {
+      // A byte the code page places elsewhere (0x80-0x9F), or one that is its own unit.
+      for (const auto& [byte, unidade] : {std::pair{'\x80', u'\u20AC'}, std::pair{'\x9F', u'\u0178'},
+                                         std::pair{'\xE7', u'\u00E7'}}) {
+        std::string bytes;
+        u16string want;
+        for (size_t i = 0; i < n; ++i) {
+          const char c = static_cast<char>(' ' + i % 95);
+          bytes.push_back(i == alto ? byte : c);
+          want.push_back(i == alto ? unidade : static_cast<char16_t>(c));
+        }
+        u16string destino(500, u'#');
+        AnsiToNativeString(bytes, destino);
+        ASSERT_EQ(destino, want) << n << " bytes, high byte at " << alto;
+        ASSERT_EQ(AnsiToNativeString(bytes), want) << n << " bytes, high byte at " << alto;
+      }
+    }
+  }
+}
+
+// Every byte at every place of texts of every width up to past two vectors, as its unit.
+TEST(TextCodePages, AnsiParaUnidadesDeCadaByte) {
+  for (size_t n = 0; n <= 40; ++n) {
+    for (int deslocamento = 0; deslocamento < 256; deslocamento += 7) {
       std::string bytes;
       u16string want;
       for (size_t i = 0; i < n; ++i) {
-        const char c = static_cast<char>(' ' + i % 95);
-        bytes.push_back(i == alto ? '\x80' : c);
-        want.push_back(i == alto ? u'\u20AC' : static_cast<char16_t>(c));
+        const auto b = static_cast<unsigned char>((i * 37 + static_cast<size_t>(deslocamento)) & 0xFF);
+        bytes.push_back(static_cast<char>(b));
+        want.push_back(AnsiParaUnidade(b));
       }
-      u16string destino(500, u'#');
-      AnsiToNativeString(bytes, destino);
-      ASSERT_EQ(destino, want) << n << " bytes, high byte at " << alto;
-      ASSERT_EQ(AnsiToNativeString(bytes), want) << n << " bytes, high byte at " << alto;
+      u16string unidades(n, u'#');
+      AnsiParaUnidades(reinterpret_cast<const unsigned char*>(bytes.data()), n, unidades.data());
+      ASSERT_EQ(unidades, want) << n << " bytes from " << deslocamento;
     }
   }
 }
